@@ -1,0 +1,117 @@
+// The replay's operations in C++, for tests and for the replay runner: time, pointer and
+// key input, lifecycle, screenshots, dumps, and every `expect` as a check.
+//
+// Input is delivered at the current game time; after each event the scheduler runs what
+// is due by then (no time passes). Paths are dotted instance names from the root, with or
+// without a leading '@'.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ReplayScript.h"
+#include "engine/core/Clock.h"
+#include "engine/display/Geometry.h"
+
+namespace eng {
+class Runtime;
+class Clip;
+class Controller;
+struct TraceEvent;
+}  // namespace eng
+
+namespace game {
+class Game;
+}
+
+namespace app {
+
+// nullopt: it held (or it was done); otherwise what went wrong, for the player of the script.
+using Outcome = std::optional<std::string>;
+
+class Harness {
+ public:
+  explicit Harness(eng::Runtime& rt);
+  // Fields and channels are read from the game's controller.
+  Harness(eng::Runtime& rt, game::Game& game);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  eng::Runtime& runtime() { return rt_; }
+  // Called after every frame tick during wait and waitFor (the window presents there).
+  void onFrame(std::function<void()> f) { onFrame_ = std::move(f); }
+
+  // --- time
+  void wait(double ms);
+  // Advances frame by frame until `c` holds; fails after `ms`.
+  Outcome waitFor(const Condition& c, double ms = kDefaultWaitForMs);
+  Outcome waitFor(std::string_view condition, double ms = kDefaultWaitForMs);
+
+  // --- pointer
+  Outcome move(const Target& t);
+  Outcome press(const Target& t = {});
+  Outcome release(const Target& t = {});
+  Outcome click(const Target& t);
+  Outcome move(double x, double y) { return move(Target::point(x, y)); }
+  Outcome move(std::string_view path) { return move(Target::clip(bare(path))); }
+  Outcome press(double x, double y) { return press(Target::point(x, y)); }
+  Outcome press(std::string_view path) { return press(Target::clip(bare(path))); }
+  Outcome release(double x, double y) { return release(Target::point(x, y)); }
+  Outcome release(std::string_view path) { return release(Target::clip(bare(path))); }
+  Outcome click(double x, double y) { return click(Target::point(x, y)); }
+  Outcome click(std::string_view path) { return click(Target::clip(bare(path))); }
+  // Puts the tool cursor's hot spot (dragMc.hitMc) on the centre of `path`.
+  Outcome hot(std::string_view path);
+  // `n` moves keeping the hot spot over `path`, alternating between two points in its box.
+  Outcome rub(std::string_view path, int n);
+
+  // --- keys and lifecycle
+  Outcome key(std::string_view name);
+  void key(int code);
+  void deactivate();
+  void activate();
+
+  // --- output
+  Outcome shot(const std::string& file, int width = 800, int height = 600);
+  // Writes the clip's state to the trace as one `dump` event.
+  Outcome dump(std::string_view path);
+  // Forgets the log lines, sounds and opened addresses seen so far.
+  void clear();
+
+  // --- checks
+  Outcome expect(const Condition& c) const;
+  // The body of an `expect` line, as written in a script.
+  Outcome expect(std::string_view condition) const;
+
+  // What has been seen since the start or the last clear.
+  std::vector<std::string> logLines() const;
+
+  // The clip at `path`, or the message for a path that does not resolve.
+  eng::Clip* find(std::string_view path, std::string* error = nullptr) const;
+
+ private:
+  struct Seen {
+    eng::Micros t;
+    std::string value;
+  };
+  static std::string bare(std::string_view path);
+  void catchUp();
+  Outcome pointAt(const Target& t, eng::Point& p) const;
+  std::optional<eng::Point> hotSpotOffset() const;
+  eng::Controller* controller() const;
+  void observe(const eng::TraceEvent& e);
+  Outcome check(const Condition& c) const;
+
+  eng::Runtime& rt_;
+  game::Game* game_ = nullptr;
+  std::function<void()> onFrame_;
+  int logSink_ = 0;
+  int traceObserver_ = 0;
+  std::vector<Seen> logs_, sounds_, opened_;
+};
+
+}  // namespace app

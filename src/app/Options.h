@@ -1,0 +1,35 @@
+// The command line: unicorn-salon [options]. See docs/replay.md.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::string replay;  // script to run
+  std::string trace;   // where to write the trace
+  std::string record;  // where to record the player's input
+  bool autoplay = false;
+  std::optional<uint64_t> seed;
+  bool noAds = false;
+  std::string ads = "none";  // none | test
+  std::string feedHost;      // empty: the build setting
+  int width = 800, height = 600;
+  bool help = false;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  // empty when the command line is good
+  bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name.
+ParsedOptions parseOptions(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace app

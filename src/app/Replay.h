@@ -1,0 +1,46 @@
+// Runs a parsed replay script through a Harness, command by command. With a window host it
+// also delivers the window's events and draws after every command and every frame.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+
+#include "app/ReplayScript.h"
+
+namespace eng {
+class Host;
+}
+
+namespace app {
+
+class Harness;
+
+// The process's exit codes for a replay.
+enum ReplayExit { kReplayOk = 0, kReplayFailed = 1, kReplayMalformed = 2 };
+
+class Replay {
+ public:
+  struct Options {
+    int shotWidth = 800, shotHeight = 600;
+    eng::Host* window = nullptr;  // null: headless
+    // Called after every command (the trace's exit event is written there).
+    std::function<void()> afterCommand;
+  };
+  Replay(Harness& h, Options opt) : h_(h), opt_(std::move(opt)) {}
+
+  // Runs `script`; messages go to `err` as "line N: ...". Returns a ReplayExit.
+  int run(const Script& script, std::ostream& err);
+
+ private:
+  // nullopt: go on; otherwise the message and the exit code.
+  struct Stop {
+    int code;
+    std::string message;
+  };
+  std::optional<Stop> runOne(const Command& c);
+
+  Harness& h_;
+  Options opt_;
+};
+
+}  // namespace app

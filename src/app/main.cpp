@@ -1,0 +1,151 @@
+// unicorn-salon: the game in its window, or a replay script headless or through the window.
+#include <chrono>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Harness.h"
+#include "app/Options.h"
+#include "app/Recorder.h"
+#include "app/Replay.h"
+#include "app/ReplayScript.h"
+#include "app/TraceWriter.h"
+#include "engine/Runtime.h"
+#include "engine/audio/SdlMixer.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SdlHost.h"
+#include "engine/platform/UrlOpener.h"
+#include "shell/Game.h"
+
+namespace {
+
+// A log sink for the lifetime of a scope.
+class ScopedSink {
+ public:
+  explicit ScopedSink(eng::Log::Sink s) : handle_(eng::Log::global().addSink(std::move(s))) {}
+  ~ScopedSink() { eng::Log::global().removeSink(handle_); }
+  ScopedSink(const ScopedSink&) = delete;
+  ScopedSink& operator=(const ScopedSink&) = delete;
+
+ private:
+  int handle_;
+};
+
+uint64_t seedFor(const app::Options& o) {
+  if (o.seed) return *o.seed;
+  // Replays are reproducible by default; play in the window varies from launch to launch.
+  if (!o.replay.empty()) return 1;
+  return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+std::unique_ptr<eng::Mixer> mixerFor(const app::Options& o) {
+  if (o.headless) return nullptr;  // the runtime's recording mixer: silent, remembers
+  auto m = std::make_unique<eng::SdlMixer>();
+  if (m->ok()) return m;
+  eng::logLine("No audio device: the game runs silent");
+  return nullptr;
+}
+
+int run(const app::Options& o) {
+  ScopedSink toStderr(eng::stderrSink());
+
+  // A malformed script ends the run before anything opens.
+  app::ParsedScript script;
+  if (!o.replay.empty()) {
+    script = app::loadScript(o.replay);
+    if (!script.ok()) {
+      std::cerr << script.error->describe() << "\n";
+      return app::kReplayMalformed;
+    }
+  }
+
+  eng::Runtime rt(mixerFor(o));
+  const uint64_t seed = seedFor(o);
+  rt.stage().random().reseed(seed);
+
+  app::TraceWriter traceFile(rt.trace(), rt.clock());
+  std::unique_ptr<ScopedSink> toTrace;
+  if (!o.trace.empty()) {
+    if (!traceFile.open(o.trace)) {
+      std::cerr << "cannot write the trace " << o.trace << "\n";
+      return 2;
+    }
+    toTrace = std::make_unique<ScopedSink>([&rt](std::string_view line) { rt.trace().log(line); });
+  }
+
+  eng::UrlOpener urls(&rt.trace());
+  std::unique_ptr<eng::SdlHost> window;
+  if (!o.headless) {
+    eng::SdlHost::Options wo;
+    wo.width = o.width;
+    wo.height = o.height;
+    window = std::make_unique<eng::SdlHost>(rt, wo);
+    if (!window->ok()) {
+      std::cerr << "cannot open the window (replays can run with --headless)\n";
+      return 1;
+    }
+    window->installUrlHandler(urls);
+  }
+
+  app::Recorder recorder;
+  if (!o.record.empty()) {
+    if (!recorder.open(o.record, seed)) {
+      std::cerr << "cannot write the recording " << o.record << "\n";
+      return 2;
+    }
+    window->setInputObserver([&recorder](const eng::InputRecord& r) { recorder.record(r); });
+  }
+
+  game::Game g(rt, urls, game::Config{o.noAds, o.ads, o.feedHost});
+  // Made before the game starts, so that `log` and `sound` see everything from the start.
+  std::unique_ptr<app::Harness> harness;
+  if (!o.replay.empty()) harness = std::make_unique<app::Harness>(rt, g);
+
+  bool exitTraced = false;
+  auto traceExit = [&] {
+    if (exitTraced) return;
+    exitTraced = true;
+    rt.trace().exit();
+  };
+
+  g.start();
+
+  int code = 0;
+  if (harness) {
+    app::Replay::Options ro;
+    ro.shotWidth = o.width;
+    ro.shotHeight = o.height;
+    ro.window = window.get();
+    ro.afterCommand = [&] {
+      if (rt.stage().exitRequested()) traceExit();
+    };
+    code = app::Replay(*harness, ro).run(script.script, std::cerr);
+  } else {
+    code = window->runRealTime();
+    recorder.finish(rt.clock().now());
+    traceExit();
+  }
+  window.reset();
+  return code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const app::ParsedOptions parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.ok()) {
+    std::cerr << "unicorn-salon: " << parsed.error << " (--help lists the options)\n";
+    return 2;
+  }
+  const app::Options& o = parsed.options;
+  if (o.help) {
+    std::cout << app::usage();
+    return 0;
+  }
+  if (o.autoplay) {
+    std::cerr << "--autoplay is not available yet\n";
+    return 2;
+  }
+  return run(o);
+}

@@ -1,0 +1,84 @@
+// "bg1": a bouncy C major tune, 8 bars at 105 bpm. Marimba melody, plucked bass on the
+// beat, soft keys on the off-beats and a light shaker; the last bar leads back to the first.
+#include <array>
+
+#include "art/sounds/Instruments.h"
+#include "art/sounds/Pitch.h"
+#include "art/sounds/Tunes.h"
+
+namespace art::snd {
+
+namespace {
+
+constexpr double kBpm = 105;
+constexpr int kBeats = 8 * 4;
+
+const Note kMelody[] = {
+    // C
+    {0, .5, E5, .85f}, {.5, .5, G5, .8f}, {1, 1, C6, 1}, {2, .5, G5, .8f}, {2.5, .5, E5, .75f}, {3, 1, G5, .9f},
+    // Am
+    {4, 1, A5, .95f}, {5, .5, G5, .8f}, {5.5, .5, E5, .75f}, {6, 1, C5, .85f}, {7, 1, E5, .85f},
+    // F
+    {8, .5, F5, .85f}, {8.5, .5, A5, .8f}, {9, 1, C6, 1}, {10, .5, A5, .8f}, {10.5, .5, F5, .75f}, {11, 1, A5, .9f},
+    // G
+    {12, 1.5, G5, .95f}, {13.5, .5, F5, .75f}, {14, 1, E5, .85f}, {15, 1, D5, .85f},
+    // C
+    {16, .5, E5, .85f}, {16.5, .5, G5, .8f}, {17, 1, C6, 1}, {18, .5, D6, .85f}, {18.5, .5, C6, .8f}, {19, 1, G5, .9f},
+    // Am
+    {20, .5, A5, .85f}, {20.5, .5, C6, .85f}, {21, 1, E6, 1}, {22, .5, D6, .85f}, {22.5, .5, C6, .8f}, {23, 1, A5, .9f},
+    // F | G
+    {24, .5, F5, .85f}, {24.5, .5, A5, .8f}, {25, 1, C6, .95f}, {26, .5, D6, .9f}, {26.5, .5, B5, .8f}, {27, 1, G5, .9f},
+    // C, stepping up into the top again
+    {28, 1.5, C6, 1}, {29.5, .5, G5, .75f}, {30, 1, E5, .85f}, {31, 1, D5, .8f},
+};
+
+// One chord a half bar: the bass on its first beat, the keys on its off-beat.
+struct Half {
+  int bass;
+  std::array<int, 3> keys;
+};
+const Half kHarmony[] = {
+    {C3, {E4, G4, C5}}, {G2, {E4, G4, C5}},  // C
+    {A2, {E4, A4, C5}}, {E3, {E4, A4, C5}},  // Am
+    {F2, {F4, A4, C5}}, {C3, {F4, A4, C5}},  // F
+    {G2, {D4, G4, B4}}, {D3, {D4, G4, B4}},  // G
+    {C3, {E4, G4, C5}}, {G2, {E4, G4, C5}},  // C
+    {A2, {E4, A4, C5}}, {E3, {E4, A4, C5}},  // Am
+    {F2, {F4, A4, C5}}, {G2, {D4, G4, B4}},  // F G
+    {C3, {E4, G4, C5}}, {G2, {D4, G4, B4}},  // C G
+};
+
+// Shaker weights of the eight eighths of a bar: light on the beat, fuller off it.
+constexpr float kShaker[8] = {.55f, 1, .5f, .9f, .55f, 1, .5f, .9f};
+
+}  // namespace
+
+Track titleTune() {
+  Track mix(kBeats * 60.0 / kBpm, true);
+  Sequencer seq(mix, kBpm);
+
+  std::vector<Note> bass, keys;
+  for (int h = 0; h < int(std::size(kHarmony)); ++h) {
+    const float beat = 2.0f * float(h);
+    bass.push_back({beat, .9f, kHarmony[h].bass, 1});
+    bass.push_back({beat + 1.5f, .4f, kHarmony[h].bass + 12, .45f});
+    for (int k : kHarmony[h].keys) keys.push_back({beat + 1, .45f, k, .8f});
+  }
+  seq.play(bass, timbre::pluckBass, .55f, -.1f);
+  seq.play(keys, timbre::softKeys, .13f, .25f);
+
+  Track lead(mix.frames(), true);
+  Sequencer leadSeq(lead, kBpm);
+  leadSeq.play(kMelody, timbre::marimba, .5f, -.15f);
+  echo(lead, leadSeq.secPerBeat() * .75, .22f, 2, .5f);
+  mix.add(lead);
+
+  Mono shake = noise(toFrames(.06), 0x5eed0b61);
+  filter(shake, Pass::High, 6000, .8);
+  decay(shake, .018);
+  fadeIn(shake, .002);
+  for (int e = 0; e < kBeats * 2; ++e) mix.add(seq.frameAt(e * .5), shake, .07f * kShaker[e % 8], .35f);
+  return mix;
+}
+
+}  // namespace art::snd

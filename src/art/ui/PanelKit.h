@@ -1,0 +1,15 @@
+// The shared look of the panels that come over a scene: a dim veil and a chunky card.
+#pragma once
+
+#include "engine/display/Drawing.h"
+
+namespace art::ui {
+
+// Dims the whole stage (and takes the presses that land on it).
+void veil(eng::Drawing& d);
+// A rounded card with a soft shadow, a pearly face and a stitched inner border.
+void card(eng::Drawing& d, double x, double y, double w, double h, double r);
+// Little twinkling decorations: a four-point sparkle.
+eng::Path sparkle(double cx, double cy, double r);
+
+}  // namespace art::ui

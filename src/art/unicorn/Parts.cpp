@@ -1,0 +1,225 @@
+#include "art/unicorn/Parts.h"
+
+#include <cmath>
+
+#include "art/style/Palette.h"
+#include "art/unicorn/Hair.h"
+#include "art/unicorn/Shapes.h"
+
+namespace art::unicorn {
+
+using eng::Paint;
+using eng::Path;
+namespace pal = palette;
+
+namespace {
+
+constexpr Color kEyeDeep = Color::hex(0x3b1f4f);
+constexpr Color kEyeIris = Color::hex(0x8a5cd6);
+constexpr Color kEyeGlow = Color::hex(0xd7b8ff);
+
+// A silhouette with a clean outer outline: a thick ink stroke goes down first and the fills
+// cover its inner half, so overlapping subpaths read as one shape.
+void silhouette(const Pen& p, const Path& shape, std::initializer_list<Paint> fills, double outline = pal::outline) {
+  p.fill(shape, Paint::solid(pal::ink), ink(outline * 2));
+  for (const Paint& f : fills) p.fill(shape, f);
+}
+
+Paint coatGlow(Point hi, double radius, double far = 0) {
+  return Paint::radial(hi, radius,
+                       {{0, mix(pal::white, pal::coatShade, far)},
+                        {0.5, mix(pal::coat, pal::coatShade, far * 0.8)},
+                        {1, mix(pal::coatShade, deeper(pal::coatShade, 0.25), far)}});
+}
+
+// Lilac shade rising from the bottom edge of a shape.
+Paint underShade(double yTop, double yBottom, double alpha = 0.85) {
+  return Paint::linear({0, yTop}, {0, yBottom},
+                       {{0, withAlpha(pal::coatShade, 0)}, {1, withAlpha(deeper(pal::coatShade, 0.08), alpha)}});
+}
+
+Path torsoPath() {
+  return Path().svg(
+      "M -104,-182 C -62,-204 -4,-200 18,-194 C 28,-214 34,-234 40,-250 L 110,-215 "
+      "C 104,-190 96,-162 90,-142 C 86,-104 52,-84 0,-83 C -52,-82 -92,-88 -114,-112 "
+      "C -130,-134 -126,-168 -104,-182 Z");
+}
+
+Path headPath() {
+  return Path().ellipse(88, -232, 66, 62).ellipse(142, -206, 45, 37).ellipse(108, -199, 50, 34);
+}
+
+}  // namespace
+
+void drawGroundShadow(const Pen& p, double width) {
+  p.ghost(true);
+  p.fill(Path().ellipse(0, -2, width / 2, 16),
+         Paint::radial({0, -2}, width / 2,
+                       {{0, withAlpha(pal::ink, 0.22)}, {0.7, withAlpha(pal::ink, 0.12)}, {1, withAlpha(pal::ink, 0)}}));
+  p.ghost(false);
+}
+
+void drawTorso(const Pen& p) {
+  const Path body = torsoPath();
+  silhouette(p, body, {coatGlow({-30, -176}, 150), underShade(-130, -84)});
+  // rump shade, so the hind leg reads in front of the round back
+  p.fill(Path().svg("M -114,-112 C -128,-134 -124,-166 -104,-180 C -112,-160 -112,-132 -96,-112 Z"),
+         Paint::solid(withAlpha(pal::coatShade, 0.7)));
+  p.stroke(Path().svg("M -88,-184 C -64,-194 -36,-196 -14,-193"), shine(5, 0.9));
+  p.stroke(Path().svg("M -60,-96 C -40,-92 -10,-91 12,-94"), {withAlpha(pal::inkSoft, 0.35), 3});
+}
+
+void drawEar(const Pen& p) {
+  const Path outer = Path().svg("M 36,-280 C 30,-304 36,-324 44,-338 C 60,-326 74,-304 76,-284 Z");
+  silhouette(p, outer, {coatGlow({46, -320}, 50)});
+  p.fill(Path().svg("M 45,-288 C 42,-304 45,-318 49,-326 C 58,-316 65,-302 66,-290 Z"),
+         Paint::linear({48, -326}, {56, -288}, {{0, lighter(pal::blush, 0.3)}, {1, pal::blush}}));
+}
+
+void drawEye(const Pen& p, bool sparkle) {
+  const Pen e = p.at(anchor::eye.x, anchor::eye.y);
+  const double rx = 20, ry = 26;
+  e.fill(Path().ellipse(0, 0, rx, ry),
+         Paint::linear({0, -ry}, {0, ry}, {{0, kEyeDeep}, {0.55, mix(kEyeDeep, kEyeIris, 0.55)}, {1, kEyeIris}}),
+         ink(3));
+  e.fill(Path().ellipse(2, 4, 14, 19),
+         Paint::radial({2, 12}, 0, {2, 4}, 19, {{0, kEyeGlow}, {0.55, kEyeIris}, {1, mix(kEyeDeep, kEyeIris, 0.4)}}));
+  e.fill(Path().ellipse(3, 3, 8, 11), Paint::solid(kEyeDeep));
+  // highlights
+  e.fill(Path().ellipse(-6, -10, 7.5, 8.5), Paint::solid(pal::white));
+  e.fill(Path().circle(8, 10, 3.6), Paint::solid(withAlpha(pal::white, 0.95)));
+  if (sparkle) drawTwinkle(e, {9, -12}, 5, pal::white);
+  // upper lid and lashes, sweeping back
+  e.stroke(curve({{-21, -2}, {-17, -17}, {-4, -26}, {10, -24}, {19, -12}}), ink(5));
+  e.stroke(curve({{-18, -12}, {-26, -16}, {-31, -24}}), ink(4));
+  e.stroke(curve({{-12, -21}, {-19, -28}, {-21, -37}}), ink(4));
+  e.stroke(curve({{-3, -26}, {-6, -34}, {-4, -42}}), ink(4));
+}
+
+void drawFace(const Pen& p) {
+  p.fill(Path().ellipse(104, -201, 17, 9),
+         Paint::radial({104, -201}, 17, {{0, withAlpha(pal::blush, 0.85)}, {0.6, withAlpha(pal::blush, 0.5)},
+                                         {1, withAlpha(pal::blush, 0)}}));
+  p.fill(Path().ellipse(170, -195, 10, 6),
+         Paint::radial({170, -195}, 10, {{0, withAlpha(pal::blush, 0.6)}, {1, withAlpha(pal::blush, 0)}}));
+  // nostril and smile
+  p.stroke(Path().moveTo(171, -220).quadTo(179, -218, 177, -211), ink(3.5));
+  p.stroke(Path().moveTo(146, -189).quadTo(156, -178, 168, -186), ink(3.5));
+  p.stroke(Path().moveTo(166, -189).quadTo(169, -187, 169, -184), ink(3));
+  // muzzle shine
+  p.stroke(Path().moveTo(138, -232).quadTo(152, -238, 166, -232), shine(4, 0.8));
+}
+
+void drawHead(const Pen& p) {
+  // far ear peeks out behind the near one
+  const Path farEar = Path().svg("M 62,-284 C 60,-304 66,-318 74,-330 C 84,-316 92,-300 92,-286 Z");
+  silhouette(p, farEar, {coatGlow({70, -318}, 50, 0.6)});
+  p.fill(Path().svg("M 70,-290 C 69,-302 72,-312 75,-319 C 81,-309 85,-299 85,-291 Z"),
+         Paint::solid(deeper(pal::blush, 0.1)));
+  drawEar(p);
+  const Path head = headPath();
+  silhouette(p, head, {coatGlow({66, -266}, 140), underShade(-214, -166, 0.75)});
+  p.stroke(Path().svg("M 40,-268 C 48,-282 62,-290 78,-292"), shine(5, 0.9));
+  drawEye(p);
+  drawFace(p);
+}
+
+void drawHorn(const Pen& p, double L) {
+  const double w = 13;
+  const Path horn = Path()
+                        .moveTo(-w, 0)
+                        .cubicTo(-w * 0.85, -L * 0.4, -w * 0.4, -L * 0.8, 0, -L)
+                        .cubicTo(w * 0.4, -L * 0.8, w * 0.85, -L * 0.4, w, 0)
+                        .cubicTo(w * 0.5, 4, -w * 0.5, 4, -w, 0)
+                        .close();
+  p.fill(horn, Paint::linear({-w, 0}, {w, 0}, {{0, lighter(pal::hornGold, 0.55)}, {0.45, pal::hornGold}, {1, pal::hornGoldDeep}}));
+  // spiral grooves, each with a glint above it
+  auto halfWidth = [&](double y) { const double k = -y / L; return w * (1 - k) * (1 - 0.3 * k); };
+  for (int i = 0; i < 4; ++i) {
+    const double y = -L * (0.16 + 0.2 * i);
+    const double hw = halfWidth(y);
+    p.stroke(Path().moveTo(-hw, y + 5).quadTo(0, y + 2, hw, y - 7), {withAlpha(deeper(pal::hornGoldDeep, 0.35), 0.9), 2.5});
+    p.stroke(Path().moveTo(-hw * 0.75, y - 0.5).quadTo(-hw * 0.3, y - 2.5, hw * 0.05, y - 4.5), shine(2.2, 0.8));
+  }
+  p.stroke(horn, ink(3.5));
+  drawTwinkle(p, {-3, -L * 0.82}, 6, pal::white);
+}
+
+void drawHornInPlace(const Pen& p) {
+  drawHorn(p.at(anchor::hornBase.x, anchor::hornBase.y).rotated(anchor::hornTilt));
+}
+
+void drawHoof(const Pen& p, bool far) {
+  const Color h = far ? deeper(pal::hoof, 0.12) : pal::hoof;
+  const Path hoof = Path().svg("M -18,-26 L 18,-26 C 20,-16 22,-8 22,-3 C 22,2 -22,2 -22,-3 C -22,-8 -20,-16 -18,-26 Z");
+  silhouette(p, hoof, {Paint::linear({-22, 0}, {22, 0}, {{0, lighter(h, 0.45)}, {0.5, h}, {1, deeper(h, 0.22)}})});
+  p.stroke(Path().moveTo(-13, -20).quadTo(-15, -12, -15, -6), shine(3.5, 0.85));
+  p.stroke(Path().moveTo(-17, -25).quadTo(0, -21, 17, -25), {withAlpha(deeper(h, 0.4), 0.6), 2.5});
+}
+
+void drawLeg(const Pen& p, double length, bool far) {
+  const double L = length - anchor::hoofHeight + 4;
+  const Path leg = Path().moveTo(-19, 0)
+                       .lineTo(19, 0)
+                       .cubicTo(19, L * 0.5, 17, L * 0.8, 17, L)
+                       .lineTo(-17, L)
+                       .cubicTo(-17, L * 0.8, -19, L * 0.5, -19, 0)
+                       .close();
+  const double shade = far ? 0.75 : 0;
+  silhouette(p, leg,
+             {Paint::linear({-19, 0}, {19, 0},
+                            {{0, mix(pal::white, pal::coatShade, shade)},
+                             {0.45, mix(pal::coat, pal::coatShade, shade)},
+                             {1, mix(pal::coatShade, deeper(pal::coatShade, 0.2), shade)}})});
+  p.stroke(Path().moveTo(-11, L * 0.35).lineTo(-11, L * 0.75), shine(4, far ? 0.4 : 0.8));
+  drawHoof(p.at(0, length), far);
+}
+
+// --- hair
+
+namespace {
+
+Spine sp(Point a, Point c1, Point c2, Point b) { return Spine(a).to(c1, c2, b); }
+
+}  // namespace
+
+void drawForelock(const Pen& p) {
+  drawLock(p, {sp({64, -292}, {82, -306}, {104, -296}, {104, -268}), 20, 24, 3, hairColor(1)});
+  drawLock(p, {sp({72, -290}, {92, -300}, {110, -284}, {98, -260}), 16, 20, 3, hairColor(0)});
+}
+
+void drawNaturalMane(const Pen& p) {
+  drawLocks(p, {
+      {sp({2, -204}, {-18, -192}, {-36, -164}, {-34, -128}).to({-33, -112}, {-22, -108}, {-14, -118}), 26, 34, 4, hairColor(3)},
+      {sp({16, -228}, {-10, -214}, {-34, -186}, {-30, -150}).to({-28, -134}, {-16, -130}, {-8, -140}), 30, 36, 4, hairColor(2)},
+      {sp({30, -254}, {2, -244}, {-22, -216}, {-16, -178}).to({-14, -164}, {-2, -160}, {6, -170}), 30, 36, 4, hairColor(1)},
+      {sp({46, -276}, {16, -272}, {-6, -246}, {2, -212}).to({4, -200}, {16, -198}, {22, -206}), 30, 34, 4, hairColor(0)},
+      {sp({54, -290}, {34, -306}, {6, -298}, {-6, -272}).to({-10, -262}, {-4, -252}, {4, -254}), 22, 26, 3, hairColor(3)},
+  });
+  drawForelock(p);
+}
+
+void drawNaturalTail(const Pen& p) {
+  const Point r = anchor::tailRoot;
+  drawLocks(p, {
+      {sp(r, {-140, -166}, {-170, -150}, {-172, -110}).to({-174, -80}, {-160, -62}, {-140, -66}), 30, 40, 5, hairColor(2)},
+      {sp(r + Point{2, 6}, {-136, -150}, {-160, -126}, {-156, -90}).to({-154, -66}, {-132, -52}, {-118, -62}), 30, 38, 5, hairColor(1)},
+      {sp(r + Point{-2, -4}, {-140, -184}, {-178, -186}, {-190, -150}).to({-198, -126}, {-190, -104}, {-178, -100}), 26, 32, 4, hairColor(0)},
+      {sp(r + Point{4, 12}, {-128, -130}, {-140, -104}, {-132, -74}).to({-128, -58}, {-112, -56}, {-106, -66}), 24, 30, 4, hairColor(3)},
+  });
+}
+
+void drawStandingUnicorn(const Pen& p) {
+  drawGroundShadow(p);
+  drawNaturalTail(p);
+  for (int i : {3, 2, 1, 0}) {
+    const auto& l = anchor::legs[i];
+    drawLeg(p.at(l.x, l.top), l.length, l.far);
+  }
+  drawTorso(p);
+  drawHead(p);
+  drawHornInPlace(p);
+  drawNaturalMane(p);
+}
+
+}  // namespace art::unicorn

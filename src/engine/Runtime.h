@@ -1,0 +1,59 @@
+// One running world: game clock, scheduler, stage, tweens, effects and the mixer.
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/Mixer.h"
+#include "engine/audio/Sound.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Scheduler.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
+#include "engine/motion/Effects.h"
+#include "engine/motion/Tweens.h"
+
+namespace eng {
+
+class Runtime {
+ public:
+  // The mixer is the host's (a recording mixer when none is given).
+  explicit Runtime(std::unique_ptr<Mixer> mixer = nullptr);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Clock& clock() { return clock_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Stage& stage() { return stage_; }
+  Tweens& tweens() { return tweens_; }
+  Effects& effects() { return effects_; }
+  Mixer& mixer() { return *mixer_; }
+  SoundLibrary& sounds() { return sounds_; }
+  // What the game reports (scenes, steps, sounds, opened addresses) for replays and tests.
+  Trace& trace() { return trace_; }
+
+  // 30 by default; 0 stops the ticks (and with them timelines, tweens and effects).
+  void setFrameRate(double fps) { scheduler_.setFrameRate(fps); }
+  double frameRate() const { return scheduler_.frameRate(); }
+
+  // One frame tick. See the phase order in Runtime.cpp.
+  void tick();
+
+  // Runs the frame-end hooks (the promotion carousel's animation and the like) after
+  // tweens and effects have moved.
+  void onFrameEnd(std::string_view id, Notify h) { frameEnd_.add(id, std::move(h)); }
+  void offFrameEnd(std::string_view id) { frameEnd_.remove(id); }
+
+ private:
+  Clock clock_;
+  Scheduler scheduler_;
+  Stage stage_;
+  Tweens tweens_;
+  Effects effects_;
+  std::unique_ptr<Mixer> mixer_;
+  SoundLibrary sounds_;
+  Trace trace_;
+  ListenerList<Notify> frameEnd_;
+  Micros lastTick_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,142 @@
+#include "engine/core/Scheduler.h"
+
+#include <algorithm>
+
+namespace eng {
+
+// --- Timer
+
+void Timer::start() {
+  if (running_) return;
+  if (repeat_ > 0 && count_ >= repeat_) return;
+  running_ = true;
+  const uint64_t gen = ++generation_;
+  auto self = self_.lock();
+  std::weak_ptr<Timer> weak = self;
+  sched_.after(periodMs_, [weak, gen] {
+    if (auto t = weak.lock()) t->fire(gen);
+  });
+}
+
+void Timer::stop() {
+  running_ = false;
+  ++generation_;
+}
+
+void Timer::reset() {
+  stop();
+  count_ = 0;
+}
+
+void Timer::fire(uint64_t generation) {
+  if (!running_ || generation != generation_) return;
+  ++count_;
+  // Schedule the next tick before the handlers, so a handler's stop() cancels it.
+  const bool done = repeat_ > 0 && count_ >= repeat_;
+  if (done) {
+    running_ = false;
+    ++generation_;
+  } else {
+    const uint64_t gen = generation_;
+    std::weak_ptr<Timer> weak = self_;
+    sched_.after(periodMs_, [weak, gen] {
+      if (auto t = weak.lock()) t->fire(gen);
+    });
+  }
+  auto keep = self_.lock();  // a handler may drop the last outside reference
+  if (onTick_) {
+    Handler h = onTick_;
+    h();
+  }
+  if (done && onComplete_) {
+    Handler h = onComplete_;
+    h();
+  }
+}
+
+// --- Scheduler
+
+Scheduler::Id Scheduler::push(Micros due, Task task) {
+  const Id id = nextId_++;
+  queue_.push(Item{due, seq_++, id, std::move(task)});
+  return id;
+}
+
+Scheduler::Id Scheduler::after(double ms, Task task) {
+  if (ms < 0) ms = 0;
+  return push(clock_.now() + msToMicros(ms), std::move(task));
+}
+
+void Scheduler::cancel(Id id) { cancelled_.push_back(id); }
+
+std::shared_ptr<Timer> Scheduler::timer(double periodMs, int repeatCount) {
+  std::shared_ptr<Timer> t(new Timer(*this, periodMs, repeatCount));
+  t->self_ = t;
+  return t;
+}
+
+void Scheduler::setFrameRate(double fps) {
+  if (fps < 0) fps = 0;
+  if (fps == fps_) return;
+  fps_ = fps;
+  ++frameGeneration_;
+  frameBase_ = clock_.now();
+  frameIndex_ = 0;
+  scheduleFrame();
+}
+
+void Scheduler::scheduleFrame() {
+  if (fps_ <= 0) return;
+  const uint64_t gen = frameGeneration_;
+  const uint64_t n = frameIndex_ + 1;
+  // Frame n after the base is due at base + n/fps seconds, rounded to the microsecond.
+  const Micros due = frameBase_ + Micros(double(n) * 1e6 / fps_ + 0.5);
+  push(due, [this, gen, n] {
+    if (gen != frameGeneration_) return;
+    frameIndex_ = n;
+    scheduleFrame();
+    ++framesTicked_;
+    if (frameTask_) frameTask_();
+  });
+}
+
+bool Scheduler::runOne(Micros limit) {
+  while (!queue_.empty()) {
+    const Item& top = queue_.top();
+    if (top.due > limit) return false;
+    Item item{top.due, top.seq, top.id, std::move(const_cast<Item&>(top).task)};
+    queue_.pop();
+    auto c = std::find(cancelled_.begin(), cancelled_.end(), item.id);
+    if (c != cancelled_.end()) {
+      cancelled_.erase(c);
+      continue;
+    }
+    clock_.advanceTo(item.due);
+    item.task();
+    return true;
+  }
+  return false;
+}
+
+void Scheduler::advanceTo(Micros t) {
+  while (runOne(t)) {
+  }
+  clock_.advanceTo(t);
+}
+
+bool Scheduler::advanceToNextFrame(Micros limit) {
+  const uint64_t before = framesTicked_;
+  while (framesTicked_ == before) {
+    if (!runOne(limit)) {
+      clock_.advanceTo(limit);
+      return false;
+    }
+  }
+  return true;
+}
+
+Micros Scheduler::nextDue() const { return queue_.empty() ? -1 : queue_.top().due; }
+
+size_t Scheduler::pending() const { return queue_.size(); }
+
+}  // namespace eng

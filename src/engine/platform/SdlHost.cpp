@@ -1,0 +1,286 @@
+#include "engine/platform/SdlHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Runtime.h"
+#include "engine/core/Log.h"
+#include "engine/platform/SdlInput.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/SdlCompositor.h"
+
+namespace eng {
+
+namespace {
+
+// A stall (a breakpoint, a suspended laptop) moves the game on by at most this per turn.
+constexpr Micros kMaxStep = 250'000;
+// Longest sleep while waiting for events, so the loop looks at the clock now and then.
+constexpr int kMaxWaitMs = 100;
+
+constexpr int kAppBackground = 1;
+constexpr int kAppForeground = 2;
+
+SDL_Renderer* createRenderer(SDL_Window* w, bool software) {
+  if (!software) {
+    if (auto* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+    if (auto* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED)) return r;
+  }
+  return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+}
+
+}  // namespace
+
+SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt) {
+  // The device's Back key comes to the game instead of closing the activity.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  // A click that brings the window to the front is a click in the game too.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    logLine(std::string("No video: ") + SDL_GetError());
+    return;
+  }
+  videoInit_ = true;
+  mainThread_ = SDL_ThreadID();
+  window_ = SDL_CreateWindow(opt.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             std::max(1, opt.width), std::max(1, opt.height),
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window_) {
+    logLine(std::string("No window: ") + SDL_GetError());
+    return;
+  }
+  renderer_ = createRenderer(window_, opt.software);
+  if (!renderer_) {
+    logLine(std::string("No renderer: ") + SDL_GetError());
+    return;
+  }
+  compositor_ = std::make_unique<SdlCompositor>(renderer_);
+  // Trying renderers may hide and show the window again; none of that is the player's doing.
+  SDL_PumpEvents();
+  SDL_FlushEvent(SDL_WINDOWEVENT);
+  SDL_AddEventWatch(&SdlHost::appEventWatch, this);
+}
+
+SdlHost::~SdlHost() {
+  if (renderer_) SDL_DelEventWatch(&SdlHost::appEventWatch, this);
+  compositor_.reset();  // its textures belong to the renderer
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (window_) SDL_DestroyWindow(window_);
+  if (!cursorShown_) SDL_ShowCursor(SDL_ENABLE);
+  if (videoInit_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+int SdlHost::appEventWatch(void* self, SDL_Event* e) {
+  auto* host = static_cast<SdlHost*>(self);
+  int state = 0;
+  if (e->type == SDL_APP_WILLENTERBACKGROUND) state = kAppBackground;
+  if (e->type == SDL_APP_DIDENTERFOREGROUND) state = kAppForeground;
+  if (state == 0) return 1;
+  // On the game's thread the change happens at once, before the system suspends us;
+  // from another thread it waits for the next pump.
+  if (SDL_ThreadID() == host->mainThread_)
+    host->setActive(state == kAppForeground);
+  else
+    host->pendingApp_.store(state);
+  return 1;
+}
+
+void SdlHost::installUrlHandler(UrlOpener& opener) {
+  opener.setSystemOpen([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+}
+
+Point SdlHost::toStage(double x, double y) const {
+  int winW = 0, winH = 0, outW = 0, outH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  return windowToStage(x, y, winW, winH, outW, outH);
+}
+
+void SdlHost::setActive(bool on) {
+  if (on == active_) return;
+  active_ = on;
+  if (on) {
+    if (compositor_) compositor_->invalidate();
+    inputArrived_ = true;  // draw at once on return
+    rt_.stage().activate();
+    deliver(InputRecord::Kind::Activate, {});
+  } else {
+    rt_.stage().deactivate();
+    deliver(InputRecord::Kind::Deactivate, {});
+  }
+}
+
+void SdlHost::deliver(InputRecord::Kind kind, Point p, int code) {
+  inputArrived_ = true;
+  if (!observer_) return;
+  InputRecord r{kind, p.x, p.y, code, rt_.clock().now()};
+  observer_(r);
+}
+
+void SdlHost::pump() {
+  if (!ok()) return;
+  if (const int s = pendingApp_.exchange(0)) setActive(s == kAppForeground);
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) handle(e);
+  syncCursor();
+}
+
+void SdlHost::handle(const SDL_Event& e) {
+  Stage& stage = rt_.stage();
+  switch (e.type) {
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      setActive(false);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      setActive(true);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+          setActive(false);
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          setActive(true);
+          break;
+        case SDL_WINDOWEVENT_LEAVE:
+          stage.pointerLeave();
+          inputArrived_ = true;
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          compositor_->invalidate();
+          inputArrived_ = true;
+          break;
+        case SDL_WINDOWEVENT_CLOSE:
+          quit_ = true;
+          break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      {
+        const Point p = toStage(e.motion.x, e.motion.y);
+        stage.pointerMove(p.x, p.y);
+        deliver(InputRecord::Kind::Move, p);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      {
+        const Point p = toStage(e.button.x, e.button.y);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          stage.pointerDown(p.x, p.y);
+          deliver(InputRecord::Kind::Press, p);
+        } else {
+          stage.pointerUp(p.x, p.y);
+          deliver(InputRecord::Kind::Release, p);
+        }
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // The first finger down is the pointer until it lifts; other fingers are ignored.
+      if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+      } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+        break;
+      }
+      int outW = 0, outH = 0;
+      SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+      const Point p = touchToStage(e.tfinger.x, e.tfinger.y, outW, outH);
+      if (e.type == SDL_FINGERDOWN) {
+        stage.pointerDown(p.x, p.y);
+        deliver(InputRecord::Kind::Press, p);
+      } else if (e.type == SDL_FINGERMOTION) {
+        stage.pointerMove(p.x, p.y);
+        deliver(InputRecord::Kind::Move, p);
+      } else {
+        fingerDown_ = false;
+        stage.pointerUp(p.x, p.y);
+        deliver(InputRecord::Kind::Release, p);
+      }
+      break;
+    }
+    case SDL_KEYDOWN: {
+      if (e.key.repeat) break;
+      const int code = gameKeyCode(e.key.keysym.sym);
+      const bool prevented = stage.keyDown(code);
+      deliver(InputRecord::Kind::Key, stage.pointer(), code);
+      // The system's own action for Back is to leave the application.
+      if (!prevented && code == key::Back) quit_ = true;
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlHost::syncCursor() {
+  const bool shown = rt_.stage().systemPointerShown();
+  if (shown == cursorShown_) return;
+  cursorShown_ = shown;
+  SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool SdlHost::drawingAllowed() const { return ok() && active_ && rt_.frameRate() > 0; }
+
+void SdlHost::present() {
+  syncCursor();
+  if (!drawingAllowed()) return;
+  Stage& stage = rt_.stage();
+  if (stage.hasRoot())
+    buildDisplayList(stage.root(), list_);
+  else
+    list_.clear();
+  if (compositor_->draw(list_)) SDL_RenderPresent(renderer_);
+}
+
+int SdlHost::runRealTime() {
+  if (!ok()) {
+    logLine("The game needs a window to run in real time");
+    return 1;
+  }
+  Scheduler& sched = rt_.scheduler();
+  const double freq = double(SDL_GetPerformanceFrequency());
+  const uint64_t base = SDL_GetPerformanceCounter();
+  const Micros gameBase = rt_.clock().now();
+  Micros lost = 0;  // wall time skipped by stalls
+  auto wallNow = [&] {
+    return gameBase + Micros(double(SDL_GetPerformanceCounter() - base) * 1e6 / freq) - lost;
+  };
+
+  inputArrived_ = true;  // the first frame
+  while (!quit_ && !rt_.stage().exitRequested()) {
+    Micros target = wallNow();
+    if (target - sched.now() > kMaxStep) {
+      lost += target - sched.now() - kMaxStep;
+      target = sched.now() + kMaxStep;
+    }
+    const uint64_t frames = sched.framesTicked();
+    sched.advanceTo(target);
+    const bool ticked = sched.framesTicked() != frames;
+    pump();
+    if (quit_ || rt_.stage().exitRequested()) break;
+    if (ticked || inputArrived_) {
+      inputArrived_ = false;
+      present();
+    }
+    // Sleep until the next thing is due or an event arrives.
+    const Micros due = sched.nextDue();
+    const Micros wait = due < 0 ? Micros(kMaxWaitMs) * 1000 : due - wallNow();
+    if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::min<Micros>(kMaxWaitMs, (wait + 999) / 1000)));
+  }
+  return 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+// The window host on SDL2: a resizable, high-DPI window with the stage letterboxed in it,
+// mouse and touch as one pointer, device keys, background and foreground, opening addresses,
+// and the real-time loop that moves the game clock with the wall clock.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/display/Geometry.h"
+#include "engine/platform/Host.h"
+#include "engine/render/DisplayList.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace eng {
+
+class Runtime;
+class SdlCompositor;
+class UrlOpener;
+
+class SdlHost : public Host {
+ public:
+  struct Options {
+    int width = 800, height = 600;  // window size in points
+    std::string title = "Unicorn Salon";
+    bool software = false;  // skip the accelerated renderer
+  };
+  explicit SdlHost(Runtime& rt) : SdlHost(rt, Options{}) {}
+  SdlHost(Runtime& rt, Options opt);
+  ~SdlHost() override;
+  SdlHost(const SdlHost&) = delete;
+  SdlHost& operator=(const SdlHost&) = delete;
+
+  // The window and its renderer exist.
+  bool ok() const { return renderer_ != nullptr; }
+
+  void pump() override;
+  // Draws the tree if anything on it changed; nothing while in the background.
+  void present() override;
+  bool quitRequested() const override { return quit_; }
+  int runRealTime() override;
+  // One turn for a replay that drives the window: deliver the window's events, then draw.
+  void renderFrame() {
+    pump();
+    present();
+  }
+
+  // Addresses go to the system through SDL_OpenURL.
+  void installUrlHandler(UrlOpener& opener);
+
+  // A window position in points to stage units, through the current letterbox.
+  Point toStage(double x, double y) const;
+  // The application is in the foreground.
+  bool active() const { return active_; }
+
+  SDL_Window* window() const { return window_; }
+  SDL_Renderer* renderer() const { return renderer_; }
+  SdlCompositor& compositor() { return *compositor_; }
+
+ private:
+  static int appEventWatch(void* self, SDL_Event* e);
+  void handle(const SDL_Event& e);
+  void setActive(bool on);
+  void deliver(InputRecord::Kind kind, Point p, int code = 0);
+  void syncCursor();
+  bool drawingAllowed() const;
+
+  Runtime& rt_;
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SdlCompositor> compositor_;
+  DisplayList list_;
+  bool videoInit_ = false;
+  bool quit_ = false;
+  bool active_ = true;
+  bool inputArrived_ = false;
+  bool cursorShown_ = true;
+  bool fingerDown_ = false;
+  int64_t finger_ = 0;  // the touch that is the pointer while fingerDown_
+  unsigned long mainThread_ = 0;
+  // Set by the event watch, which may run on the system's thread: 1 background, 2 foreground.
+  std::atomic<int> pendingApp_{0};
+};
+
+}  // namespace eng

@@ -1,0 +1,319 @@
+#include "engine/render/CairoBackend.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+
+namespace eng {
+
+namespace {
+
+constexpr double kLineHeight = 1.2;
+constexpr double kTolerance = 0.25;  // device pixels of curve flattening: unseen, and cheaper
+
+void setColor(cairo_t* cr, Color c, double alpha) {
+  cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, c.a / 255.0 * alpha);
+}
+
+// Sets the paint as the source; gradient stops take `alpha` too.
+void setPaint(cairo_t* cr, const Paint& p, double alpha) {
+  if (p.kind == Paint::Kind::Solid) return setColor(cr, p.color, alpha);
+  cairo_pattern_t* pat = p.kind == Paint::Kind::Linear
+                             ? cairo_pattern_create_linear(p.p0.x, p.p0.y, p.p1.x, p.p1.y)
+                             : cairo_pattern_create_radial(p.p0.x, p.p0.y, p.r0, p.p1.x, p.p1.y, p.r1);
+  for (const GradientStop& s : p.stops)
+    cairo_pattern_add_color_stop_rgba(pat, s.offset, s.color.r / 255.0, s.color.g / 255.0,
+                                      s.color.b / 255.0, s.color.a / 255.0 * alpha);
+  cairo_pattern_set_extend(pat, CAIRO_EXTEND_PAD);
+  cairo_set_source(cr, pat);
+  cairo_pattern_destroy(pat);
+}
+
+void tracePath(cairo_t* cr, const Path& path) {
+  cairo_new_path(cr);
+  for (const PathCmd& c : path.cmds()) {
+    switch (c.op) {
+      case PathCmd::Op::Move: cairo_move_to(cr, c.p[0].x, c.p[0].y); break;
+      case PathCmd::Op::Line: cairo_line_to(cr, c.p[0].x, c.p[0].y); break;
+      case PathCmd::Op::Cubic:
+        cairo_curve_to(cr, c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y);
+        break;
+      case PathCmd::Op::Close: cairo_close_path(cr); break;
+    }
+  }
+}
+
+void strokeWith(cairo_t* cr, const Stroke& s, double alpha) {
+  setColor(cr, s.color, alpha);
+  cairo_set_line_width(cr, s.width);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void drawShape(cairo_t* cr, const ShapeEl& s, double alpha) {
+  if (s.path.empty() || (!s.fill.visible() && !s.stroke.visible())) return;
+  tracePath(cr, s.path);
+  if (s.fill.visible()) {
+    setPaint(cr, s.fill, alpha);
+    cairo_set_fill_rule(cr, s.evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+    if (s.stroke.visible()) cairo_fill_preserve(cr); else cairo_fill(cr);
+  }
+  if (s.stroke.visible()) strokeWith(cr, s.stroke, alpha);
+}
+
+// Lines at 1.2 em; the outline, centred on the glyph edges, lies beneath the fill.
+void drawText(cairo_t* cr, const TextEl& t, double alpha) {
+  if (t.text.empty() || t.size <= 0) return;
+  static cairo_font_options_t* options = [] {
+    // Unhinted outlines and metrics: text keeps its shape and width at every scale.
+    cairo_font_options_t* o = cairo_font_options_create();
+    cairo_font_options_set_hint_style(o, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(o, CAIRO_HINT_METRICS_OFF);
+    return o;
+  }();
+  cairo_set_font_options(cr, options);
+  cairo_set_font_face(cr, gameFont(t.bold));
+  cairo_set_font_size(cr, t.size);
+  static std::string line;  // cairo wants terminated strings
+  std::string_view rest = t.text;
+  for (int i = 0;; ++i) {
+    const size_t nl = rest.find('\n');
+    line.assign(rest.substr(0, nl));
+    if (!line.empty()) {
+      cairo_text_extents_t ext;
+      cairo_text_extents(cr, line.c_str(), &ext);
+      const double x = t.align == Align::Left ? t.pos.x
+                     : t.align == Align::Right ? t.pos.x - ext.x_advance
+                     : t.pos.x - ext.x_advance / 2;
+      const double y = t.pos.y + i * kLineHeight * t.size;
+      cairo_new_path(cr);
+      cairo_move_to(cr, x, y);
+      if (!t.outline.visible()) {
+        if (t.fill.visible()) {
+          setPaint(cr, t.fill, alpha);
+          cairo_show_text(cr, line.c_str());  // through cairo's glyph cache
+        }
+      } else {
+        cairo_text_path(cr, line.c_str());
+        cairo_path_t* glyphs = cairo_copy_path(cr);
+        strokeWith(cr, t.outline, alpha);
+        if (t.fill.visible()) {
+          cairo_append_path(cr, glyphs);
+          setPaint(cr, t.fill, alpha);
+          cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+          cairo_fill(cr);
+        }
+        cairo_path_destroy(glyphs);
+      }
+      cairo_new_path(cr);
+    }
+    if (nl == std::string_view::npos) break;
+    rest.remove_prefix(nl + 1);
+  }
+}
+
+void drawImage(cairo_t* cr, const ImageEl& im, double alpha) {
+  const Bitmap* b = im.bitmap.get();
+  if (!b || b->width <= 0 || b->height <= 0 || im.dest.empty() ||
+      b->pixels.size() < size_t(b->width) * b->height)
+    return;
+  // Cairo only reads from a source surface.
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(b->pixels.data()));
+  cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, b->width,
+                                                           b->height, b->width * 4);
+  cairo_save(cr);
+  cairo_translate(cr, im.dest.x0, im.dest.y0);
+  cairo_scale(cr, im.dest.width() / b->width, im.dest.height() / b->height);
+  cairo_set_source_surface(cr, s, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+  cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);  // clean edges when scaled
+  cairo_rectangle(cr, 0, 0, b->width, b->height);
+  cairo_clip(cr);
+  cairo_paint_with_alpha(cr, alpha);
+  cairo_restore(cr);
+  cairo_surface_destroy(s);
+}
+
+void drawElements(cairo_t* cr, const Drawing& d, double alpha) {
+  for (const Element& e : d.elements()) {
+    if (const auto* s = std::get_if<ShapeEl>(&e)) drawShape(cr, *s, alpha);
+    else if (const auto* t = std::get_if<TextEl>(&e)) drawText(cr, *t, alpha);
+    else if (const auto* im = std::get_if<ImageEl>(&e)) drawImage(cr, *im, alpha);
+  }
+}
+
+// One element that paints a single layer: its alpha can go into its paint, with no group.
+bool singleLayer(const Drawing& d) {
+  if (d.elements().size() != 1) return false;
+  const Element& e = d.elements().front();
+  if (const auto* s = std::get_if<ShapeEl>(&e)) return !(s->fill.visible() && s->stroke.visible());
+  if (const auto* t = std::get_if<TextEl>(&e)) return !t->outline.visible();
+  return true;
+}
+
+// Adds the offset to every channel of the group where it is opaque, in premultiplied terms:
+// c + offset * a, kept within 0..a.
+bool offsetPixels(cairo_surface_t* s, ColorOffset off) {
+  if (cairo_surface_get_type(s) != CAIRO_SURFACE_TYPE_IMAGE ||
+      cairo_image_surface_get_format(s) != CAIRO_FORMAT_ARGB32)
+    return false;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int w = cairo_image_surface_get_width(s), h = cairo_image_surface_get_height(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  const double kr = off.r / 255.0, kg = off.g / 255.0, kb = off.b / 255.0;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(data + size_t(y) * stride);
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const int a = int(p >> 24);
+      if (a == 0) continue;
+      auto ch = [a](uint32_t v, double k) {
+        return uint32_t(std::clamp(int(std::lround(v + k * a)), 0, a));
+      };
+      row[x] = uint32_t(a) << 24 | ch((p >> 16) & 255, kr) << 16 | ch((p >> 8) & 255, kg) << 8 |
+               ch(p & 255, kb);
+    }
+  }
+  cairo_surface_mark_dirty(s);
+  return true;
+}
+
+// Limits the clip to the drawing's ink in device pixels, so a group covers only that.
+// Returns false when nothing of it can show.
+bool clipToInk(cairo_t* cr, const Drawing& d) {
+  const Rect ink = d.inkBounds();
+  if (ink.empty()) return false;
+  Rect dev;
+  const Point corners[4] = {{ink.x0, ink.y0}, {ink.x1, ink.y0}, {ink.x0, ink.y1}, {ink.x1, ink.y1}};
+  for (Point p : corners) {
+    cairo_user_to_device(cr, &p.x, &p.y);
+    dev.add(p);
+  }
+  const double margin = 2;  // antialiasing
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_identity_matrix(cr);
+  cairo_rectangle(cr, std::floor(dev.x0 - margin), std::floor(dev.y0 - margin),
+                  std::ceil(dev.width() + 2 * margin) + 1, std::ceil(dev.height() + 2 * margin) + 1);
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &m);
+  double x0, y0, x1, y1;
+  cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+  return x1 > x0 && y1 > y0;
+}
+
+}  // namespace
+
+Letterbox Letterbox::fit(int w, int h, double stageW, double stageH) {
+  Letterbox lb;
+  if (w <= 0 || h <= 0 || stageW <= 0 || stageH <= 0) return lb;
+  lb.scale = std::min(w / stageW, h / stageH);
+  lb.offsetX = (w - stageW * lb.scale) / 2;
+  lb.offsetY = (h - stageH * lb.scale) / 2;
+  return lb;
+}
+
+void drawDrawing(cairo_t* cr, const Drawing& d, double alpha, ColorOffset color) {
+  alpha = std::min(alpha, 1.0);
+  if (!(alpha > 0) || d.elements().empty()) return;
+  if (color.zero() && (alpha >= 1 || singleLayer(d))) {
+    cairo_save(cr);
+    cairo_set_tolerance(cr, kTolerance);
+    drawElements(cr, d, alpha);
+    cairo_restore(cr);
+    return;
+  }
+  cairo_save(cr);
+  cairo_set_tolerance(cr, kTolerance);
+  if (clipToInk(cr, d)) {
+    cairo_push_group(cr);
+    drawElements(cr, d, 1);
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    if (!color.zero()) {
+      cairo_surface_t* s = nullptr;
+      if (cairo_pattern_get_surface(group, &s) != CAIRO_STATUS_SUCCESS || !offsetPixels(s, color)) {
+        // Not an image group: add the colour where the group is, brightening only.
+        cairo_push_group(cr);
+        cairo_set_source(cr, group);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
+        cairo_set_source_rgb(cr, std::max(0.0, color.r) / 255, std::max(0.0, color.g) / 255,
+                             std::max(0.0, color.b) / 255);
+        cairo_mask(cr, group);
+        cairo_pattern_destroy(group);
+        group = cairo_pop_group(cr);
+      }
+    }
+    cairo_set_source(cr, group);
+    cairo_paint_with_alpha(cr, alpha);
+    cairo_pattern_destroy(group);
+  }
+  cairo_restore(cr);
+}
+
+void CairoBackend::render(const DisplayList& list, int w, int h, Image& img, Color bars) {
+  w = std::max(w, 1);
+  h = std::max(h, 1);
+  img.width = w;
+  img.height = h;
+  img.pixels.resize(size_t(w) * h);
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  cairo_t* cr = cairo_create(surface);
+
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  setColor(cr, bars, 1);
+  cairo_paint(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+
+  // The stage shows only inside its box; the bars stay bars.
+  const Letterbox lb = Letterbox::fit(w, h);
+  const Rect stage = Rect::of(lb.offsetX, lb.offsetY, 800 * lb.scale, 600 * lb.scale);
+  cairo_rectangle(cr, stage.x0, stage.y0, stage.width(), stage.height());
+  cairo_clip(cr);
+
+  for (const DisplayItem& it : list.items) {
+    if (!it.drawing) continue;
+    const Affine& a = it.matrix;
+    const Affine m{lb.scale * a.a, lb.scale * a.b, lb.scale * a.c, lb.scale * a.d,
+                   lb.scale * a.tx + lb.offsetX, lb.scale * a.ty + lb.offsetY};
+    if (!m.invertible()) continue;  // a clip squashed to nothing; cairo would refuse it
+    if (!m.apply(it.drawing->inkBounds()).inflated(4).overlaps(stage)) continue;
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+    drawDrawing(cr, *it.drawing, it.alpha, it.color);
+  }
+
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+    logLine(std::string("Cairo rendering failed: ") + cairo_status_to_string(cairo_status(cr)));
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+}
+
+bool CairoBackend::writePng(const Image& img, const std::string& path) {
+  if (img.width <= 0 || img.height <= 0 || img.pixels.size() < size_t(img.width) * img.height) {
+    logLine("PNG not written, the image is empty: " + path);
+    return false;
+  }
+  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.pixels.data()));
+  cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, img.width,
+                                                           img.height, img.width * 4);
+  const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
+  cairo_surface_destroy(s);
+  if (st != CAIRO_STATUS_SUCCESS) {
+    logLine("PNG not written to " + path + ": " + cairo_status_to_string(st));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+// Draws a display list with cairo into an ARGB image of any size: the 800x600 stage is
+// scaled to fit and centred, with letterbox bars. The reference renderer for screenshots,
+// tests and the headless host; the window backend rasterises its cached drawings with it too.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/display/Drawing.h"
+#include "engine/display/Geometry.h"
+#include "engine/render/DisplayList.h"
+
+typedef struct _cairo cairo_t;
+
+namespace eng {
+
+// How the stage maps into an image of w x h pixels.
+struct Letterbox {
+  double scale = 1, offsetX = 0, offsetY = 0;
+  static Letterbox fit(int w, int h, double stageW = 800, double stageH = 600);
+  Point toStage(Point px) const { return {(px.x - offsetX) / scale, (px.y - offsetY) / scale}; }
+};
+
+struct Image {
+  int width = 0, height = 0;
+  std::vector<uint32_t> pixels;  // premultiplied ARGB32, row-major, stride = width
+  uint32_t at(int x, int y) const { return pixels[size_t(y) * width + x]; }
+};
+
+// Draws one drawing into a cairo context whose current matrix maps local units to pixels,
+// with an alpha and a colour offset applied to it as a whole.
+void drawDrawing(cairo_t* cr, const Drawing& d, double alpha, ColorOffset color);
+
+class CairoBackend {
+ public:
+  // Draws the list into `img` (resized to w x h), letterbox bars in `bars`.
+  void render(const DisplayList& list, int w, int h, Image& img, Color bars = Color::hex(0x000000));
+  static bool writePng(const Image& img, const std::string& path);
+};
+
+}  // namespace eng

@@ -1,0 +1,55 @@
+// The window's renderer: composites a display list with SDL from cached drawing textures.
+// Each item is one textured quad under its affine transform, its alpha as the vertex colour;
+// under a colour offset (the photo flash) the quad takes a copy of the texture with the offset
+// added to its texels, remade only when the offset changes (no re-rasterising).
+// The stage is letterboxed into the renderer's output with black bars. A frame whose list
+// looks exactly like the previous one is not drawn at all.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/display/Geometry.h"
+#include "engine/render/CairoBackend.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/FrameDiff.h"
+#include "engine/render/SdlTextureCache.h"
+
+struct SDL_Renderer;
+
+namespace eng {
+
+class SdlCompositor {
+ public:
+  struct Stats {
+    uint64_t frame = 0;      // frames drawn
+    bool drew = false;       // the last draw() call drew
+    int items = 0;           // quads composited in the last frame drawn
+    uint64_t rasterised = 0; // drawings rasterised in the last frame drawn
+    Rect damage;             // output pixels that changed in the last frame drawn
+    size_t textures = 0, textureBytes = 0;
+  };
+
+  explicit SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits = {});
+
+  // Draws `list` into the renderer's current output, letterboxed; does not present.
+  // Returns false, drawing nothing, when nothing changed since the last frame drawn.
+  bool draw(const DisplayList& list);
+  // The next draw() repaints even an unchanged list (window exposed, output lost).
+  void invalidate() { diff_.reset(); }
+
+  const Stats& stats() const { return stats_; }
+  const Letterbox& letterbox() const { return box_; }
+  SdlTextureCache& cache() { return cache_; }
+
+ private:
+  void drawItem(const DisplayItem& it, const Affine& toPixels, const Rect& stageBox);
+
+  SDL_Renderer* renderer_;
+  SdlTextureCache cache_;
+  FrameDiff diff_;
+  Letterbox box_;
+  int outW_ = -1, outH_ = -1;
+  Stats stats_;
+};
+
+}  // namespace eng

@@ -1,0 +1,247 @@
+#include "engine/render/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/CairoBackend.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kStepsPerOctave = 4;
+constexpr int kMinStep = -6 * kStepsPerOctave;  // 1/64
+constexpr int kMaxStep = 3 * kStepsPerOctave;   // 8x
+constexpr int kPad = 2;  // transparent texels around the drawing, so filtering fades out
+
+// Premultiplied (cairo) to straight alpha (SDL's blending).
+void unpremultiply(const uint8_t* data, int stride, int w, int h, std::vector<uint32_t>& out) {
+  out.resize(size_t(w) * h);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
+    uint32_t* dst = out.data() + size_t(y) * w;
+    for (int x = 0; x < w; ++x) {
+      const uint32_t p = row[x];
+      const uint32_t a = p >> 24;
+      if (a == 0) {
+        dst[x] = 0;
+      } else if (a == 255) {
+        dst[x] = p;
+      } else {
+        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
+        dst[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
+      }
+    }
+  }
+}
+
+// Gives each transparent texel beside the drawing the colour of its opaque neighbours, so
+// that linear filtering of straight-alpha texels does not pull dark fringes into the edges.
+void bleedEdges(std::vector<uint32_t>& px, int w, int h) {
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      uint32_t& p = px[size_t(y) * w + x];
+      if (p >> 24) continue;
+      uint32_t r = 0, g = 0, b = 0, n = 0;
+      for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= h) continue;
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int xx = x + dx;
+          if (xx < 0 || xx >= w) continue;
+          const uint32_t q = px[size_t(yy) * w + xx];
+          if ((q >> 24) == 0) continue;
+          r += (q >> 16) & 255;
+          g += (q >> 8) & 255;
+          b += q & 255;
+          ++n;
+        }
+      }
+      // Alpha stays 0, so a bled texel never counts as a neighbour itself.
+      if (n) p = (r / n) << 16 | (g / n) << 8 | (b / n);
+    }
+  }
+}
+
+// Straight-alpha texels with an offset on every channel, kept within 0..255.
+void addOffset(const std::vector<uint32_t>& in, int r, int g, int b, std::vector<uint32_t>& out) {
+  out.resize(in.size());
+  auto ch = [](uint32_t v, int k) { return uint32_t(std::clamp(int(v) + k, 0, 255)); };
+  for (size_t i = 0; i < in.size(); ++i) {
+    const uint32_t p = in[i];
+    // Transparent texels too: they hold the bled edge colour.
+    out[i] = (p & 0xFF000000u) | ch((p >> 16) & 255, r) << 16 | ch((p >> 8) & 255, g) << 8 | ch(p & 255, b);
+  }
+}
+
+struct Layout {
+  int ox = 0, oy = 0, w = 0, h = 0;
+};
+
+Layout layout(const Rect& b, double s) {
+  Layout l;
+  l.ox = int(std::floor(b.x0 * s)) - kPad;
+  l.oy = int(std::floor(b.y0 * s)) - kPad;
+  l.w = int(std::ceil(b.x1 * s)) + kPad - l.ox;
+  l.h = int(std::ceil(b.y1 * s)) + kPad - l.oy;
+  return l;
+}
+
+std::vector<uint32_t>& scratch() {
+  static std::vector<uint32_t> v;
+  return v;
+}
+
+}  // namespace
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r), limits_(limits) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) == 0) {
+    if (info.max_texture_width > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_width);
+    if (info.max_texture_height > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_height);
+  }
+}
+
+SdlTextureCache::~SdlTextureCache() { clear(); }
+
+int SdlTextureCache::scaleStep(double itemScale) {
+  if (!(itemScale > 0)) return kMinStep;
+  // A hair of slack so that 1.0000001 stays at step 0.
+  const int step = int(std::ceil(std::log2(itemScale) * kStepsPerOctave - 1e-6));
+  return std::clamp(step, kMinStep, kMaxStep);
+}
+
+double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kStepsPerOctave); }
+
+CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int step, uint64_t frame) {
+  const Key key{d.id(), std::llround(deviceScale * 4096), step};
+  auto it = map_.find(key);
+  if (it == map_.end()) {
+    // An entry without a texture remembers a drawing that shows nothing.
+    CachedDrawing c;
+    std::vector<uint32_t>& texels = scratch();
+    if (rasterise(d, deviceScale * stepScale(step), c, texels)) {
+      c.texture = upload(texels, c.width, c.height, SDL_TEXTUREACCESS_STATIC);
+      if (c.texture) {
+        c.bytes = texels.size() * 4;
+        bytes_ += c.bytes;
+      }
+      ++rasterised_;
+    }
+    it = map_.emplace(key, std::move(c)).first;
+  }
+  it->second.lastUsed = frame;
+  return it->second.texture ? &it->second : nullptr;
+}
+
+SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
+  if (!c.texture) return nullptr;
+  const int r = int(std::lround(offset.r)), g = int(std::lround(offset.g)), b = int(std::lround(offset.b));
+  if (r == 0 && g == 0 && b == 0) return c.texture;
+  if (c.flash && r == c.flashR && g == c.flashG && b == c.flashB) return c.flash;
+  if (c.texels.empty()) {
+    CachedDrawing again;
+    if (!rasterise(d, c.scale, again, c.texels) || again.width != c.width || again.height != c.height) {
+      c.texels.clear();
+      return nullptr;
+    }
+    c.bytes += c.texels.size() * 4;
+    bytes_ += c.texels.size() * 4;
+  }
+  if (!c.flash) {
+    c.flash = upload(c.texels, c.width, c.height, SDL_TEXTUREACCESS_STREAMING);
+    if (!c.flash) return nullptr;
+    c.bytes += c.texels.size() * 4;
+    bytes_ += c.texels.size() * 4;
+  }
+  std::vector<uint32_t>& px = scratch();
+  addOffset(c.texels, r, g, b, px);
+  SDL_UpdateTexture(c.flash, nullptr, px.data(), c.width * 4);
+  c.flashR = r;
+  c.flashG = g;
+  c.flashB = b;
+  return c.flash;
+}
+
+bool SdlTextureCache::rasterise(const Drawing& d, double scale, CachedDrawing& out,
+                                std::vector<uint32_t>& texels) {
+  const Rect b = d.inkBounds();
+  if (b.empty() || !(scale > 0)) return false;
+  double s = scale;
+  Layout l = layout(b, s);
+  while (l.w > limits_.maxTextureSide || l.h > limits_.maxTextureSide) {
+    s *= 0.98 * double(limits_.maxTextureSide) / std::max(l.w, l.h);
+    l = layout(b, s);
+  }
+  if (l.w <= 0 || l.h <= 0) return false;
+
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.w, l.h);
+  if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surf);
+    return false;
+  }
+  cairo_t* cr = cairo_create(surf);
+  cairo_translate(cr, -l.ox, -l.oy);
+  cairo_scale(cr, s, s);
+  drawDrawing(cr, d, 1.0, ColorOffset{});
+  cairo_destroy(cr);
+  cairo_surface_flush(surf);
+  unpremultiply(cairo_image_surface_get_data(surf), cairo_image_surface_get_stride(surf), l.w, l.h, texels);
+  cairo_surface_destroy(surf);
+  bleedEdges(texels, l.w, l.h);
+
+  out.width = l.w;
+  out.height = l.h;
+  out.scale = s;
+  out.origin = {l.ox / s, l.oy / s};
+  return true;
+}
+
+SDL_Texture* SdlTextureCache::upload(const std::vector<uint32_t>& texels, int w, int h, int access) {
+  SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+  if (!t) return nullptr;
+  SDL_UpdateTexture(t, nullptr, texels.data(), w * 4);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+  return t;
+}
+
+void SdlTextureCache::release(CachedDrawing& c) {
+  if (c.texture) SDL_DestroyTexture(c.texture);
+  if (c.flash) SDL_DestroyTexture(c.flash);
+  bytes_ -= c.bytes;
+  c = CachedDrawing{};
+}
+
+void SdlTextureCache::evict(uint64_t frame) {
+  for (auto it = map_.begin(); it != map_.end();) {
+    if (it->second.lastUsed + limits_.idleFrames < frame) {
+      release(it->second);
+      it = map_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (bytes_ <= limits_.budgetBytes) return;
+  std::vector<std::pair<uint64_t, Key>> old;
+  for (auto& [k, c] : map_)
+    if (c.lastUsed < frame && c.bytes > 0) old.emplace_back(c.lastUsed, k);
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [used, k] : old) {
+    if (bytes_ <= limits_.budgetBytes) break;
+    auto it = map_.find(k);
+    release(it->second);
+    map_.erase(it);
+  }
+}
+
+void SdlTextureCache::clear() {
+  for (auto& [k, c] : map_) release(c);
+  map_.clear();
+  bytes_ = 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+// Drawings rasterised once with cairo into SDL textures, at the device scale times a
+// quantised share of the item's own scale, so that a scaled-up drawing stays crisp without
+// being redrawn on every step of a zoom. Least recently used textures go first when the
+// memory budget is exceeded or when they have not been used for a while.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/display/Drawing.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+struct CachedDrawing {
+  SDL_Texture* texture = nullptr;  // straight-alpha ARGB, linear filtering
+  int width = 0, height = 0;       // texels
+  double scale = 1;                // texels per local unit
+  Point origin;                    // local position of the texture's top-left corner
+  size_t bytes = 0;
+  uint64_t lastUsed = 0;
+  // The same picture under a colour offset (the photo flash), made on first use from a kept
+  // copy of the texels, and remade whenever the offset changes.
+  SDL_Texture* flash = nullptr;
+  std::vector<uint32_t> texels;  // straight alpha, as uploaded
+  int flashR = 0, flashG = 0, flashB = 0;
+};
+
+class SdlTextureCache {
+ public:
+  struct Limits {
+    size_t budgetBytes = size_t(192) << 20;
+    uint64_t idleFrames = 300;  // unused this long: dropped even within budget
+    int maxTextureSide = 4096;  // further capped by the renderer
+  };
+  explicit SdlTextureCache(SDL_Renderer* r) : SdlTextureCache(r, Limits{}) {}
+  SdlTextureCache(SDL_Renderer* r, Limits limits);
+  ~SdlTextureCache();
+  SdlTextureCache(const SdlTextureCache&) = delete;
+  SdlTextureCache& operator=(const SdlTextureCache&) = delete;
+
+  // Rasterising steps of an item's own scale: 4 per octave, rounded up.
+  static int scaleStep(double itemScale);
+  static double stepScale(int step);
+
+  // The texture of `d` for device scale `deviceScale` and item scale step `step`; null when
+  // the drawing shows nothing. Marks it used in `frame`.
+  CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame);
+  // The entry's picture with `offset` added to every channel where it is opaque
+  // (c + offset, kept within 0..255, before its alpha), as the reference renderer does.
+  SDL_Texture* withOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset);
+  // Drops what has been idle too long, then the least recently used until within budget;
+  // never what `frame` used.
+  void evict(uint64_t frame);
+  void clear();
+
+  size_t bytes() const { return bytes_; }
+  size_t count() const { return map_.size(); }
+  // Rasterisations since construction.
+  uint64_t rasterised() const { return rasterised_; }
+
+ private:
+  struct Key {
+    uint64_t drawing;
+    int64_t device;  // device scale in 1/4096 steps
+    int step;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      uint64_t h = k.drawing * 0x9E3779B97F4A7C15ull;
+      h ^= uint64_t(k.device) + 0x7F4A7C15ull + (h << 6) + (h >> 2);
+      h ^= uint64_t(uint32_t(k.step)) + (h << 6) + (h >> 2);
+      return size_t(h);
+    }
+  };
+  // Draws `d` at `scale` (made coarser if too big) into straight-alpha texels.
+  bool rasterise(const Drawing& d, double scale, CachedDrawing& out, std::vector<uint32_t>& texels);
+  SDL_Texture* upload(const std::vector<uint32_t>& texels, int w, int h, int access);
+  void release(CachedDrawing& c);
+
+  SDL_Renderer* renderer_;
+  Limits limits_;
+  std::unordered_map<Key, CachedDrawing, KeyHash> map_;
+  size_t bytes_ = 0;
+  uint64_t rasterised_ = 0;
+};
+
+}  // namespace eng

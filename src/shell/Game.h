@@ -1,0 +1,34 @@
+// The game as the app sees it: the art library's main timeline with its controller.
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace eng {
+class Runtime;
+class UrlOpener;
+class Controller;
+}  // namespace eng
+
+namespace game {
+
+struct Config {
+  bool noAds = false;        // run as if the build setting noAds were true
+  std::string ads = "none";  // which ad service: none | test
+  std::string feedHost;      // empty: the build setting
+};
+
+class Game {
+ public:
+  Game(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg);
+  ~Game();
+  // Installs the main timeline and the controller; the logo starts playing.
+  void start();
+  eng::Controller& controller();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace game

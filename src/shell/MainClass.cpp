@@ -1,0 +1,115 @@
+#include "shell/MainClass.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/UrlOpener.h"
+#include "promo/Ads.h"
+#include "promo/Data.h"
+#include "promo/Mobile.h"
+#include "shell/lifecycle/Lifecycle.h"
+#include "shell/scenes/ActivityShell.h"
+#include "shell/scenes/ChooserScene.h"
+#include "shell/scenes/ClosingScene.h"
+#include "shell/scenes/LoadingOverlay.h"
+#include "shell/scenes/TitleScene.h"
+
+namespace game {
+
+MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
+    : rt_(rt),
+      urls_(urls),
+      cfg_(std::move(cfg)),
+      ops_(rt.stage(), rt.trace()),
+      sounds_(rt),
+      hover_(rt.stage(), sounds_),
+      controls_(hover_),
+      motion_(rt),
+      cursor_(rt.stage()),
+      ads_(std::make_unique<promo::Ads>(nullptr)) {
+  promo::Mobile::reset();  // a new run
+  lifecycle_ = std::make_unique<Lifecycle>(*this);
+  title_ = std::make_unique<TitleScene>(*this);
+  chooser_ = std::make_unique<ChooserScene>(*this);
+  closing_ = std::make_unique<ClosingScene>(*this);
+  overlay_ = std::make_unique<LoadingOverlay>(*this);
+  activities_ = std::make_unique<ActivityShell>(*this);
+  registerSetups();
+
+  for (const std::string& op : SoundCatalogue::effectOps())
+    ops_.unguarded(op, [this, op] { sounds_.play(op); });
+  ops_.unguarded("gamesUrl", [this] {
+    sounds_.play("clicksound");
+    with("ad_mc2", [](eng::Clip& c) { c.setVisible(true); });
+    ads_->hideBannerAd();
+  });
+  ops_.unguarded("handleClose", [this] { lifecycle_->handleClose(); });
+  ops_.unguarded("activateListener", [this] { lifecycle_->activateListener(); });
+  ops_.unguarded("deactivateListener", [this] { lifecycle_->deactivateListener(); });
+  ops_.unguarded("exitGame", [this] { lifecycle_->exitGame(); });
+  ops_.unguarded("handleExitYes", [this] { lifecycle_->handleExitYes(); });
+  ops_.unguarded("handleExitNo", [this] { lifecycle_->handleExitNo(); });
+
+  const MakeoverState& s = state_;
+  for (auto [name, v] : std::initializer_list<std::pair<const char*, const int*>>{
+           {"selectNo1", &s.selectNo1},     {"selectNo2", &s.selectNo2},     {"selectNo3", &s.selectNo3},
+           {"level1Played", &s.level1Played}, {"hairselect1", &s.hairselect1}, {"hairselect2", &s.hairselect2},
+           {"hairselect3", &s.hairselect3}, {"hairselect4", &s.hairselect4}, {"tailselect1", &s.tailselect1},
+           {"tailselect2", &s.tailselect2}, {"tailselect3", &s.tailselect3}, {"tailselect4", &s.tailselect4},
+           {"condition1", &s.condition1},   {"condition2", &s.condition2},   {"condition3", &s.condition3},
+           {"condition4", &s.condition4},   {"condition5", &s.condition5},   {"condition6", &s.condition6},
+           {"condition7", &s.condition7},   {"condition8", &s.condition8},   {"condition9", &s.condition9},
+           {"condition10", &s.condition10}, {"condition11", &s.condition11}, {"condition12", &s.condition12},
+           {"condition13", &s.condition13}, {"condition15", &s.condition15}, {"condition16", &s.condition16}})
+    fields_.add(name, v);
+}
+
+MainClass::~MainClass() { promo::Mobile::reset(); }
+
+// The main timeline's frame scripts call these: frame 1 is the logo, 2 to 7 the scenes.
+void MainClass::registerSetups() {
+  ops_.unguarded("frame1", [this] {
+    stage().setQuality(eng::Stage::Quality::Low);
+    root().stop();
+  });
+  struct Setup {
+    const char* op;
+    std::string_view label;
+    std::function<void()> run;
+  };
+  const Setup setups[] = {
+      {"frame2", scene::title, [this] { title_->setup(); }},
+      {"frame3", scene::chooser, [this] { chooser_->setup(); }},
+      {"frame4", scene::level1, [this] { activities_->setup(1); }},
+      {"frame5", scene::level2, [this] { activities_->setup(2); }},
+      {"frame6", scene::level3, [this] { activities_->setup(3); }},
+      {"frame7", scene::closing, [this] { closing_->setup(); }},
+  };
+  for (const Setup& s : setups)
+    ops_.unguarded(s.op, [this, label = s.label, run = s.run] {
+      rt_.trace().scene(label);
+      run();
+    });
+}
+
+bool MainClass::noAds() const { return promo::Data::noAds || cfg_.noAds; }
+
+void MainClass::invoke(std::string_view op, eng::Clip&) { ops_.run(op); }
+
+std::optional<double> MainClass::field(std::string_view name) const { return fields_.get(name); }
+
+std::optional<bool> MainClass::channelPlaying(std::string_view name) const { return sounds_.playing(name); }
+
+std::optional<double> MainClass::channelVolume(std::string_view name) const { return sounds_.volume(name); }
+
+eng::Clip* MainClass::find(std::string_view path) {
+  eng::Clip* c = rt_.stage().find(path);
+  if (!c) eng::logLine("Missing clip " + std::string(path));
+  return c;
+}
+
+void MainClass::after(double ms, std::string op) {
+  rt_.scheduler().after(ms, [this, op = std::move(op)] { ops_.run(op); });
+}
+
+void MainClass::goToScene(std::string_view label) { root().gotoAndStop(label); }
+
+}  // namespace game

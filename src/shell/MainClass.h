@@ -1,0 +1,123 @@
+// The root controller: owns the makeover record, the sound catalogue, the interaction kit,
+// one object per scene, the ad controller and the promotion controller. Its public
+// operations are registered by name in one table; the art's scripts and the delays call
+// them through it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Runtime.h"
+#include "shell/Fields.h"
+#include "shell/Game.h"
+#include "shell/MakeoverState.h"
+#include "shell/Operations.h"
+#include "shell/audio/SoundCatalogue.h"
+#include "shell/kit/Controls.h"
+#include "shell/kit/Hover.h"
+#include "shell/kit/Motion.h"
+#include "shell/kit/ToolCursor.h"
+
+namespace eng {
+class UrlOpener;
+}
+
+namespace promo {
+class Ads;
+class Mobile;
+}  // namespace promo
+
+namespace game {
+
+class Lifecycle;
+class TitleScene;
+class ChooserScene;
+class ClosingScene;
+class LoadingOverlay;
+class ActivityShell;
+
+// The scene labels of the main timeline, frames 2 to 7.
+namespace scene {
+inline constexpr std::string_view title = "startPage";
+inline constexpr std::string_view chooser = "selectPage";
+inline constexpr std::string_view level1 = "level1";
+inline constexpr std::string_view level2 = "level2";
+inline constexpr std::string_view level3 = "level3";
+inline constexpr std::string_view closing = "finalPage";
+}  // namespace scene
+
+class MainClass : public eng::Controller {
+ public:
+  MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg);
+  ~MainClass() override;
+
+  // eng::Controller
+  void invoke(std::string_view op, eng::Clip& from) override;
+  std::optional<double> field(std::string_view name) const override;
+  std::optional<bool> channelPlaying(std::string_view name) const override;
+  std::optional<double> channelVolume(std::string_view name) const override;
+
+  // --- what the scenes share
+  eng::Runtime& rt() { return rt_; }
+  eng::Stage& stage() { return rt_.stage(); }
+  eng::Clip& root() { return rt_.stage().root(); }
+  // A clip by dotted path from the root; a missing one is logged and null.
+  eng::Clip* find(std::string_view path);
+  // Runs `fn` on the clip at `path` when it exists.
+  template <class F>
+  void with(std::string_view path, F fn) {
+    if (eng::Clip* c = find(path)) fn(*c);
+  }
+  std::string_view label() const { return rt_.stage().sceneLabel(); }
+  const Config& config() const { return cfg_; }
+  // The build setting noAds, or --no-ads.
+  bool noAds() const;
+
+  MakeoverState& state() { return state_; }
+  Operations& ops() { return ops_; }
+  Fields& fields() { return fields_; }
+  SoundCatalogue& sounds() { return sounds_; }
+  Hover& hover() { return hover_; }
+  Controls& controls() { return controls_; }
+  Motion& motion() { return motion_; }
+  ToolCursor& cursor() { return cursor_; }
+  promo::Ads& ads() { return *ads_; }
+  // The promotion controller, once the title has obtained it (null before).
+  promo::Mobile* mobile() { return mobile_; }
+  void setMobile(promo::Mobile* m) { mobile_ = m; }
+  eng::UrlOpener& urls() { return urls_; }
+  Lifecycle& lifecycle() { return *lifecycle_; }
+  LoadingOverlay& overlay() { return *overlay_; }
+  ActivityShell& activities() { return *activities_; }
+
+  // Runs the operation `op` after `ms` milliseconds (never cancelled; steps test their scene).
+  void after(double ms, std::string op);
+  // Moves the main timeline to the scene's frame and holds it; its set-up runs at once.
+  void goToScene(std::string_view label);
+
+ private:
+  void registerSetups();
+
+  eng::Runtime& rt_;
+  eng::UrlOpener& urls_;
+  Config cfg_;
+  MakeoverState state_;
+  Operations ops_;
+  Fields fields_;
+  SoundCatalogue sounds_;
+  Hover hover_;
+  Controls controls_;
+  Motion motion_;
+  ToolCursor cursor_;
+  std::unique_ptr<promo::Ads> ads_;
+  promo::Mobile* mobile_ = nullptr;
+  std::unique_ptr<Lifecycle> lifecycle_;
+  std::unique_ptr<TitleScene> title_;
+  std::unique_ptr<ChooserScene> chooser_;
+  std::unique_ptr<ClosingScene> closing_;
+  std::unique_ptr<LoadingOverlay> overlay_;
+  std::unique_ptr<ActivityShell> activities_;
+};
+
+}  // namespace game

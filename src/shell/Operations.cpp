@@ -1,0 +1,33 @@
+#include "shell/Operations.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/display/Stage.h"
+
+namespace game {
+
+void Operations::step(std::string_view scene, std::string name, Fn fn) {
+  ops_[std::move(name)] = Op{std::string(scene), std::move(fn)};
+}
+
+void Operations::unguarded(std::string name, Fn fn) { ops_[std::move(name)] = Op{std::string(), std::move(fn)}; }
+
+bool Operations::run(std::string_view name) {
+  auto it = ops_.find(name);
+  if (it == ops_.end()) {
+    eng::logLine("Unknown operation " + std::string(name));
+    return false;
+  }
+  if (!it->second.scene.empty() && stage_.sceneLabel() != it->second.scene) return false;
+  trace_.step(name);
+  Fn fn = it->second.fn;  // the operation may register others
+  fn();
+  return true;
+}
+
+std::string_view Operations::sceneOf(std::string_view name) const {
+  auto it = ops_.find(name);
+  return it == ops_.end() ? std::string_view() : std::string_view(it->second.scene);
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include "engine/render/FrameDiff.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using eng::Affine;
+using eng::DisplayItem;
+using eng::DisplayList;
+using eng::Drawing;
+
+// A display item with the look the tests need.
+DisplayItem item(eng::DrawingPtr d, Affine m, double alpha = 1, eng::ColorOffset color = {}) {
+  DisplayItem it;
+  it.drawing = std::move(d);
+  it.matrix = m;
+  it.alpha = alpha;
+  it.color = color;
+  return it;
+}
+
+// Two 10x10 squares at (0,0) and (100,0).
+struct Fixture {
+  std::shared_ptr<Drawing> square = Drawing::make();
+  std::shared_ptr<Drawing> other = Drawing::make();
+  DisplayList list;
+  Fixture() {
+    square->fill(eng::Path().rect(0, 0, 10, 10), eng::Paint::solid(eng::Color::hex(0xff0000)));
+    other->fill(eng::Path().rect(0, 0, 10, 10), eng::Paint::solid(eng::Color::hex(0x00ff00)));
+    list.items.push_back(item(square, Affine::translate(0, 0)));
+    list.items.push_back(item(square, Affine::translate(100, 0)));
+  }
+};
+
+void expectBox(const eng::Rect& r, double x0, double y0, double x1, double y1) {
+  EXPECT_DOUBLE_EQ(r.x0, x0);
+  EXPECT_DOUBLE_EQ(r.y0, y0);
+  EXPECT_DOUBLE_EQ(r.x1, x1);
+  EXPECT_DOUBLE_EQ(r.y1, y1);
+}
+
+TEST(FrameDiff, FirstFrameAndResetAreFull) {
+  Fixture f;
+  eng::FrameDiff diff;
+  auto d = diff.update(f.list);
+  EXPECT_TRUE(d.changed);
+  EXPECT_TRUE(d.full);
+  EXPECT_FALSE(diff.update(f.list).changed);
+  diff.reset();
+  EXPECT_TRUE(diff.update(f.list).full);
+}
+
+TEST(FrameDiff, UnchangedListIsNoDamageEvenWithNewStorage) {
+  Fixture f;
+  eng::FrameDiff diff;
+  diff.update(f.list);
+  DisplayList copy = f.list;
+  auto d = diff.update(copy);
+  EXPECT_FALSE(d.changed);
+  EXPECT_TRUE(d.box.empty());
+}
+
+TEST(FrameDiff, EachKindOfChangeDamagesOldAndNewPlace) {
+  struct Case {
+    const char* what;
+    void (*change)(Fixture&);
+  };
+  const Case cases[] = {
+      {"moved", [](Fixture& f) { f.list.items[1].matrix = Affine::translate(100, 50); }},
+      {"alpha", [](Fixture& f) { f.list.items[1].alpha = 0.5; }},
+      {"colour", [](Fixture& f) { f.list.items[1].color = {10, 0, 0}; }},
+      {"drawing", [](Fixture& f) { f.list.items[1].drawing = f.other; }},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    eng::FrameDiff diff;
+    diff.update(f.list);
+    c.change(f);
+    auto d = diff.update(f.list);
+    ASSERT_TRUE(d.changed) << c.what;
+    EXPECT_FALSE(d.full) << c.what;
+    const double y1 = std::string(c.what) == "moved" ? 60 : 10;
+    SCOPED_TRACE(c.what);
+    expectBox(d.box, 100, 0, 110, y1);
+  }
+}
+
+TEST(FrameDiff, RemovedAndAddedItemsAreDamaged) {
+  Fixture f;
+  eng::FrameDiff diff;
+  diff.update(f.list);
+  f.list.items.pop_back();
+  auto d = diff.update(f.list);
+  ASSERT_TRUE(d.changed);
+  expectBox(d.box, 100, 0, 110, 10);
+
+  f.list.items.push_back(item(f.square, Affine::translate(300, 300)));
+  d = diff.update(f.list);
+  ASSERT_TRUE(d.changed);
+  expectBox(d.box, 300, 300, 310, 310);
+}
+
+TEST(FrameDiff, InsertionInFrontDamagesEverythingAfterIt) {
+  Fixture f;
+  eng::FrameDiff diff;
+  diff.update(f.list);
+  f.list.items.insert(f.list.items.begin(), item(f.other, Affine::translate(50, 50)));
+  auto d = diff.update(f.list);
+  ASSERT_TRUE(d.changed);
+  expectBox(d.box, 0, 0, 110, 60);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include "engine/render/SdlCompositor.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "engine/render/CairoBackend.h"
+
+namespace {
+
+using eng::Affine;
+using eng::Color;
+using eng::DisplayItem;
+using eng::DisplayList;
+using eng::Drawing;
+using eng::Paint;
+using eng::Path;
+
+// A display item with the look the tests need.
+DisplayItem item(eng::DrawingPtr d, Affine m, double alpha = 1, eng::ColorOffset color = {}) {
+  DisplayItem it;
+  it.drawing = std::move(d);
+  it.matrix = m;
+  it.alpha = alpha;
+  it.color = color;
+  return it;
+}
+
+// SDL's software renderer drawing into a surface of w x h, read back as premultiplied ARGB.
+struct SoftTarget {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  SoftTarget(int w, int h) {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  }
+  ~SoftTarget() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+  eng::Image read() const {
+    eng::Image img;
+    img.width = surface->w;
+    img.height = surface->h;
+    img.pixels.resize(size_t(img.width) * img.height);
+    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4);
+    return img;
+  }
+};
+
+// How far two opaque images are apart: the mean channel difference and the share of
+// pixels that differ by more than `bad` on some channel.
+struct Difference {
+  double mean = 0, badShare = 0;
+  int worst = 0;
+};
+
+Difference compare(const eng::Image& a, const eng::Image& b, int bad = 24) {
+  Difference d;
+  size_t badCount = 0;
+  double sum = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    int most = 0;
+    for (int sh : {0, 8, 16}) {
+      const int ca = int((a.pixels[i] >> sh) & 255), cb = int((b.pixels[i] >> sh) & 255);
+      sum += std::abs(ca - cb);
+      most = std::max(most, std::abs(ca - cb));
+    }
+    d.worst = std::max(d.worst, most);
+    if (most > bad) ++badCount;
+  }
+  d.mean = sum / (3.0 * a.pixels.size());
+  d.badShare = double(badCount) / a.pixels.size();
+  return d;
+}
+
+// A small scene: a white stage, a red rectangle, a rotated gradient star with a stroke,
+// a translucent ellipse, a scaled-up heart, a flashed square and a translucent flashed disc.
+DisplayList scene() {
+  auto bg = Drawing::make();
+  bg->fill(Path().rect(0, 0, 800, 600), Paint::solid(Color::hex(0xffffff)));
+  auto rect = Drawing::make();
+  rect->fill(Path().rect(0, 0, 200, 100), Paint::solid(Color::hex(0xff0000)));
+  auto star = Drawing::make();
+  star->fill(Path().star(0, 0, 80, 35),
+             Paint::linear({-80, 0}, {80, 0}, {{0, Color::hex(0xff66cc)}, {1, Color::hex(0x6633ff)}}),
+             {Color::hex(0x331144), 4});
+  auto blob = Drawing::make();
+  blob->fill(Path().ellipse(0, 0, 90, 60), Paint::solid(Color::hex(0x00aa44)));
+  auto heart = Drawing::make();
+  heart->fill(Path().heart(0, 0, 20), Paint::solid(Color::hex(0xcc0055)));
+  auto flashed = Drawing::make();
+  flashed->fill(Path().rect(0, 0, 80, 80), Paint::solid(Color::hex(0xff0000)));
+
+  DisplayList l;
+  l.items.push_back(item(bg, Affine{}));
+  l.items.push_back(item(rect, Affine::translate(40, 40)));
+  l.items.push_back(item(star, Affine::fromProps(400, 200, 1, 1, 20)));
+  l.items.push_back(item(blob, Affine::translate(200, 400), 0.5));
+  l.items.push_back(item(heart, Affine::fromProps(600, 420, 3, 3, 0)));
+  l.items.push_back(item(flashed, Affine::translate(650, 60), 1, {0, 100, 100}));
+  // Mid-flash: translucent, and the offset runs past white on two channels.
+  auto glow = Drawing::make();
+  glow->fill(Path().circle(0, 0, 40), Paint::solid(Color::hex(0xcc8800)));
+  l.items.push_back(item(glow, Affine::translate(700, 250), 0.6, {180, 180, 180}));
+  return l;
+}
+
+struct SizeCase {
+  int w, h;
+};
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
+
+class CompositorVsCairo : public ::testing::TestWithParam<SizeCase> {};
+
+TEST_P(CompositorVsCairo, MatchesTheReferenceRenderer) {
+  const auto [w, h] = GetParam();
+  const DisplayList list = scene();
+  eng::Image ref;
+  eng::CairoBackend().render(list, w, h, ref);
+
+  SoftTarget t(w, h);
+  ASSERT_NE(t.renderer, nullptr) << SDL_GetError();
+  eng::SdlCompositor comp(t.renderer);
+  ASSERT_TRUE(comp.draw(list));
+  const eng::Image got = t.read();
+
+  const Difference d = compare(ref, got);
+  if (std::getenv("US_DUMP")) {
+    eng::CairoBackend::writePng(ref, "/tmp/ref_" + std::to_string(w) + ".png");
+    eng::CairoBackend::writePng(got, "/tmp/got_" + std::to_string(w) + ".png");
+    std::printf("%dx%d mean %.3f bad %.5f worst %d\n", w, h, d.mean, d.badShare, d.worst);
+  }
+  // Resampling a rotated or scaled texture softens edges a little; a texel off shows.
+  EXPECT_LT(d.mean, 0.3);
+  EXPECT_LT(d.badShare, 0.004) << "worst " << d.worst;
+  // Spot checks: the rectangle's inside, the bars, the flash's colour.
+  const eng::Letterbox lb = eng::Letterbox::fit(w, h);
+  auto px = [&](double sx, double sy) {
+    return got.at(int(lb.offsetX + sx * lb.scale), int(lb.offsetY + sy * lb.scale)) & 0xFFFFFF;
+  };
+  EXPECT_EQ(px(140, 90), 0xFF0000u);
+  EXPECT_EQ(px(690, 100), 0xFF6464u);
+  const uint32_t glow = px(700, 250);
+  EXPECT_EQ(glow >> 8, 0xFFFFu);
+  EXPECT_NEAR(int(glow & 255), 210, 2);  // 180 * 0.6 + 255 * 0.4
+  if (lb.offsetX >= 1) {
+    EXPECT_EQ(got.at(0, h / 2) & 0xFFFFFF, 0u);
+  }
+  if (lb.offsetY >= 1) {
+    EXPECT_EQ(got.at(w / 2, 0) & 0xFFFFFF, 0u);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CompositorVsCairo,
+                         ::testing::Values(SizeCase{800, 600}, SizeCase{1200, 900}, SizeCase{1000, 600},
+                                           SizeCase{640, 600}, SizeCase{1600, 1200}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+TEST(SdlCompositor, StillFrameIsNotDrawnAgainAndDamageCoversTheMove) {
+  SoftTarget t(1600, 1200);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlCompositor comp(t.renderer);
+  DisplayList list = scene();
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_EQ(comp.stats().rasterised, list.items.size());
+  EXPECT_FALSE(comp.draw(list));
+  EXPECT_FALSE(comp.stats().drew);
+
+  // Move the red rectangle 10 units right: damage spans old and new place, in pixels (x2).
+  list.items[1].matrix = Affine::translate(50, 40);
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_EQ(comp.stats().rasterised, 0u);
+  const eng::Rect d = comp.stats().damage;
+  EXPECT_LE(d.x0, 80);
+  EXPECT_GE(d.x1, 500);
+  EXPECT_LE(d.y0, 80);
+  EXPECT_GE(d.y1, 280);
+  EXPECT_LT(d.width(), 460);
+  EXPECT_LT(d.height(), 220);
+
+  comp.invalidate();
+  EXPECT_TRUE(comp.draw(list));
+}
+
+TEST(SdlCompositor, ScaledUpItemIsRasterisedAtItsScale) {
+  SoftTarget t(800, 600);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlCompositor comp(t.renderer);
+  auto dot = Drawing::make();
+  dot->fill(Path().circle(0, 0, 10), Paint::solid(Color::hex(0x0000ff)));
+  DisplayList list;
+  list.items.push_back(item(dot, Affine::scale(1, 1)));
+  comp.draw(list);
+  const size_t small = comp.cache().bytes();
+  list.items[0].matrix = Affine::fromProps(400, 300, 8, 8, 0);
+  comp.draw(list);
+  EXPECT_EQ(comp.stats().rasterised, 1u);
+  EXPECT_GT(comp.cache().bytes(), small * 40);
+  // A hair more keeps the same texture; the next step makes a new one.
+  list.items[0].matrix = Affine::fromProps(400, 300, 7.9, 7.9, 0);
+  comp.draw(list);
+  EXPECT_EQ(comp.stats().rasterised, 0u);
+}
+
+TEST(SdlCompositor, HiddenAndEmptyItemsDrawNothing) {
+  SoftTarget t(800, 600);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlCompositor comp(t.renderer);
+  auto dot = Drawing::make();
+  dot->fill(Path().circle(0, 0, 10), Paint::solid(Color::hex(0x0000ff)));
+  DisplayList list;
+  list.items.push_back(item(dot, Affine::translate(100, 100), 0));
+  list.items.push_back(item(Drawing::make(), Affine{}));
+  list.items.push_back(item(dot, Affine::scale(0, 0)));
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_EQ(comp.stats().items, 0);
+  EXPECT_EQ(t.read().at(100, 100) & 0xFFFFFF, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+#include "engine/render/SdlTextureCache.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using eng::SdlTextureCache;
+
+TEST(SdlTextureCache, ScaleStepsRoundUpByQuarterOctaves) {
+  struct Case {
+    double scale;
+    int step;
+  };
+  const Case cases[] = {{1, 0},       {1.0000001, 0}, {0.99, 0},  {1.01, 1},   {2, 4},
+                        {0.5, -4},    {1.5, 3},       {0, -24},   {-1, -24},   {1e-9, -24},
+                        {1000, 12}};
+  for (const auto& c : cases) EXPECT_EQ(SdlTextureCache::scaleStep(c.scale), c.step) << c.scale;
+  EXPECT_DOUBLE_EQ(SdlTextureCache::stepScale(4), 2);
+  EXPECT_DOUBLE_EQ(SdlTextureCache::stepScale(0), 1);
+}
+
+struct SdlTextureCacheTest : ::testing::Test {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~SdlTextureCacheTest() override {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+  static std::shared_ptr<eng::Drawing> square(double side) {
+    auto d = eng::Drawing::make();
+    d->fill(eng::Path().rect(0, 0, side, side), eng::Paint::solid(eng::Color::hex(0x123456)));
+    return d;
+  }
+};
+
+TEST_F(SdlTextureCacheTest, RasterisesOncePerDrawingScaleAndDevice) {
+  SdlTextureCache cache(renderer);
+  auto a = square(10), b = square(10);
+  ASSERT_NE(cache.get(*a, 1, 0, 1), nullptr);
+  cache.get(*a, 1, 0, 2);
+  EXPECT_EQ(cache.rasterised(), 1u);
+  cache.get(*b, 1, 0, 2);  // same look, other drawing
+  cache.get(*a, 1, 4, 2);  // item scale step
+  cache.get(*a, 2, 0, 2);  // device scale
+  EXPECT_EQ(cache.rasterised(), 4u);
+  EXPECT_EQ(cache.count(), 4u);
+
+  const eng::CachedDrawing* c = cache.get(*a, 2, 4, 3);
+  ASSERT_NE(c, nullptr);
+  EXPECT_DOUBLE_EQ(c->scale, 4);
+  // The drawing and a transparent border fit inside the texture.
+  EXPECT_LE(c->origin.x, 0);
+  EXPECT_GE(c->origin.x + c->width / c->scale, 10);
+}
+
+TEST_F(SdlTextureCacheTest, EmptyDrawingHasNoTexture) {
+  SdlTextureCache cache(renderer);
+  auto empty = eng::Drawing::make();
+  EXPECT_EQ(cache.get(*empty, 1, 0, 1), nullptr);
+  EXPECT_EQ(cache.rasterised(), 0u);
+}
+
+TEST_F(SdlTextureCacheTest, IdleTexturesAreEvicted) {
+  SdlTextureCache::Limits lim;
+  lim.idleFrames = 10;
+  SdlTextureCache cache(renderer, lim);
+  auto a = square(10), b = square(10);
+  cache.get(*a, 1, 0, 1);
+  cache.get(*b, 1, 0, 1);
+  for (uint64_t f = 2; f <= 20; ++f) {
+    cache.get(*a, 1, 0, f);
+    cache.evict(f);
+  }
+  EXPECT_EQ(cache.count(), 1u);
+  cache.get(*b, 1, 0, 21);
+  EXPECT_EQ(cache.rasterised(), 3u);
+}
+
+TEST_F(SdlTextureCacheTest, OverBudgetTheLeastRecentlyUsedGoFirstButNotThisFramesOnes) {
+  auto a = square(60), b = square(60), c = square(60);
+  SdlTextureCache probe(renderer);
+  probe.get(*a, 1, 0, 1);
+  const size_t one = probe.bytes();
+
+  SdlTextureCache::Limits lim;
+  lim.budgetBytes = 2 * one;
+  SdlTextureCache cache(renderer, lim);
+  cache.get(*a, 1, 0, 1);
+  cache.get(*b, 1, 0, 2);
+  cache.get(*c, 1, 0, 3);
+  cache.evict(3);
+  EXPECT_EQ(cache.count(), 2u);
+  EXPECT_LE(cache.bytes(), lim.budgetBytes);
+  cache.get(*b, 1, 0, 4);  // still there
+  EXPECT_EQ(cache.rasterised(), 3u);
+
+  // One frame that needs more than the budget keeps all it uses.
+  cache.get(*a, 1, 0, 5);
+  cache.get(*b, 1, 0, 5);
+  cache.get(*c, 1, 0, 5);
+  cache.evict(5);
+  EXPECT_EQ(cache.count(), 3u);
+}
+
+TEST_F(SdlTextureCacheTest, TooLargeDrawingIsRasterisedCoarserToFit) {
+  SdlTextureCache::Limits lim;
+  lim.maxTextureSide = 256;
+  SdlTextureCache cache(renderer, lim);
+  auto big = square(1000);
+  const eng::CachedDrawing* c = cache.get(*big, 1, 0, 1);
+  ASSERT_NE(c, nullptr);
+  EXPECT_LE(c->width, 256);
+  EXPECT_LE(c->height, 256);
+  EXPECT_LT(c->scale, 0.26);
+  EXPECT_GE(c->origin.x + c->width / c->scale, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The whole game on a headless runtime, driven through the harness.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Harness.h"
+#include "engine/Runtime.h"
+#include "engine/audio/RecordingMixer.h"
+#include "engine/platform/UrlOpener.h"
+#include "shell/Game.h"
+#include "shell/MainClass.h"
+
+namespace game::test {
+
+struct GameFixture : ::testing::Test {
+  eng::Runtime rt;
+  eng::UrlOpener urls{&rt.trace()};
+  std::unique_ptr<Game> game;
+  std::unique_ptr<app::Harness> h;
+
+  void start(Config cfg = {}) {
+    h.reset();
+    game = std::make_unique<Game>(rt, urls, cfg);
+    game->start();
+    h = std::make_unique<app::Harness>(rt, *game);
+  }
+  void SetUp() override { start(); }
+
+  MainClass& main() { return static_cast<MainClass&>(game->controller()); }
+  eng::Clip* clip(std::string_view path) { return rt.stage().find(path); }
+  std::string_view scene() { return rt.stage().sceneLabel(); }
+  eng::RecordingMixer& mixer() { return static_cast<eng::RecordingMixer&>(rt.mixer()); }
+
+  // Skips the logo and lets the title's intro finish.
+  void toTitle() {
+    ASSERT_FALSE(h->waitFor("scene startPage", 10000)) << "the logo never ends";
+    h->wait(1500);
+  }
+  void toChooser() {
+    toTitle();
+    ASSERT_FALSE(h->click("playbut"));
+    ASSERT_EQ(scene(), "selectPage");
+    h->wait(1200);
+  }
+  void expectOk(const app::Outcome& o) { EXPECT_FALSE(o) << *o; }
+  void expectHolds(std::string_view condition) {
+    auto o = h->expect(condition);
+    EXPECT_FALSE(o) << condition << ": " << *o;
+  }
+};
+
+}  // namespace game::test

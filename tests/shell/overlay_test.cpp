@@ -1,0 +1,75 @@
+#include "game_fixture.h"
+#include "shell/scenes/ActivityShell.h"
+
+namespace game::test {
+namespace {
+
+struct Overlay : GameFixture {
+  // Arrives at the activity the way the chooser sends the player there.
+  void enter(const char* level) {
+    toTitle();
+    main().goToScene(level);
+    h->wait(500);
+  }
+};
+
+TEST_F(Overlay, SecondActivityFinishRunsTheOverlayToTheChooser) {
+  enter("level2");
+  h->clear();
+  main().state().selectNo1 = 1;
+  main().activities().finish(2);
+  EXPECT_EQ(main().state().selectNo2, 1);
+  EXPECT_EQ(main().state().level1Played, 0);
+  ASSERT_TRUE(clip("Loading")->visible());
+  EXPECT_EQ(clip("Loading")->currentFrame(), 2);
+  EXPECT_EQ(scene(), "level2");  // the scene stays beneath the overlay
+  h->wait(40 * 1000.0 / 30);     // frame 42
+  EXPECT_EQ(clip("Loading")->currentFrame(), 42);
+  expectHolds("nolog \"Interstitials not supported\"");
+  h->wait(1000.0 / 30);  // frame 43: the interstitial is asked for
+  expectHolds("log \"Interstitials not supported\"");
+  h->wait(9 * 1000.0 / 30);  // frame 52
+  EXPECT_EQ(scene(), "level2");
+  h->wait(1000.0 / 30);  // frame 53: on to the chooser
+  EXPECT_EQ(scene(), "selectPage");
+  EXPECT_FALSE(clip("Loading"));  // it belongs to the activity frames
+}
+
+TEST_F(Overlay, ThirdActivityFinishRunsTheOverlayToTheClosingScreen) {
+  enter("level3");
+  main().activities().finish(3);
+  EXPECT_EQ(main().state().selectNo3, 1);
+  EXPECT_EQ(main().state().level1Played, 1);
+  h->wait(51 * 1000.0 / 30);
+  EXPECT_EQ(scene(), "finalPage");
+}
+
+TEST_F(Overlay, WithNoAdsTheFinishesGoStraightOn) {
+  start(Config{.noAds = true});
+  struct Case { const char* level; int n; const char* next; };
+  for (Case c : {Case{"level2", 2, "selectPage"}, Case{"level3", 3, "finalPage"}}) {
+    enter(c.level);
+    h->clear();
+    main().activities().finish(c.n);
+    EXPECT_EQ(scene(), c.next) << c.level;
+    EXPECT_FALSE(clip("Loading") && clip("Loading")->visible());
+    h->wait(3000);
+    expectHolds("nolog \"Interstitials not supported\"");
+  }
+}
+
+TEST_F(Overlay, FirstActivityFinishNeverUsesTheOverlay) {
+  enter("level1");
+  h->clear();
+  main().activities().finish(1);
+  EXPECT_EQ(scene(), "selectPage");
+  EXPECT_EQ(main().state().selectNo1, 1);
+  h->wait(3000);
+  expectHolds("nolog \"Interstitials not supported\"");
+  h->wait(1200);
+  EXPECT_EQ(clip("iconMc1")->currentFrame(), 3);
+  EXPECT_EQ(clip("iconMc2")->currentFrame(), 1);
+}
+
+}  // namespace
+}  // namespace game::test
