@@ -341,16 +341,16 @@ namespace {
 
 // What a list of seen values looked like, for a failed `log`, `sound` or `opened`.
 template <class Seen>
-std::string listing(const std::vector<Seen>& seen, std::string_view what, bool quote) {
-  if (seen.empty()) return "no " + std::string(what) + " since the last clear";
-  std::string out = std::to_string(seen.size()) + " " + std::string(what) + " since the last clear: ";
+std::string listing(const std::vector<Seen>& seen, std::string_view none, bool quote) {
+  if (seen.empty()) return std::string(none) + " since the last clear";
+  std::string out = "only ";
   const size_t from = seen.size() > kListedAtMost ? seen.size() - kListedAtMost : 0;
   if (from) out += "..., ";
   for (size_t i = from; i < seen.size(); ++i) {
     if (i > from) out += ", ";
     out += quote ? quoted(seen[i].value) : seen[i].value;
   }
-  return out;
+  return out + " since the last clear";
 }
 
 template <class Seen>
@@ -420,13 +420,13 @@ Outcome Harness::check(const Condition& c) const {
     }
     case K::Log:
       if (firstOf(logs_, c.text)) return std::nullopt;
-      return listing(logs_, "log lines", true);
+      return listing(logs_, "no log lines", true);
     case K::NoLog:
       if (auto s = firstOf(logs_, c.text)) return "it at " + formatMs(s->t) + " ms";
       return std::nullopt;
     case K::Sound:
       if (firstOf(sounds_, c.name)) return std::nullopt;
-      return listing(sounds_, "sounds", false);
+      return listing(sounds_, "no sounds", false);
     case K::NoSound:
       if (auto s = firstOf(sounds_, c.name)) return "it at " + formatMs(s->t) + " ms";
       return std::nullopt;
@@ -463,7 +463,7 @@ Outcome Harness::check(const Condition& c) const {
       return yesNo(stage.exitRequested());
     case K::Opened:
       if (firstOf(opened_, c.text)) return std::nullopt;
-      return listing(opened_, "opened addresses", true);
+      return listing(opened_, "no addresses opened", true);
   }
   return std::nullopt;
 }

@@ -1,25 +1,33 @@
 #include "app/Replay.h"
 
+#include <chrono>
 #include <ostream>
+#include <thread>
 
 #include "app/Harness.h"
+#include "engine/Runtime.h"
 #include "engine/platform/Host.h"
 
 namespace app {
 
 int Replay::run(const Script& script, std::ostream& err) {
-  if (opt_.window) h_.onFrame([this] {
-    opt_.window->pump();
-    opt_.window->present();
-  });
-  for (const Command& c : script.commands) {
-    std::optional<Stop> stop = runOne(c);
+  const auto wallStart = std::chrono::steady_clock::now();
+  const eng::Micros gameStart = h_.runtime().clock().now();
+  auto step = [&] {
+    if (opt_.realTime)
+      std::this_thread::sleep_until(wallStart +
+                                    std::chrono::microseconds(h_.runtime().clock().now() - gameStart));
     if (opt_.window) {
       opt_.window->pump();
       opt_.window->present();
-      if (!stop && opt_.window->quitRequested()) stop = Stop{kReplayFailed, "the window was closed"};
     }
-    if (opt_.afterCommand) opt_.afterCommand();
+    if (opt_.onStep) opt_.onStep();
+  };
+  if (opt_.window || opt_.onStep || opt_.realTime) h_.onFrame(step);
+  for (const Command& c : script.commands) {
+    std::optional<Stop> stop = runOne(c);
+    step();
+    if (!stop && opt_.window && opt_.window->quitRequested()) stop = Stop{kReplayFailed, "the window was closed"};
     if (stop) {
       err << "line " << c.line << ": " << stop->message << "\n";
       h_.onFrame(nullptr);

@@ -23,8 +23,11 @@ class Replay {
   struct Options {
     int shotWidth = 800, shotHeight = 600;
     eng::Host* window = nullptr;  // null: headless
-    // Called after every command (the trace's exit event is written there).
-    std::function<void()> afterCommand;
+    // Keeps game time in step with the wall clock, so a replay in the window plays at the
+    // speed it was played (headless replays run as fast as they can).
+    bool realTime = false;
+    // Called after every command and every frame tick (main writes the trace's exit there).
+    std::function<void()> onStep;
   };
   Replay(Harness& h, Options opt) : h_(h), opt_(std::move(opt)) {}
 

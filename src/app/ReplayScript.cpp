@@ -158,8 +158,7 @@ std::string conditionFrom(const Tokens& t, size_t from, size_t to, Condition& c)
         c.path = *p;
         break;
       }
-      case 'W':
-        if (tok.text.empty()) return usage;
+      case 'W':  // a quoted "" names the empty label
         c.name = tok.text;
         break;
       case 'X': {

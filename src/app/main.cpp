@@ -117,7 +117,8 @@ int run(const app::Options& o) {
     ro.shotWidth = o.width;
     ro.shotHeight = o.height;
     ro.window = window.get();
-    ro.afterCommand = [&] {
+    ro.realTime = window != nullptr;
+    ro.onStep = [&] {
       if (rt.stage().exitRequested()) traceExit();
     };
     code = app::Replay(*harness, ro).run(script.script, std::cerr);

@@ -41,6 +41,10 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
     with("ad_mc2", [](eng::Clip& c) { c.setVisible(true); });
     ads_->hideBannerAd();
   });
+  // Art scripts that make a control a live button call this on the control itself.
+  ops_.unguarded("liveButton", [this] {
+    if (caller_) controls_.live(*caller_);
+  });
   ops_.unguarded("handleClose", [this] { lifecycle_->handleClose(); });
   ops_.unguarded("activateListener", [this] { lifecycle_->activateListener(); });
   ops_.unguarded("deactivateListener", [this] { lifecycle_->deactivateListener(); });
@@ -92,7 +96,12 @@ void MainClass::registerSetups() {
 
 bool MainClass::noAds() const { return promo::Data::noAds || cfg_.noAds; }
 
-void MainClass::invoke(std::string_view op, eng::Clip&) { ops_.run(op); }
+void MainClass::invoke(std::string_view op, eng::Clip& from) {
+  eng::Clip* outer = caller_;
+  caller_ = &from;
+  ops_.run(op);
+  caller_ = outer;
+}
 
 std::optional<double> MainClass::field(std::string_view name) const { return fields_.get(name); }
 

@@ -91,6 +91,8 @@ class MainClass : public eng::Controller {
   LoadingOverlay& overlay() { return *overlay_; }
   ActivityShell& activities() { return *activities_; }
 
+  // During an operation called from the art, the clip whose script called (else null).
+  eng::Clip* caller() const { return caller_; }
   // Runs the operation `op` after `ms` milliseconds (never cancelled; steps test their scene).
   void after(double ms, std::string op);
   // Moves the main timeline to the scene's frame and holds it; its set-up runs at once.
@@ -98,6 +100,7 @@ class MainClass : public eng::Controller {
 
  private:
   void registerSetups();
+  eng::Clip* caller_ = nullptr;  // the clip whose script is calling, during invoke
 
   eng::Runtime& rt_;
   eng::UrlOpener& urls_;

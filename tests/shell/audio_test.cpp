@@ -22,6 +22,7 @@ TEST_F(Audio, MusicPlaysAtPointFourAndRestartsOnEveryArrival) {
     main().goToScene(c.label);
     EXPECT_EQ(voicesOf("bg1") + voicesOf("bg2"), 1) << c.label;
     EXPECT_EQ(voicesOf(c.track), 1) << c.label;
+    ASSERT_FALSE(mixer().voices().empty());
     EXPECT_EQ(mixer().voices().back().sound, c.track);
     EXPECT_EQ(mixer().voices().back().started, rt.clock().now()) << "from its beginning";
   }
@@ -41,6 +42,7 @@ TEST_F(Audio, MusicToggleStopsAndRestartsTheSceneTrack) {
   expectOk(h->press("snd_mc"));
   expectHolds("frame @snd_mc 1");
   expectHolds("playing bgChannel yes");
+  ASSERT_FALSE(mixer().voices().empty());
   EXPECT_EQ(mixer().voices().back().sound, "bg1");
   expectHolds("volume bgChannel 0.4");
 }
@@ -106,6 +108,7 @@ TEST_F(Audio, EveryEffectOperationPlaysItsSoundOnItsChannel) {
   };
   for (const Case& c : cases) {
     main().ops().run(c.op);
+    ASSERT_FALSE(mixer().voices().empty()) << c.op;
     const auto& v = mixer().voices().back();
     EXPECT_EQ(v.sound, c.sound) << c.op;
     EXPECT_EQ(v.loops, c.loops) << c.op;

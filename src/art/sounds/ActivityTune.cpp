@@ -50,27 +50,33 @@ constexpr float kPad[] = {1, .22f, .06f};
 Track activityTune() {
   constexpr int bars = int(std::size(kHarmony));
   Track mix(bars * kBar * 60.0 / kBpm, true);
-  Sequencer seq(mix, kBpm);
+  const int n = mix.frames();
+  Mono bass(size_t(n), 0), keys(size_t(n), 0), pad(size_t(n), 0), lead(size_t(n), 0);
 
-  std::vector<Note> bass, keys, pad;
+  std::vector<Note> low, chords, held;
   for (int b = 0; b < bars; ++b) {
     const float beat = float(b * kBar);
-    bass.push_back({beat, 2.6f, kHarmony[b].bass, 1});
+    low.push_back({beat, 2.6f, kHarmony[b].bass, 1});
     for (int k : kHarmony[b].keys) {
-      keys.push_back({beat + 1, .5f, k, .8f});
-      keys.push_back({beat + 2, .5f, k, .6f});
-      pad.push_back({beat, float(kBar), k - 12, 1});
+      chords.push_back({beat + 1, .5f, k, .8f});
+      chords.push_back({beat + 2, .5f, k, .6f});
+      held.push_back({beat, float(kBar), k - 12, 1});
     }
   }
-  seq.play(bass, timbre::pluckBass, .5f, -.1f);
-  seq.play(keys, timbre::softKeys, .08f, .3f);
-  seq.hold(pad, kPad, .045f, -.2f);
+  Sequencer(bass, kBpm).play(low, timbre::pluckBass);
+  Sequencer(keys, kBpm).play(chords, timbre::softKeys);
+  Sequencer(pad, kBpm).hold(held, kPad);
+  Sequencer seq(lead, kBpm);
+  seq.play(kMelody, timbre::musicBox);
 
-  Track lead(mix.frames(), true);
-  Sequencer leadSeq(lead, kBpm);
-  leadSeq.play(kMelody, timbre::musicBox, .42f, .1f);
-  echo(lead, leadSeq.secPerBeat() * 1.5, .25f, 2, .45f);
-  mix.add(lead);
+  mix.add(0, bass, .5f, -.1f);
+  mix.add(0, keys, .08f, .3f);
+  mix.add(0, pad, .045f, -.2f);
+  mix.add(0, lead, .42f, .1f);
+  // The melody echoes a dotted quarter later, right then left.
+  const int echo = seq.frameAt(1.5);
+  mix.add(echo, lead, .42f * .25f, .6f);
+  mix.add(2 * echo, lead, .42f * .11f, -.6f);
   return mix;
 }
 

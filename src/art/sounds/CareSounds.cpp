@@ -81,8 +81,8 @@ Track munch() {
       for (size_t k = 0; k < grain && i < crunch.size(); ++k, ++i) crunch[i] = level * rnd();
     }
     filter(crunch, Pass::Band, band[c], .9);
-    addSine(crunch, 150, .5, .03);
-    decay(crunch, .035);
+    addSine(crunch, 150, .25, .03);
+    decay(crunch, .05);
     fadeIn(crunch, .002);
     fadeOut(crunch, .01);
     t.add(toFrames(at[c]), crunch, c == 1 ? .85f : 1);
@@ -99,6 +99,7 @@ Track showerLoop() {
     Mono w = noise(turn + extra, 0x5407 + side);
     filter(w, Pass::High, 500, .7);
     filter(w, Pass::Low, 6000, .6);
+    filter(w, Pass::Low, 4500, .6);
     Mono wobble = noise(turn + extra, 0x3b0b + side);
     filter(wobble, Pass::Low, 4, .7);
     for (size_t i = 0; i < w.size(); ++i) w[i] *= .5f * (1 + std::clamp(40 * wobble[i], -.4f, .4f));
@@ -115,13 +116,14 @@ Track showerLoop() {
     closeLoop(w, turn);
     ch[side] = std::move(w);
   }
+  fadeOut(ch[0], .05); fadeOut(ch[1], .05);
   return loopOf(std::move(ch[0]), std::move(ch[1]));
 }
 
 // A warm motor hum (whole cycles in the loop) under soft, decorrelated air noise.
 Track dryerLoop() {
   const int turn = toFrames(2.0), extra = toFrames(.25);
-  Mono hum(size_t(turn));
+  Mono hum(static_cast<size_t>(turn));
   const float h[] = {1, .45f, .25f, .12f, .06f};
   for (int k = 0; k < 5; ++k) addSine(hum, 110.0 * (k + 1), h[k]);
   addSine(hum, 113.5, .3);  // a second fan, beating gently against the first
@@ -154,7 +156,7 @@ Track clockTicks() {
     filter(k, Pass::Band, c.band, 3);
     decay(k, .004);
     addSine(k, c.ping, .35, .008);
-    addSine(k, c.body, .4, .015);
+    addSine(k, c.body, .4, .025);
     fadeIn(k, .0005);
     fadeOut(k, .01);
     t.add(toFrames(c.at), k);

@@ -8,10 +8,12 @@
 
 namespace art::snd {
 
+constexpr double kTwoPi = 2 * std::numbers::pi;
+
 namespace timbre {
 // Marimba bars ring at about 1 : 4 : 10.
 const Timbre marimba{{{1, 1, 0.42f}, {4, 0.2f, 0.07f}, {10, 0.04f, 0.025f}}, 0.002f, 1.6f, 0};
-const Timbre musicBox{{{1, 1, 0.9f}, {2, 0.16f, 0.35f}, {5.35f, 0.05f, 0.08f}}, 0.0015f, 3.0f, 0};
+const Timbre musicBox{{{1, 1, 0.9f}, {2, 0.16f, 0.35f}, {5.35f, 0.05f, 0.08f}}, 0.0015f, 2.5f, 0};
 const Timbre bell{{{1, 1, 0.55f}, {2, 0.4f, 0.25f}, {3, 0.15f, 0.12f}, {4.16f, 0.07f, 0.06f}}, 0.001f, 1.8f, 0};
 // Glockenspiel bars: 1 : 2.76 : 5.4.
 const Timbre glock{{{1, 1, 0.35f}, {2.76f, 0.28f, 0.09f}, {5.4f, 0.1f, 0.04f}}, 0.001f, 1.2f, 0};
@@ -34,24 +36,15 @@ Mono tone(double hz, double seconds, std::span<const float> harmonics, double at
   if (vibrato == 0) {
     for (size_t h = 0; h < harmonics.size(); ++h) addSine(out, hz * double(h + 1), harmonics[h]);
   } else {
-    const double twoPi = 2 * std::numbers::pi;
-    double phase = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-      const double t = double(i) / kRate;
-      const double depth = vibrato * std::min(1.0, t / 0.15);  // the vibrato comes in gently
-      const double f = hz * std::exp2(depth * std::sin(twoPi * 5 * t) / 12);
-      double v = 0;
-      for (size_t h = 0; h < harmonics.size(); ++h)
-        if (f * double(h + 1) < 0.45 * kRate) v += harmonics[h] * std::sin(phase * double(h + 1));
-      out[i] = float(v);
-      phase += twoPi * f / kRate;
-    }
+    // The vibrato comes in gently over the first 150 ms.
+    addVoice(out, [&](double t) { return hz * std::exp2(vibrato * std::min(1.0, t / .15) * std::sin(kTwoPi * 5 * t) / 12); },
+             harmonics);
   }
   shape(out, {{0, 0}, {attack, 1}, {std::max(attack, seconds - release), 1}, {seconds, 0}});
   return out;
 }
 
-void Sequencer::play(std::span<const Note> notes, const Timbre& t, float gain, float pan) {
+void Sequencer::play(std::span<const Note> notes, const Timbre& t, float gain) {
   std::map<int, Mono> struck;
   const int fade = toFrames(t.release);
   for (const Note& n : notes) {
@@ -59,11 +52,11 @@ void Sequencer::play(std::span<const Note> notes, const Timbre& t, float gain, f
     auto it = struck.find(n.pitch);
     if (it == struck.end()) it = struck.emplace(n.pitch, strike(t, hz(n.pitch))).first;
     const int cut = t.release > 0 ? toFrames(n.beats * secPerBeat_) : -1;
-    track_.add(frameAt(n.beat), it->second, gain * n.vel, pan, cut, fade);
+    mix(part_, true, frameAt(n.beat), it->second, gain * n.vel, cut, fade);
   }
 }
 
-void Sequencer::hold(std::span<const Note> notes, std::span<const float> harmonics, float gain, float pan) {
+void Sequencer::hold(std::span<const Note> notes, std::span<const float> harmonics, float gain) {
   std::map<std::pair<int, int>, Mono> held;
   for (const Note& n : notes) {
     if (n.pitch == Rest) continue;
@@ -74,7 +67,7 @@ void Sequencer::hold(std::span<const Note> notes, std::span<const float> harmoni
       const double edge = std::min(0.4, seconds / 3);
       it = held.emplace(key, tone(hz(n.pitch), seconds + edge, harmonics, edge, edge)).first;
     }
-    track_.add(frameAt(n.beat), it->second, gain * n.vel, pan);
+    mix(part_, true, frameAt(n.beat), it->second, gain * n.vel);
   }
 }
 

@@ -46,18 +46,18 @@ struct Note {
   float vel;
 };
 
-// Plays score tables into a track. Each pitch of a timbre is synthesized once and reused.
+// Plays score tables into one part (a mono buffer) of a looped tune: notes ringing past the
+// end sound on at the top. Each pitch of a timbre is synthesized once and reused.
 class Sequencer {
  public:
-  Sequencer(Track& track, double bpm) : track_(track), secPerBeat_(60.0 / bpm) {}
+  Sequencer(std::span<float> part, double bpm) : part_(part), secPerBeat_(60.0 / bpm) {}
   int frameAt(double beat) const { return toFrames(beat * secPerBeat_); }
-  double secPerBeat() const { return secPerBeat_; }
-  void play(std::span<const Note> notes, const Timbre& t, float gain, float pan = 0);
+  void play(std::span<const Note> notes, const Timbre& t, float gain = 1);
   // Held chord tones (a pad): each note is a tone of `harmonics` with soft edges.
-  void hold(std::span<const Note> notes, std::span<const float> harmonics, float gain, float pan = 0);
+  void hold(std::span<const Note> notes, std::span<const float> harmonics, float gain = 1);
 
  private:
-  Track& track_;
+  std::span<float> part_;
   double secPerBeat_;
 };
 

@@ -18,6 +18,11 @@ inline int toFrames(double seconds) { return int(std::lround(seconds * kRate)); 
 
 using Mono = std::vector<float>;
 
+// Adds `src` * gain into `dst` from frame `at`; writes past the end wrap to the start when
+// `wrap`, and are dropped otherwise. With `cut` >= 0 the source is damped after `cut`
+// frames, fading out over `fade` frames.
+void mix(std::span<float> dst, bool wrap, int at, std::span<const float> src, float gain, int cut = -1, int fade = 0);
+
 // A stereo sound being composed. A looped track wraps what is written past its end to its
 // start, so a note ringing over the loop point sounds on at the top and the loop is seamless.
 struct Track {
@@ -25,8 +30,8 @@ struct Track {
   Track(int frames, bool looped) : l(size_t(frames)), r(size_t(frames)), looped(looped) {}
   int frames() const { return int(l.size()); }
 
-  // Adds `src` from frame `at` with a gain and a constant-power pan (-1 left .. 1 right).
-  // With `cut` >= 0 the source is damped after `cut` frames, fading out over `fade` frames.
+  // Mixes `src` in from frame `at` with a gain and a constant-power pan (-1 left .. 1 right);
+  // `cut` and `fade` as for mix().
   void add(int at, std::span<const float> src, float gain = 1, float pan = 0, int cut = -1, int fade = 0);
   void add(const Track& src, float gain = 1);
 
@@ -56,6 +61,9 @@ Mono noise(int frames, uint32_t seed);
 // Adds a sine partial: amp * e^(-t/decay) * sin(2 pi hz t + phase); decay 0 keeps it steady.
 // Partials at or above the Nyquist limit are left out.
 void addSine(std::span<float> out, double hz, double amp, double decay = 0, double phase = 0);
+// Adds a tone whose pitch follows `hzAt(seconds)`; `amps` are the amplitudes of partials
+// 1, 2, ... Partials at or above the Nyquist limit are left out.
+void addVoice(std::span<float> out, const std::function<double(double)>& hzAt, std::span<const float> amps);
 // Adds a tone whose pitch glides exponentially from hz0 to hz1 over the span. `harmonics`
 // are the amplitudes of partials 2, 3, ... relative to the fundamental.
 void addGlide(std::span<float> out, double hz0, double hz1, double amp, std::span<const float> harmonics = {});

@@ -54,30 +54,36 @@ constexpr float kShaker[8] = {.55f, 1, .5f, .9f, .55f, 1, .5f, .9f};
 }  // namespace
 
 Track titleTune() {
-  Track mix(kBeats * 60.0 / kBpm, true);
-  Sequencer seq(mix, kBpm);
+  Track mix(kBeats * 60.0 / kBpm, false);
+  const int n = mix.frames();
+  Mono bass(size_t(n), 0), keys(size_t(n), 0), lead(size_t(n), 0), shaker(size_t(n), 0);
 
-  std::vector<Note> bass, keys;
+  std::vector<Note> low, off;
   for (int h = 0; h < int(std::size(kHarmony)); ++h) {
     const float beat = 2.0f * float(h);
-    bass.push_back({beat, .9f, kHarmony[h].bass, 1});
-    bass.push_back({beat + 1.5f, .4f, kHarmony[h].bass + 12, .45f});
-    for (int k : kHarmony[h].keys) keys.push_back({beat + 1, .45f, k, .8f});
+    low.push_back({beat, .9f, kHarmony[h].bass, 1});
+    low.push_back({beat + 1.5f, .4f, kHarmony[h].bass + 12, .45f});
+    for (int k : kHarmony[h].keys) off.push_back({beat + 1, .45f, k, .8f});
   }
-  seq.play(bass, timbre::pluckBass, .55f, -.1f);
-  seq.play(keys, timbre::softKeys, .13f, .25f);
-
-  Track lead(mix.frames(), true);
-  Sequencer leadSeq(lead, kBpm);
-  leadSeq.play(kMelody, timbre::marimba, .5f, -.15f);
-  echo(lead, leadSeq.secPerBeat() * .75, .22f, 2, .5f);
-  mix.add(lead);
+  Sequencer(bass, kBpm).play(low, timbre::pluckBass);
+  Sequencer(keys, kBpm).play(off, timbre::softKeys);
+  Sequencer seq(lead, kBpm);
+  seq.play(kMelody, timbre::marimba);
 
   Mono shake = noise(toFrames(.06), 0x5eed0b61);
   filter(shake, Pass::High, 6000, .8);
   decay(shake, .018);
   fadeIn(shake, .002);
-  for (int e = 0; e < kBeats * 2; ++e) mix.add(seq.frameAt(e * .5), shake, .07f * kShaker[e % 8], .35f);
+  for (int e = 0; e < kBeats * 2; ++e) snd::mix(shaker, true, seq.frameAt(e * .5), shake, kShaker[e % 8]);
+
+  mix.add(0, bass, .55f, -.1f);
+  mix.add(0, keys, .13f, .25f);
+  mix.add(0, shaker, .3f, .35f);
+  mix.add(0, lead, .5f, -.15f);
+  // A soft echo of the melody, a dotted eighth later on the right, then on the left.
+  const int echo = seq.frameAt(.75);
+  mix.add(echo, lead, .5f * .22f, .6f);
+  mix.add(2 * echo, lead, .5f * .11f, -.6f);
   return mix;
 }
 

@@ -1,6 +1,7 @@
 // Interface and reward sounds: clicks, chimes, fanfares and sparkles.
 #include <algorithm>
 #include <map>
+#include <numbers>
 
 #include "art/sounds/Instruments.h"
 #include "art/sounds/Pitch.h"
@@ -11,7 +12,7 @@ namespace art::snd {
 namespace {
 
 // C major pentatonic from C6 up: the notes of every sparkle.
-constexpr int kSparkle[] = {C6, D6, E6, G6, A6, C7, D7, E7, G7, A7};
+constexpr int kSparkle[] = {C6, D6, E6, G6, A6, C7, D7, E7, G7};
 constexpr int kSparkleCount = int(std::size(kSparkle));
 
 constexpr float kBrass[] = {1, .5f, .3f, .18f, .1f, .05f};
@@ -94,8 +95,8 @@ Track wrongOops() {
   Track t(.6);
   Mono a(size_t(toFrames(.17))), b(size_t(toFrames(.32)));
   const float h[] = {.3f, .12f, .05f};
-  addGlide(a, hz(A4), hz(A4 - .7), 1, h);
-  addGlide(b, hz(Fs4), hz(Fs4 - 1.6), 1, h);
+  addGlide(a, hz(A4), hz(int(A4) - 0.7), 1, h);
+  addGlide(b, hz(Fs4), hz(int(Fs4) - 1.6), 1, h);
   for (Mono* m : {&a, &b}) {
     filter(*m, Pass::Low, 2500);
     fadeIn(*m, .02);
@@ -114,6 +115,7 @@ Track dressUpTwinkle() {
   for (int side = 0; side < 2; ++side) {
     Mono w = noise(toFrames(1.1), 0xd5e1 + side);
     sweep(w, Pass::Band, [](double s) { return 450 * std::pow(11.0, std::min(s / .8, 1.0)); }, 1.3);
+    filter(w, Pass::Low, 7000, .6);
     shape(w, {{0, 0}, {.45, 1}, {1.1, 0}});
     t.add(0, w, .5f, side ? .5f : -.5f);
   }
@@ -141,7 +143,8 @@ Track panelSwoosh() {
   Track t(.45);
   for (int side = 0; side < 2; ++side) {
     Mono w = noise(t.frames(), 0x5a00 + side);
-    sweep(w, Pass::Band, [](double s) { return 350 + 2000 * std::pow(std::sin(3.14159 * s / .45), 2); }, .9);
+    sweep(w, Pass::Band, [](double s) { return 350 + 2000 * std::pow(std::sin(std::numbers::pi * s / .45), 2); }, .9);
+    filter(w, Pass::Low, 3000, .6);
     shape(w, {{0, 0}, {.08, .55}, {.16, 1}, {.28, .6}, {.45, 0}});
     t.add(0, w, 1, side ? .4f : -.4f);
   }

@@ -29,7 +29,7 @@ eng::SymbolPtr moreGamesButton() {
 }
 
 eng::SymbolPtr replayButton() {
-  static const eng::SymbolPtr s = iconButton("ReplayButton", 54, tone::go, icons::replay(), 70);
+  static const eng::SymbolPtr s = iconButton("ReplayButton", 54, tone::go, icons::replay(), 66);
   return s;
 }
 

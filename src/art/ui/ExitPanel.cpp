@@ -23,8 +23,9 @@ constexpr double kButtonR = 50;
 // An open door: the doorway shows the sky outside, the door swung open towards us.
 void door(eng::Drawing& d, double cx, double cy) {
   const eng::Stroke ink{palette::ink, palette::outline};
-  d.fill(Path().circle(cx, cy, 80), Paint::radial({cx, cy - 20}, 90, {{0, lighten(palette::maneC, 0.6)}, {1, lighten(palette::maneC, 0.2)}}),
+  d.fill(Path().circle(cx, cy, 82), Paint::radial({cx, cy - 20}, 90, {{0, lighten(palette::maneC, 0.6)}, {1, lighten(palette::maneC, 0.2)}}),
          ink);
+  cx += 16;  // the open leaf hangs out to the left: centre the door and leaf together
   const double x0 = cx - 30, y0 = cy - 56, w = 64, h = 108;
   // The frame and the sky in the doorway.
   d.fill(Path().roundRect(x0 - 8, y0 - 8, w + 16, h + 12, 14), Paint::solid(palette::hoof), ink);
@@ -58,8 +59,8 @@ eng::DrawingPtr panelPicture() {
   card(*d, 200, 112, 400, 372, 44);
   door(*d, kCx, 232);
   // The question, on a gold badge by the door.
-  roundBase(*d, 27, tone::gold, kCx + 78, 166);
-  icons::question().drawInto(*d, kCx + 78, 164, 38, palette::goldDeep);
+  roundBase(*d, 31, tone::gold, kCx + 82, 166);
+  icons::question().drawInto(*d, kCx + 82, 164, 44, palette::goldDeep);
   for (auto [x, y, r] : {std::tuple{262.0, 168.0, 13.0}, {272.0, 300.0, 9.0}, {532.0, 292.0, 12.0}})
     d->fill(sparkle(x, y, r), Paint::solid(palette::gold), {palette::ink, 2.5});
   return d;

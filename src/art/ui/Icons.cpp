@@ -10,6 +10,7 @@ using eng::Path;
 namespace {
 
 double rad(double deg) { return deg * M_PI / 180.0; }
+eng::Color withBlush() { return eng::Color::hex(0xff8fc7, 0.7); }
 
 }  // namespace
 
@@ -32,15 +33,15 @@ Icon arrow(bool right) {
 }
 
 Icon replay() {
-  const double cx = 0, cy = 3, r = 27, end = rad(250);
+  const double cx = 0, cy = 4, r = 27, end = rad(262);
   const eng::Point e{cx + r * std::cos(end), cy + r * std::sin(end)};
   const eng::Point t{-std::sin(end), std::cos(end)}, n{std::cos(end), std::sin(end)};
   Path head;
-  head.moveTo(e.x + t.x * 22, e.y + t.y * 22)
-      .lineTo(e.x - t.x * 3 + n.x * 18, e.y - t.y * 3 + n.y * 18)
-      .lineTo(e.x - t.x * 3 - n.x * 18, e.y - t.y * 3 - n.y * 18)
+  head.moveTo(e.x + t.x * 25, e.y + t.y * 25)
+      .lineTo(e.x - t.x * 5 + n.x * 20, e.y - t.y * 5 + n.y * 20)
+      .lineTo(e.x - t.x * 5 - n.x * 20, e.y - t.y * 5 - n.y * 20)
       .close();
-  return Icon().tube(Path().arc(cx, cy, r, rad(-40), end), 14).shape(head);
+  return Icon().tube(Path().arc(cx, cy, r, rad(-28), end), 14).shape(head);
 }
 
 Icon house() {
@@ -112,6 +113,14 @@ Icon question() {
   return Icon()
       .tube(Path().svg("M -15 -17 C -15 -37 17 -37 17 -17 C 17 -4 0 -4 0 11"), 13)
       .shape(Path().circle(0, 30, 8));
+}
+
+Icon star() {
+  return Icon().shape(Path().star(0, 3, 46, 22), palette::gold).over()
+      .detail(Path().circle(-9, -2, 4), palette::ink)
+      .detail(Path().circle(9, -2, 4), palette::ink)
+      .detailTube(Path().arc(0, 4, 9, rad(30), rad(150)), 3.5, palette::ink)
+      .detail(Path().circle(-16, 8, 4), withBlush());
 }
 
 Icon slash() {

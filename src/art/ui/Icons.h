@@ -17,6 +17,7 @@ Icon speaker(bool waves);
 Icon tiles();     // a 2x2 grid of little game tiles
 Icon gamepad();
 Icon question();
+Icon star();
 // The red bar laid over an icon that is switched off.
 Icon slash();
 

@@ -39,38 +39,64 @@ namespace {
 
 void strand(const Pen& p, Point c, double angle, double len, double wid, Color col) {
   const Point v = polar(angle + 90, wid / 2);
-  p.fill(almond(c, angle, len, wid), shaded(col, c - v, c + v, 0.5, 0.22), hairInk());
+  p.fill(almond(c, angle, len, wid), shaded(col, c - v, c + v, 0.5, 0.2), hairInk());
   p.stroke(almondShine(c, angle, len, wid), shine(2.5, 0.75));
 }
 
 int lastOf(int last, int n) { return last < 0 ? n : std::min(last, n); }
+
+double widthAt(const Braid& b, double t) { return b.w0 + (b.w1 - b.w0) * t; }
+
+// The hair body under the strands of lobes [first, last), so no gap shows between them.
+void underlay(const Pen& p, const Braid& b, int first, int last, Color col) {
+  const double t0 = std::max(0.0, (first - 0.2) / b.lobes), t1 = std::min(1.0, (last + 0.2) / b.lobes);
+  const Spine part = b.spine.sub(t0, t1);
+  const double k = 0.82;
+  p.fill(ribbon(part, widthAt(b, t0) * k, widthAt(b, (t0 + t1) / 2) * k, widthAt(b, t1) * k, 24),
+         Paint::solid(deeper(col, 0.28)), hairInk());
+}
+
+template <class Lobe>
+void strands(const Pen& p, const Braid& b, int first, int last, Color under, Lobe&& lobe) {
+  last = lastOf(last, b.lobes);
+  if (first >= last) return;
+  underlay(p, b, first, last, under);
+  for (int i = first; i < last; ++i) lobe(i, braidT(b, i), b.spine.length() / b.lobes);
+}
 
 }  // namespace
 
 double braidT(const Braid& b, int i) { return (i + 0.5) / b.lobes; }
 
 void drawBraid(const Pen& p, const Braid& b, int first, int last) {
-  const double spacing = b.spine.length() / b.lobes;
-  for (int i = first; i < lastOf(last, b.lobes); ++i) {
-    const double t = braidT(b, i);
+  const Color under = b.oneColour ? hairColor(b.colour) : mix(hairColor(b.colour), hairColor(b.colour + 1), 0.5);
+  strands(p, b, first, last, under, [&](int i, double t, double spacing) {
     const double side = (i % 2 == 0) ? -1 : 1;
-    const double w = b.w0 + (b.w1 - b.w0) * t;
+    const double w = widthAt(b, t);
     const Point c = b.spine.at(t) + b.spine.normal(t) * (side * w * 0.2);
-    const double len = std::max(w * 0.9, spacing * 2.1);
-    strand(p, c, b.spine.angleDeg(t) + side * b.slant, len, w * 0.62, hairColor(b.colour + i));
-  }
+    // strands lean in towards the middle, so the braid reads as chevrons along its length
+    strand(p, c, b.spine.angleDeg(t) - side * b.slant, std::max(w * 0.88, spacing * 2.3),
+           std::max(spacing * 1.3, w * 0.36),
+           b.oneColour ? (i % 2 ? hairColor(b.colour) : lighter(hairColor(b.colour), 0.4)) : hairColor(b.colour + i % 3));
+  });
 }
 
 void drawFishtail(const Pen& p, const Braid& b, int first, int last) {
-  const double spacing = b.spine.length() / b.lobes;
-  for (int i = first; i < lastOf(last, b.lobes); ++i) {
-    const double t = braidT(b, i);
+  strands(p, b, first, last, hairColor(b.colour), [&](int i, double t, double spacing) {
     const double side = (i % 2 == 0) ? -1 : 1;
-    const double w = b.w0 + (b.w1 - b.w0) * t;
-    const Point c = b.spine.at(t) + b.spine.normal(t) * (side * w * 0.24);
-    strand(p, c, b.spine.angleDeg(t) + side * 56, w * 0.66, std::max(spacing * 1.9, w * 0.22),
-           hairColor(b.colour + (i % 2) * 2));
-  }
+    const double w = widthAt(b, t);
+    const Point c = b.spine.at(t) + b.spine.normal(t) * (side * w * 0.23);
+    strand(p, c, b.spine.angleDeg(t) - side * 52, w * 0.7, spacing * 1.9, hairColor(b.colour + (i % 2)));
+  });
+}
+
+void drawTwist(const Pen& p, const Braid& b, int first, int last) {
+  const Color base = hairColor(b.colour);
+  strands(p, b, first, last, base, [&](int i, double t, double spacing) {
+    const double w = widthAt(b, t);
+    strand(p, b.spine.at(t), b.spine.angleDeg(t) + b.slant, std::max(w * 1.05, spacing * 1.6), spacing * 1.5,
+           i % 2 ? base : lighter(base, 0.35));
+  });
 }
 
 void drawBubble(const Pen& p, const Spine& s, int i, int n, double width, Color col) {

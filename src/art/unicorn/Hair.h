@@ -29,11 +29,14 @@ struct Braid {
   int lobes = 8;
   double w0 = 30, w1 = 22;
   int colour = 0;
-  double slant = 34;  // degrees each strand leans off the spine
+  double slant = 40;  // degrees each strand leans off the spine
+  bool oneColour = false;  // strands in light and deep turns of `colour` only
 };
 void drawBraid(const Pen& p, const Braid& b, int first = 0, int last = -1);
 // A fishtail braid: many narrow steep strands, two colours.
 void drawFishtail(const Pen& p, const Braid& b, int first = 0, int last = -1);
+// A twisted ringlet: strands all leaning the same way, in light and deep turns of one colour.
+void drawTwist(const Pen& p, const Braid& b, int first = 0, int last = -1);
 // Point and direction at the end of strand `i` of a braid (where a tie can go).
 double braidT(const Braid& b, int i);
 

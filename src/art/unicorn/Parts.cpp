@@ -41,8 +41,8 @@ Paint underShade(double yTop, double yBottom, double alpha = 0.85) {
 Path torsoPath() {
   return Path().svg(
       "M -104,-182 C -62,-204 -4,-200 18,-194 C 28,-214 34,-234 40,-250 L 110,-215 "
-      "C 104,-190 96,-162 90,-142 C 86,-104 52,-84 0,-83 C -52,-82 -92,-88 -114,-112 "
-      "C -130,-134 -126,-168 -104,-182 Z");
+      "C 104,-190 96,-162 92,-140 C 90,-98 58,-70 0,-69 C -56,-68 -100,-78 -118,-106 "
+      "C -132,-132 -126,-168 -104,-182 Z");
 }
 
 Path headPath() {
@@ -61,12 +61,9 @@ void drawGroundShadow(const Pen& p, double width) {
 
 void drawTorso(const Pen& p) {
   const Path body = torsoPath();
-  silhouette(p, body, {coatGlow({-30, -176}, 150), underShade(-130, -84)});
+  silhouette(p, body, {coatGlow({-30, -176}, 150), underShade(-130, -70)});
   // rump shade, so the hind leg reads in front of the round back
-  p.fill(Path().svg("M -114,-112 C -128,-134 -124,-166 -104,-180 C -112,-160 -112,-132 -96,-112 Z"),
-         Paint::solid(withAlpha(pal::coatShade, 0.7)));
   p.stroke(Path().svg("M -88,-184 C -64,-194 -36,-196 -14,-193"), shine(5, 0.9));
-  p.stroke(Path().svg("M -60,-96 C -40,-92 -10,-91 12,-94"), {withAlpha(pal::inkSoft, 0.35), 3});
 }
 
 void drawEar(const Pen& p) {
@@ -151,19 +148,20 @@ void drawHornInPlace(const Pen& p) {
 
 void drawHoof(const Pen& p, bool far) {
   const Color h = far ? deeper(pal::hoof, 0.12) : pal::hoof;
-  const Path hoof = Path().svg("M -18,-26 L 18,-26 C 20,-16 22,-8 22,-3 C 22,2 -22,2 -22,-3 C -22,-8 -20,-16 -18,-26 Z");
+  const Path hoof = Path().svg("M -18,-24 C -6,-27 6,-27 18,-24 C 21,-15 23,-8 23,-3 C 23,2 -23,2 -23,-3 C -23,-8 -21,-15 -18,-24 Z");
   silhouette(p, hoof, {Paint::linear({-22, 0}, {22, 0}, {{0, lighter(h, 0.45)}, {0.5, h}, {1, deeper(h, 0.22)}})});
-  p.stroke(Path().moveTo(-13, -20).quadTo(-15, -12, -15, -6), shine(3.5, 0.85));
-  p.stroke(Path().moveTo(-17, -25).quadTo(0, -21, 17, -25), {withAlpha(deeper(h, 0.4), 0.6), 2.5});
+  p.stroke(Path().moveTo(-13, -17).quadTo(-15, -11, -15, -6), shine(3.5, 0.85));
+  p.stroke(Path().moveTo(-16, -21).quadTo(0, -17, 16, -21), {withAlpha(deeper(h, 0.4), 0.6), 2.5});
 }
 
 void drawLeg(const Pen& p, double length, bool far) {
   const double L = length - anchor::hoofHeight + 4;
-  const Path leg = Path().moveTo(-19, 0)
-                       .lineTo(19, 0)
-                       .cubicTo(19, L * 0.5, 17, L * 0.8, 17, L)
+  const Path leg = Path()
+                       .moveTo(-20, 0)
+                       .lineTo(20, 0)
+                       .cubicTo(20, L * 0.45, 18, L * 0.8, 17, L)
                        .lineTo(-17, L)
-                       .cubicTo(-17, L * 0.8, -19, L * 0.5, -19, 0)
+                       .cubicTo(-18, L * 0.8, -20, L * 0.45, -20, 0)
                        .close();
   const double shade = far ? 0.75 : 0;
   silhouette(p, leg,
@@ -184,30 +182,46 @@ Spine sp(Point a, Point c1, Point c2, Point b) { return Spine(a).to(c1, c2, b); 
 }  // namespace
 
 void drawForelock(const Pen& p) {
-  drawLock(p, {sp({64, -292}, {82, -306}, {104, -296}, {104, -268}), 20, 24, 3, hairColor(1)});
-  drawLock(p, {sp({72, -290}, {92, -300}, {110, -284}, {98, -260}), 16, 20, 3, hairColor(0)});
+  drawLock(p, {sp({62, -294}, {84, -314}, {112, -302}, {108, -274}).to({107, -266}, {104, -260}, {98, -256}), 22, 26, 0,
+               hairColor(1)});
+  drawLock(p, {sp({74, -292}, {92, -304}, {112, -292}, {106, -270}), 14, 16, 0, hairColor(0)});
+}
+
+void drawManeBase(const Pen& p) {
+  const Color base = mix(pal::maneB, pal::maneA, 0.35);
+  p.fill(blob({{64, -298}, {30, -304}, {-4, -282}, {-26, -240}, {-38, -196}, {-24, -176}, {8, -182}, {28, -196},
+               {34, -222}, {38, -252}, {50, -280}}),
+         Paint::linear({40, -300}, {-30, -180}, {{0, deeper(base, 0.1)}, {1, deeper(base, 0.25)}}), hairInk());
+}
+
+std::vector<Lock> naturalManeLocks() {
+  return {
+      {sp({0, -204}, {-22, -196}, {-46, -170}, {-46, -140}).to({-46, -124}, {-52, -112}, {-62, -104}), 30, 38, 0, hairColor(3)},
+      {sp({14, -228}, {-14, -220}, {-38, -192}, {-38, -160}).to({-38, -146}, {-44, -134}, {-54, -128}), 32, 40, 0, hairColor(2)},
+      {sp({30, -254}, {0, -250}, {-26, -224}, {-26, -192}).to({-26, -178}, {-32, -166}, {-42, -160}), 32, 38, 0, hairColor(1)},
+      {sp({46, -278}, {14, -280}, {-12, -256}, {-12, -224}).to({-12, -210}, {-18, -198}, {-28, -192}), 30, 36, 0, hairColor(0)},
+      {sp({60, -292}, {36, -312}, {2, -306}, {-10, -280}).to({-14, -270}, {-20, -264}, {-30, -262}), 26, 30, 0, hairColor(2)},
+      {sp({56, -288}, {40, -270}, {30, -240}, {32, -210}).to({33, -198}, {28, -186}, {18, -178}), 22, 26, 0, hairColor(1)},
+  };
 }
 
 void drawNaturalMane(const Pen& p) {
-  drawLocks(p, {
-      {sp({2, -204}, {-18, -192}, {-36, -164}, {-34, -128}).to({-33, -112}, {-22, -108}, {-14, -118}), 26, 34, 4, hairColor(3)},
-      {sp({16, -228}, {-10, -214}, {-34, -186}, {-30, -150}).to({-28, -134}, {-16, -130}, {-8, -140}), 30, 36, 4, hairColor(2)},
-      {sp({30, -254}, {2, -244}, {-22, -216}, {-16, -178}).to({-14, -164}, {-2, -160}, {6, -170}), 30, 36, 4, hairColor(1)},
-      {sp({46, -276}, {16, -272}, {-6, -246}, {2, -212}).to({4, -200}, {16, -198}, {22, -206}), 30, 34, 4, hairColor(0)},
-      {sp({54, -290}, {34, -306}, {6, -298}, {-6, -272}).to({-10, -262}, {-4, -252}, {4, -254}), 22, 26, 3, hairColor(3)},
-  });
+  drawManeBase(p);
+  drawLocks(p, naturalManeLocks());
   drawForelock(p);
 }
 
-void drawNaturalTail(const Pen& p) {
+std::vector<Lock> naturalTailLocks() {
   const Point r = anchor::tailRoot;
-  drawLocks(p, {
-      {sp(r, {-140, -166}, {-170, -150}, {-172, -110}).to({-174, -80}, {-160, -62}, {-140, -66}), 30, 40, 5, hairColor(2)},
-      {sp(r + Point{2, 6}, {-136, -150}, {-160, -126}, {-156, -90}).to({-154, -66}, {-132, -52}, {-118, -62}), 30, 38, 5, hairColor(1)},
-      {sp(r + Point{-2, -4}, {-140, -184}, {-178, -186}, {-190, -150}).to({-198, -126}, {-190, -104}, {-178, -100}), 26, 32, 4, hairColor(0)},
-      {sp(r + Point{4, 12}, {-128, -130}, {-140, -104}, {-132, -74}).to({-128, -58}, {-112, -56}, {-106, -66}), 24, 30, 4, hairColor(3)},
-  });
+  return {
+      {sp(r + Point{-2, -4}, {-146, -190}, {-184, -184}, {-192, -148}).to({-196, -126}, {-192, -110}, {-180, -100}), 28, 34, 0, hairColor(0)},
+      {sp(r, {-146, -168}, {-176, -148}, {-176, -108}).to({-176, -84}, {-168, -70}, {-150, -64}), 32, 42, 0, hairColor(2)},
+      {sp(r + Point{2, 6}, {-136, -150}, {-160, -124}, {-156, -88}).to({-154, -66}, {-140, -54}, {-122, -52}), 30, 40, 0, hairColor(1)},
+      {sp(r + Point{4, 12}, {-126, -130}, {-140, -100}, {-134, -72}).to({-131, -58}, {-120, -50}, {-104, -50}), 26, 32, 0, hairColor(3)},
+  };
 }
+
+void drawNaturalTail(const Pen& p) { drawLocks(p, naturalTailLocks()); }
 
 void drawStandingUnicorn(const Pen& p) {
   drawGroundShadow(p);

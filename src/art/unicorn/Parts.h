@@ -7,6 +7,9 @@
 // model units unless its comment says otherwise, so parts drawn with the same pen line up.
 #pragma once
 
+#include <vector>
+
+#include "art/unicorn/Hair.h"
 #include "art/unicorn/Pen.h"
 #include "engine/display/Geometry.h"
 
@@ -22,8 +25,8 @@ inline constexpr Point eye{121, -238};        // centre of the eye
 inline constexpr Point mouth{160, -186};      // the smile (treats are served here)
 inline constexpr Point chest{74, -146};       // front of the chest, below the chin
 inline constexpr Point withers{-4, -194};     // top of the back behind the mane: wing roots
-inline constexpr Point flank{-70, -136};      // the hip, where a tattoo goes
-inline constexpr Point saddle{-30, -172};     // middle of the back, where guards sit
+inline constexpr Point flank{-72, -130};      // the hip, where a tattoo goes
+inline constexpr Point saddle{-30, -166};     // middle of the back, where guards sit
 inline constexpr Point neck{26, -176};        // base of the neck, under the mane
 inline constexpr Point poll{60, -290};        // top of the head, where the mane starts
 inline constexpr Point tailRoot{-112, -162};  // the tail grows from the rump here
@@ -36,8 +39,8 @@ struct LegSpot {
   bool far;
 };
 inline constexpr LegSpot legs[4] = {
-    {52, -122, 122, false}, {-78, -120, 120, false}, {80, -122, 116, true}, {-50, -120, 114, true}};
-inline constexpr double hoofHeight = 26;
+    {44, -108, 108, false}, {-76, -106, 106, false}, {64, -114, 108, true}, {-48, -106, 100, true}};
+inline constexpr double hoofHeight = 24;
 }  // namespace anchor
 
 // --- body, drawn in model units
@@ -58,10 +61,14 @@ void drawLeg(const Pen& p, double length, bool far);
 void drawHoof(const Pen& p, bool far);
 
 // --- hair as it grows, unbraided (the wash level starts from these; the title picture too)
-void drawNaturalMane(const Pen& p);
+void drawNaturalMane(const Pen& p);  // base, locks and forelock
 void drawNaturalTail(const Pen& p);
+std::vector<Lock> naturalManeLocks();  // back to front; the last hugs the back of the head
+std::vector<Lock> naturalTailLocks();
 // The forelock alone, which lies on the forehead beside the horn.
 void drawForelock(const Pen& p);
+// The deeper hair under the locks along the crest, so no neck shows between them.
+void drawManeBase(const Pen& p);
 
 // The whole standing unicorn with natural hair: ground shadow, tail, legs, body, head,
 // horn, mane.

@@ -83,6 +83,16 @@ double Spine::angleDeg(double t) const {
   return std::atan2(d.y, d.x) * 180.0 / M_PI;
 }
 
+Spine Spine::sub(double t0, double t1, int samples) const {
+  Spine out(at(t0));
+  for (int i = 1; i <= samples; ++i) {
+    const Point q = at(t0 + (t1 - t0) * i / samples);
+    out.len_.push_back(out.len_.back() + std::hypot(q.x - out.pts_.back().x, q.y - out.pts_.back().y));
+    out.pts_.push_back(q);
+  }
+  return out;
+}
+
 // --- ribbons
 
 namespace {
@@ -114,6 +124,11 @@ eng::Path ribbon(const Spine& s, double w0, double wMid, double w1, int samples)
     (void)c;
   }
   for (size_t i = right.size(); i-- > 0;) p.lineTo(right[i].x, right[i].y);
+  if (w0 > 2) {  // rounded root
+    const Point d = s.tangent(0) * (-w0 / 2 * 0.55);
+    const Point a = right[0] + d, b = left[0] + d;
+    p.cubicTo(a.x, a.y, b.x, b.y, left[0].x, left[0].y);
+  }
   p.close();
   return p;
 }
@@ -156,10 +171,10 @@ eng::Path almond(Point c, double angleDeg, double length, double width) {
     p.cubicTo(a.x, a.y, b.x, b.y, e.x, e.y);
   };
   M(-h, 0);
-  C(-h * 0.8, -w * 0.55, -h * 0.5, -w, 0, -w);
-  C(h * 0.5, -w, h * 0.8, -w * 0.55, h, 0);
-  C(h * 0.8, w * 0.55, h * 0.5, w, 0, w);
-  C(-h * 0.5, w, -h * 0.8, w * 0.55, -h, 0);
+  C(-h * 0.94, -w * 0.5, -h * 0.55, -w, 0, -w);
+  C(h * 0.55, -w, h * 0.94, -w * 0.5, h, 0);
+  C(h * 0.94, w * 0.5, h * 0.55, w, 0, w);
+  C(-h * 0.55, w, -h * 0.94, w * 0.5, -h, 0);
   p.close();
   return p;
 }

@@ -39,6 +39,8 @@ class Spine {
   Point normal(double t) const;   // unit, tangent turned clockwise on screen
   double angleDeg(double t) const;  // of the tangent
   const std::vector<Point>& points() const { return pts_; }
+  // The part between t0 and t1, as its own spine.
+  Spine sub(double t0, double t1, int samples = 32) const;
 
  private:
   size_t segmentAt(double t, double& local) const;

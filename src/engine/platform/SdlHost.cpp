@@ -163,6 +163,15 @@ void SdlHost::handle(const SDL_Event& e) {
           break;
       }
       break;
+    case SDL_RENDER_DEVICE_RESET:  // the textures are gone with the device
+      compositor_->cache().clear();
+      compositor_->invalidate();
+      inputArrived_ = true;
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+      compositor_->invalidate();
+      inputArrived_ = true;
+      break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
       {

@@ -21,7 +21,11 @@ double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::h
 }  // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
-    : renderer_(r), cache_(r, limits) {}
+    : renderer_(r), cache_(r, limits) {
+  // The software renderer draws into a surface that keeps its pixels from frame to frame.
+  SDL_RendererInfo info;
+  keepsPixels_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
 
 bool SdlCompositor::draw(const DisplayList& list) {
   int w = 0, h = 0;
@@ -33,34 +37,47 @@ bool SdlCompositor::draw(const DisplayList& list) {
     diff_.reset();
   }
   const Damage dmg = diff_.update(list);
-  stats_.drew = dmg.changed;
+  stats_.drew = false;
   if (!dmg.changed) return false;
 
-  ++stats_.frame;
-  const uint64_t rasterisedBefore = cache_.rasterised();
   const Affine toPixels{box_.scale, 0, 0, box_.scale, box_.offsetX, box_.offsetY};
   const Rect stageBox = toPixels.apply(Rect::of(0, 0, kStageWidth, kStageHeight));
-  SDL_Rect clip{int(std::lround(stageBox.x0)), int(std::lround(stageBox.y0)), 0, 0};
-  clip.w = int(std::lround(stageBox.x1)) - clip.x;
-  clip.h = int(std::lround(stageBox.y1)) - clip.y;
-
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderSetClipRect(renderer_, &clip);
-  stats_.items = 0;
-  for (const DisplayItem& it : list.items) drawItem(it, toPixels, stageBox);
-  SDL_RenderSetClipRect(renderer_, nullptr);
-
-  if (dmg.full) {
-    stats_.damage = stageBox;
-  } else {
-    Rect d = toPixels.apply(dmg.box).inflated(1);
-    Rect out;
-    out.add(Point{std::max(d.x0, stageBox.x0), std::max(d.y0, stageBox.y0)});
-    out.add(Point{std::min(d.x1, stageBox.x1), std::min(d.y1, stageBox.y1)});
-    stats_.damage = d.overlaps(stageBox) ? out : Rect{};
+  const int sx0 = int(std::lround(stageBox.x0)), sy0 = int(std::lround(stageBox.y0));
+  const int sx1 = int(std::lround(stageBox.x1)), sy1 = int(std::lround(stageBox.y1));
+  // The pixels to paint: the stage, or only the damaged part of it when the output keeps
+  // the rest of the last frame. Whole pixels, with a margin for antialiasing and filtering.
+  int x0 = sx0, y0 = sy0, x1 = sx1, y1 = sy1;
+  if (!dmg.full) {
+    const Rect d = toPixels.apply(dmg.box);
+    if (d.empty()) return false;
+    x0 = std::max(sx0, int(std::floor(d.x0)) - 2);
+    y0 = std::max(sy0, int(std::floor(d.y0)) - 2);
+    x1 = std::min(sx1, int(std::ceil(d.x1)) + 2);
+    y1 = std::min(sy1, int(std::ceil(d.y1)) + 2);
+    if (x1 <= x0 || y1 <= y0) return false;  // changes off the stage only
   }
+  stats_.damage = Rect{double(x0), double(y0), double(x1), double(y1)};
+  const bool partial = keepsPixels_ && !dmg.full;
+  const SDL_Rect clip = partial ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+
+  ++stats_.frame;
+  stats_.drew = true;
+  const uint64_t rasterisedBefore = cache_.rasterised();
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (partial) {
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &clip);
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);  // the bars too
+    SDL_RenderSetClipRect(renderer_, &clip);
+  }
+  const Rect clipBox{double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
+  stats_.items = 0;
+  for (const DisplayItem& it : list.items) drawItem(it, toPixels, clipBox, stageBox);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+
   stats_.rasterised = cache_.rasterised() - rasterisedBefore;
   cache_.evict(stats_.frame);
   stats_.textures = cache_.count();
@@ -68,16 +85,23 @@ bool SdlCompositor::draw(const DisplayList& list) {
   return true;
 }
 
-void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, const Rect& stageBox) {
+void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, const Rect& clip,
+                             const Rect& stageBox) {
   if (!it.drawing) return;
   const uint8_t alpha = channel(it.alpha * 255);
   if (alpha == 0) return;
   const double itemScale = axisScale(it.matrix);
   if (!(itemScale > 0) || !it.matrix.invertible()) return;
   const Affine m = toPixels * it.matrix;
-  // Off the stage (a parked cursor, a panel waiting outside): not worth a texture.
-  if (!m.apply(it.drawing->inkBounds()).inflated(2).overlaps(stageBox)) return;
-  CachedDrawing* c = cache_.get(*it.drawing, box_.scale, SdlTextureCache::scaleStep(itemScale), stats_.frame);
+  const int step = SdlTextureCache::scaleStep(itemScale);
+  const Rect box = m.apply(it.drawing->inkBounds()).inflated(2);
+  // Off the stage (a parked cursor, a panel waiting outside): not worth a texture. Still on
+  // screen but outside the damage: kept, not drawn.
+  if (!box.overlaps(clip)) {
+    if (box.overlaps(stageBox)) cache_.touch(*it.drawing, box_.scale, step, stats_.frame);
+    return;
+  }
+  CachedDrawing* c = cache_.get(*it.drawing, box_.scale, step, stats_.frame);
   if (!c) return;
   SDL_Texture* tex = it.color.zero() ? c->texture : cache_.withOffset(*it.drawing, *c, it.color);
   if (!tex) return;

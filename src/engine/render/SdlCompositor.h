@@ -3,7 +3,10 @@
 // under a colour offset (the photo flash) the quad takes a copy of the texture with the offset
 // added to its texels, remade only when the offset changes (no re-rasterising).
 // The stage is letterboxed into the renderer's output with black bars. A frame whose list
-// looks exactly like the previous one is not drawn at all.
+// looks exactly like the previous one is not drawn at all; otherwise the damage (the boxes of
+// what changed) is reported, and where the output keeps its pixels between frames (SDL's
+// software renderer) only the damage is repainted. GPU back buffers do not keep them, so
+// there the frame is recomposited whole from the cached textures.
 #pragma once
 
 #include <cstdint>
@@ -25,29 +28,31 @@ class SdlCompositor {
     bool drew = false;       // the last draw() call drew
     int items = 0;           // quads composited in the last frame drawn
     uint64_t rasterised = 0; // drawings rasterised in the last frame drawn
-    Rect damage;             // output pixels that changed in the last frame drawn
+    Rect damage;             // output pixels repainted in the last frame drawn (whole pixels)
     size_t textures = 0, textureBytes = 0;
   };
 
   explicit SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits = {});
 
   // Draws `list` into the renderer's current output, letterboxed; does not present.
-  // Returns false, drawing nothing, when nothing changed since the last frame drawn.
+  // Returns false, drawing nothing, when nothing visible changed since the last frame drawn.
   bool draw(const DisplayList& list);
   // The next draw() repaints even an unchanged list (window exposed, output lost).
   void invalidate() { diff_.reset(); }
 
   const Stats& stats() const { return stats_; }
   const Letterbox& letterbox() const { return box_; }
+  bool repaintsDamageOnly() const { return keepsPixels_; }
   SdlTextureCache& cache() { return cache_; }
 
  private:
-  void drawItem(const DisplayItem& it, const Affine& toPixels, const Rect& stageBox);
+  void drawItem(const DisplayItem& it, const Affine& toPixels, const Rect& clip, const Rect& stageBox);
 
   SDL_Renderer* renderer_;
   SdlTextureCache cache_;
   FrameDiff diff_;
   Letterbox box_;
+  bool keepsPixels_ = false;  // the output holds the last frame: repaint only the damage
   int outW_ = -1, outH_ = -1;
   Stats stats_;
 };

@@ -117,7 +117,7 @@ int SdlTextureCache::scaleStep(double itemScale) {
 double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kStepsPerOctave); }
 
 CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int step, uint64_t frame) {
-  const Key key{d.id(), std::llround(deviceScale * 4096), step};
+  const Key key(d.id(), deviceScale, step);
   auto it = map_.find(key);
   if (it == map_.end()) {
     // An entry without a texture remembers a drawing that shows nothing.
@@ -135,6 +135,11 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
   }
   it->second.lastUsed = frame;
   return it->second.texture ? &it->second : nullptr;
+}
+
+void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
+  auto it = map_.find(Key(d.id(), deviceScale, step));
+  if (it != map_.end()) it->second.lastUsed = frame;
 }
 
 SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -50,6 +51,8 @@ class SdlTextureCache {
   // The texture of `d` for device scale `deviceScale` and item scale step `step`; null when
   // the drawing shows nothing. Marks it used in `frame`.
   CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame);
+  // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).
+  void touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
   // The entry's picture with `offset` added to every channel where it is opaque
   // (c + offset, kept within 0..255, before its alpha), as the reference renderer does.
   SDL_Texture* withOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset);
@@ -65,6 +68,7 @@ class SdlTextureCache {
 
  private:
   struct Key {
+    Key(uint64_t d, double deviceScale, int s) : drawing(d), device(std::llround(deviceScale * 4096)), step(s) {}
     uint64_t drawing;
     int64_t device;  // device scale in 1/4096 steps
     int step;

@@ -122,6 +122,7 @@ TEST_F(PointerTest, HandlersMayRemoveThemselvesOthersAndTheirClipDuringDispatch)
 TEST_F(PointerTest, OverAndOutFollowTheTargetAndTheWindowEdge) {
   stage.on(PointerType::Over, "s", rec("stage"));
   stage.on(PointerType::Out, "s", rec("stage"));
+  stage.pointerMove(10, 10);
   stage.pointerMove(110, 110);
   stage.pointerMove(115, 115);  // same target: nothing new
   stage.pointerMove(160, 110);

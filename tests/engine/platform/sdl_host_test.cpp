@@ -339,6 +339,17 @@ TEST(SdlHost, RealTimeRunsUntilTheGameExits) {
   EXPECT_GE(w.host->compositor().stats().frame, 1u);
 }
 
+TEST(SdlHost, AfterAStallTheGameMovesOnByAQuarterSecondAtMost) {
+  World w;
+  ASSERT_TRUE(w.host->ok());
+  w.rt.scheduler().after(10, [] { SDL_Delay(600); });
+  w.rt.scheduler().after(400, [&] { w.rt.stage().requestExit(); });
+  const Uint64 start = SDL_GetTicks64();
+  EXPECT_EQ(w.host->runRealTime(), 0);
+  // Without the limit the exit would come right after the stall, 610 ms in.
+  EXPECT_GE(SDL_GetTicks64() - start, 700u);
+}
+
 TEST(SdlHost, RealTimeEndsWhenTheWindowCloses) {
   World w;
   ASSERT_TRUE(w.host->ok());

@@ -131,7 +131,7 @@ TEST_P(CompositorVsCairo, MatchesTheReferenceRenderer) {
   const eng::Image got = t.read();
 
   const Difference d = compare(ref, got);
-  if (std::getenv("US_DUMP")) {
+  if (std::getenv("US_DUMP_IMAGES")) {
     eng::CairoBackend::writePng(ref, "/tmp/ref_" + std::to_string(w) + ".png");
     eng::CairoBackend::writePng(got, "/tmp/got_" + std::to_string(w) + ".png");
     std::printf("%dx%d mean %.3f bad %.5f worst %d\n", w, h, d.mean, d.badShare, d.worst);
@@ -164,10 +164,11 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CompositorVsCairo,
                            return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
                          });
 
-TEST(SdlCompositor, StillFrameIsNotDrawnAgainAndDamageCoversTheMove) {
+TEST(SdlCompositor, StillFrameIsNotDrawnAgainAndOnlyTheDamageIsRepainted) {
   SoftTarget t(1600, 1200);
   ASSERT_NE(t.renderer, nullptr);
   eng::SdlCompositor comp(t.renderer);
+  ASSERT_TRUE(comp.repaintsDamageOnly());
   DisplayList list = scene();
   ASSERT_TRUE(comp.draw(list));
   EXPECT_EQ(comp.stats().rasterised, list.items.size());
@@ -183,11 +184,60 @@ TEST(SdlCompositor, StillFrameIsNotDrawnAgainAndDamageCoversTheMove) {
   EXPECT_GE(d.x1, 500);
   EXPECT_LE(d.y0, 80);
   EXPECT_GE(d.y1, 280);
-  EXPECT_LT(d.width(), 460);
+  EXPECT_LT(d.width(), 440);
   EXPECT_LT(d.height(), 220);
+  // Only what overlaps the damage was composited: the background and the rectangle.
+  EXPECT_EQ(comp.stats().items, 2);
+
+  // Then over the star, under it in the list order: the repainted part still matches.
+  list.items[1].matrix = Affine::translate(330, 150);
+  ASSERT_TRUE(comp.draw(list));
+  eng::Image ref;
+  eng::CairoBackend().render(list, 1600, 1200, ref);
+  EXPECT_LT(compare(ref, t.read()).mean, 0.3);
 
   comp.invalidate();
   EXPECT_TRUE(comp.draw(list));
+  EXPECT_EQ(comp.stats().items, int(list.items.size()));
+}
+
+TEST(SdlCompositor, WhatStaysOnScreenStaysCachedWhileOnlyOthersAreRepainted) {
+  SoftTarget t(800, 600);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlTextureCache::Limits lim;
+  lim.idleFrames = 5;
+  eng::SdlCompositor comp(t.renderer, lim);
+  DisplayList list = scene();
+  comp.draw(list);
+  const size_t textures = comp.cache().count();
+  for (int i = 1; i <= 20; ++i) {
+    list.items[1].matrix = Affine::translate(40 + i % 2, 40);
+    ASSERT_TRUE(comp.draw(list));
+    EXPECT_LT(comp.stats().items, 3);
+  }
+  EXPECT_EQ(comp.cache().count(), textures);
+  list.items.pop_back();  // gone from the screen: dropped once idle
+  for (int i = 0; i < 10; ++i) {
+    list.items[1].matrix = Affine::translate(40 + i % 2, 40);
+    comp.draw(list);
+  }
+  EXPECT_EQ(comp.cache().count(), textures - 1);
+}
+
+TEST(SdlCompositor, ChangesOffTheStageDrawNothing) {
+  SoftTarget t(800, 600);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlCompositor comp(t.renderer);
+  DisplayList list = scene();
+  auto cursor = Drawing::make();
+  cursor->fill(Path().circle(0, 0, 20), Paint::solid(Color::hex(0x0000ff)));
+  list.items.push_back(item(cursor, Affine::translate(2800, 300)));  // parked far outside
+  ASSERT_TRUE(comp.draw(list));
+  const size_t textures = comp.cache().count();
+  list.items.back().matrix = Affine::translate(2900, 300);
+  EXPECT_FALSE(comp.draw(list));
+  EXPECT_EQ(comp.cache().count(), textures);
+  EXPECT_EQ(textures, list.items.size() - 1);
 }
 
 TEST(SdlCompositor, ScaledUpItemIsRasterisedAtItsScale) {

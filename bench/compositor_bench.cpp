@@ -1,0 +1,174 @@
+// The window's compositor on a busy frame at 1600x1200 with SDL's software renderer (the
+// slowest renderer it can meet): compositing from cached textures while a third of the items
+// move, and the cost of a frame in which nothing changed.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "busy_scene.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/SdlCompositor.h"
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr int kW = 1600, kH = 1200;
+
+void reportMedian(benchmark::State& state, std::vector<double>& ms) {
+  if (ms.empty()) return;
+  std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
+  const double median = ms[ms.size() / 2];
+  state.counters["median_ms"] = median;
+  state.counters["of_60Hz_frame"] = median / kFrameMs;
+}
+
+struct SoftwareTarget {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  ~SoftwareTarget() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+void BM_CompositeBusyScene(benchmark::State& state) {
+  SoftwareTarget target;
+  if (!target.renderer) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  auto scene = bench::busyScene(300);
+  eng::DisplayList list;
+  eng::SdlCompositor comp(target.renderer);
+  // Warm the cache through a whole cycle of the movers' scales.
+  int i = 0;
+  for (; i < 60; ++i) {
+    scene->step(i);
+    eng::buildDisplayList(scene->stage.root(), list);
+    comp.draw(list);
+  }
+  const uint64_t rasterisedBefore = comp.cache().rasterised();
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    scene->step(i++);
+    eng::buildDisplayList(scene->stage.root(), list);
+    comp.draw(list);
+    SDL_RenderFlush(target.renderer);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  state.counters["items"] = double(comp.stats().items);
+  state.counters["rasterised"] = double(comp.cache().rasterised() - rasterisedBefore);
+  state.counters["texture_MB"] = double(comp.cache().bytes()) / (1 << 20);
+  reportMedian(state, ms);
+}
+BENCHMARK(BM_CompositeBusyScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+// A busy still scene with one item following the pointer, like the tool cursor: the
+// software renderer repaints only the damage.
+void BM_CompositeOneMoving(benchmark::State& state) {
+  SoftwareTarget target;
+  if (!target.renderer) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  auto scene = bench::busyScene(300);
+  eng::DisplayList list;
+  eng::SdlCompositor comp(target.renderer);
+  eng::buildDisplayList(scene->stage.root(), list);
+  comp.draw(list);
+  eng::Clip* cursor = scene->movers.front().clip;
+  std::vector<double> ms;
+  double area = 0;
+  int i = 0;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    ++i;
+    cursor->setPos(400 + 300 * std::sin(i * 0.05), 300 + 200 * std::cos(i * 0.07));
+    eng::buildDisplayList(scene->stage.root(), list);
+    comp.draw(list);
+    SDL_RenderFlush(target.renderer);
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    area += comp.stats().damage.width() * comp.stats().damage.height();
+  }
+  state.counters["damage_share"] = area / (double(i) * kW * kH);
+  reportMedian(state, ms);
+}
+BENCHMARK(BM_CompositeOneMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same through the window's own accelerated renderer into a 1600x1200 target texture,
+// when a display is there (skipped otherwise; under Xvfb this is Mesa's llvmpipe).
+void BM_CompositeBusySceneAccelerated(benchmark::State& state) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no display");
+    return;
+  }
+  SDL_Window* win = SDL_CreateWindow("bench", 0, 0, 320, 240, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* r = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE) : nullptr;
+  SDL_Texture* target = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH) : nullptr;
+  if (!target) {
+    state.SkipWithError("no accelerated renderer");
+  } else {
+    SDL_SetRenderTarget(r, target);
+    auto scene = bench::busyScene(300);
+    eng::DisplayList list;
+    {
+      eng::SdlCompositor comp(r);
+      int i = 0;
+      for (; i < 60; ++i) {
+        scene->step(i);
+        eng::buildDisplayList(scene->stage.root(), list);
+        comp.draw(list);
+      }
+      std::vector<double> ms;
+      uint32_t px = 0;
+      const SDL_Rect one{0, 0, 1, 1};
+      for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        scene->step(i++);
+        eng::buildDisplayList(scene->stage.root(), list);
+        comp.draw(list);
+        SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);  // waits for the GPU
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      }
+      SDL_RendererInfo info;
+      SDL_GetRendererInfo(r, &info);
+      state.SetLabel(info.name);
+      reportMedian(state, ms);
+    }
+  }
+  if (target) SDL_DestroyTexture(target);
+  if (r) SDL_DestroyRenderer(r);
+  if (win) SDL_DestroyWindow(win);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_CompositeBusySceneAccelerated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_StillBusyScene(benchmark::State& state) {
+  SoftwareTarget target;
+  if (!target.renderer) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  auto scene = bench::busyScene(300);
+  eng::DisplayList list;
+  eng::SdlCompositor comp(target.renderer);
+  eng::buildDisplayList(scene->stage.root(), list);
+  comp.draw(list);
+  std::vector<double> ms;
+  for (auto _ : state) {
+    const auto t0 = std::chrono::steady_clock::now();
+    eng::buildDisplayList(scene->stage.root(), list);
+    benchmark::DoNotOptimize(comp.draw(list));
+    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+  }
+  reportMedian(state, ms);
+}
+BENCHMARK(BM_StillBusyScene)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

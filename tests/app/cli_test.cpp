@@ -1,0 +1,134 @@
+// The command line end to end: the built game binary run on small scripts, headless.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#ifndef US_EXE
+#error "US_EXE must name the unicorn-salon binary"
+#endif
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int code = -1;
+  std::string out, err;
+};
+
+class CliTest : public ::testing::Test {
+ protected:
+  CliTest() : dir_(fs::temp_directory_path() / ("us_cli_test_" + std::to_string(getpid()))) {
+    fs::create_directories(dir_);
+  }
+  ~CliTest() override { fs::remove_all(dir_); }
+
+  std::string file(const std::string& name) const { return (dir_ / name).string(); }
+  std::string script(const std::string& text) const {
+    const std::string path = file("test.replay");
+    std::ofstream(path) << text;
+    return path;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+  }
+  Outcome run(const std::string& args) const {
+    const std::string cmd = "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + std::string(US_EXE) + " " + args +
+                            " >" + file("out.txt") + " 2>" + file("err.txt");
+    const int status = std::system(cmd.c_str());
+    Outcome r;
+    r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = read(file("out.txt"));
+    r.err = read(file("err.txt"));
+    return r;
+  }
+  Outcome replay(const std::string& text, const std::string& more = "") const {
+    return run("--headless --replay " + script(text) + " " + more);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(CliTest, ExitCodesAndMessagesOfAReplay) {
+  struct Case {
+    const char* script;
+    int code;
+    const char* err;  // a part of stderr; empty: nothing to look for
+  };
+  const Case cases[] = {
+      {"# holds\nwait 100\nexpect framerate 30\nexpect exited no\n", 0, ""},
+      {"wait 10\nexpect exited yes\nexpect exited no\n", 1, "line 2: expected exited yes, saw no\n"},
+      {"expect frame @noSuchClip.deeper 1\n", 1,
+       "line 1: expected frame @noSuchClip.deeper 1, saw no clip at @noSuchClip.deeper (no part of it resolves)"},
+      {"waitfor exited yes 100\n", 1, "line 1: expected exited yes within 100 ms, saw no"},
+      {"click @noSuchClip\n", 1, "line 1: no clip at @noSuchClip (no part of it resolves)"},
+      {"wait 10\njump 3\n", 2, "line 2: unknown command \"jump\""},
+      {"expect exited yes\nwait ten\n", 2, "line 2: usage: wait MS"},  // malformed wins: nothing runs
+      {"shot /nonexistent/dir/a.png\n", 2, "line 1: cannot write /nonexistent/dir/a.png"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = replay(c.script);
+    EXPECT_EQ(r.code, c.code) << c.script << r.err;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.script << "stderr: " << r.err;
+  }
+}
+
+TEST_F(CliTest, BadCommandLines) {
+  struct Case {
+    const char* args;
+    int code;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"--headless --replay /nonexistent/x.replay", 2, "cannot read the replay script /nonexistent/x.replay"},
+      {"--headless", 2, "--headless needs --replay FILE"},
+      {"--frobnicate", 2, "unknown option \"--frobnicate\""},
+      {"--headless --replay", 2, "--replay needs a value"},
+      {"--size 800", 2, "--size needs WxH"},
+      {"--ads real", 2, "--ads is none or test"},
+      {"--seed -4", 2, "--seed needs a whole number"},
+      {"--autoplay", 2, "--autoplay is not available yet"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = run(c.args);
+    EXPECT_EQ(r.code, c.code) << c.args;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << "\nstderr: " << r.err;
+  }
+  Outcome help = run("--help");
+  EXPECT_EQ(help.code, 0);
+  EXPECT_NE(help.out.find("--replay FILE"), std::string::npos);
+}
+
+TEST_F(CliTest, TraceLinesAndShots) {
+  const std::string trace = file("run.trace"), png = file("shot.png");
+  Outcome r = replay("wait 50\ndump @\nshot " + png + "\n", "--trace " + trace + " --size 160x120 --seed 7");
+  ASSERT_EQ(r.code, 0) << r.err;
+  std::istringstream lines(read(trace));
+  std::string line, dump;
+  int n = 0;
+  while (std::getline(lines, line)) {
+    ++n;
+    EXPECT_EQ(line.rfind("{\"t\":", 0), 0u) << line;
+    EXPECT_EQ(line.back(), '}') << line;
+    if (line.find("\"e\":\"dump\"") != std::string::npos) dump = line;
+  }
+  EXPECT_GE(n, 1);
+  EXPECT_EQ(dump.rfind("{\"t\":50,\"e\":\"dump\",\"path\":\"\",\"frame\":", 0), 0u) << dump;
+  EXPECT_NE(dump.find("\"children\":["), std::string::npos) << dump;
+  std::ifstream img(png, std::ios::binary);
+  unsigned char head[24] = {};
+  img.read(reinterpret_cast<char*>(head), sizeof head);
+  ASSERT_TRUE(img);
+  EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 160);
+}
+
+}  // namespace
