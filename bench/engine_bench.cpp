@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     void ReportRuns(const std::vector<Run>& runs) override {
       ConsoleReporter::ReportRuns(runs);
       for (const Run& r : runs) {
+        if (r.aggregate_name == "cv") continue;
         const double ms = r.GetAdjustedRealTime() / (r.time_unit == benchmark::kMicrosecond ? 1000.0 : 1e6);
         std::printf("  %s: %.4f ms = %.4f of a 30 fps frame\n", r.benchmark_name().c_str(), ms, ms / kFrame30);
       }

@@ -28,9 +28,8 @@ run() {
   import -window "$id" "$dir/window.png"
   wait "$pid"
 }
-export -f run
 export exe dir
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c run
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f run); run"
 
 [ -s "$dir/window.png" ] || { echo "window capture missing" >&2; exit 1; }
 size=$(identify -format '%wx%h' "$dir/window.png")

@@ -1,18 +1,27 @@
 #include "art/Library.h"
 
+#include <set>
+
+#include "art/MainTimeline.h"
+
 namespace art {
+
+namespace {
+
+// Every symbol reachable from `s` that has a linkage name, the first of each name kept.
+void collect(const eng::SymbolPtr& s, eng::SymbolLibrary& lib, std::set<const eng::Symbol*>& seen) {
+  if (!s || !seen.insert(s.get()).second) return;
+  if (!s->className.empty() && !lib.find(s->className)) lib.add(s);
+  for (const eng::Placement& p : s->placements) collect(p.symbol, lib, seen);
+}
+
+}  // namespace
 
 const eng::SymbolLibrary& symbols() {
   static const eng::SymbolLibrary lib = [] {
     eng::SymbolLibrary l;
-    auto root = eng::Symbol::make("MainTimeline", 7);
-    const char* labels[] = {"startPage", "selectPage", "level1", "level2", "level3", "finalPage"};
-    for (int i = 0; i < 6; ++i) root->label(i + 2, labels[i]);
-    auto bg = eng::Drawing::make();
-    bg->fill(eng::Path().rect(0, 0, 800, 600), eng::Paint::solid(eng::Color::hex(0xffd6ec)));
-    root->draw(bg);
-    root->stopAt(1);
-    l.add(root);
+    std::set<const eng::Symbol*> seen;
+    collect(mainTimeline(), l, seen);
     return l;
   }();
   return lib;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
+#include "levels/wash_braid/WashBraidLevel.h"
 #include "promo/Ads.h"
 #include "promo/Data.h"
 #include "promo/Mobile.h"
@@ -32,6 +33,7 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
   closing_ = std::make_unique<ClosingScene>(*this);
   overlay_ = std::make_unique<LoadingOverlay>(*this);
   activities_ = std::make_unique<ActivityShell>(*this);
+  washBraid_ = std::make_unique<wash::WashBraidLevel>(*this);
   registerSetups();
 
   for (const std::string& op : SoundCatalogue::effectOps())

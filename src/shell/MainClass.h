@@ -36,6 +36,7 @@ class ChooserScene;
 class ClosingScene;
 class LoadingOverlay;
 class ActivityShell;
+namespace wash { class WashBraidLevel; }
 
 // The scene labels of the main timeline, frames 2 to 7.
 namespace scene {
@@ -121,6 +122,7 @@ class MainClass : public eng::Controller {
   std::unique_ptr<ClosingScene> closing_;
   std::unique_ptr<LoadingOverlay> overlay_;
   std::unique_ptr<ActivityShell> activities_;
+  std::unique_ptr<wash::WashBraidLevel> washBraid_;
 };
 
 }  // namespace game

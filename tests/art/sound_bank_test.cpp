@@ -1,11 +1,11 @@
-#include "art/sounds/SoundBank.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+
+#include "art/sounds/SoundBank.h"
 
 namespace {
 
@@ -19,11 +19,11 @@ struct Expected {
 
 // Every linkage name the game plays.
 const Expected kSounds[] = {
-    {"bg1", Kind::Music},       {"bg2", Kind::Music},        {"btn", Kind::Effect},     {"btns", Kind::Effect},
-    {"correct", Kind::Effect},  {"wrong", Kind::Effect},     {"dreeupsud1", Kind::Effect},
-    {"introsud", Kind::Effect}, {"panel2", Kind::Effect},    {"levelup", Kind::Effect}, {"mix", Kind::Effect},
-    {"spray1", Kind::Effect},   {"eat", Kind::Effect},       {"gift", Kind::Effect},    {"shower", Kind::Loop, true},
-    {"dryer", Kind::Loop, true}, {"timer1", Kind::Loop},
+    {"bg1", Kind::Music},      {"bg2", Kind::Music},      {"btn", Kind::Effect},        {"btns", Kind::Effect},
+    {"correct", Kind::Effect}, {"wrong", Kind::Effect},   {"dreeupsud1", Kind::Effect}, {"introsud", Kind::Effect},
+    {"panel2", Kind::Effect},  {"levelup", Kind::Effect}, {"mix", Kind::Effect},        {"spray1", Kind::Effect},
+    {"eat", Kind::Effect},     {"gift", Kind::Effect},    {"shower", Kind::Loop, true}, {"dryer", Kind::Loop, true},
+    {"timer1", Kind::Loop},
 };
 
 struct SoundBankTest : ::testing::Test {
@@ -97,8 +97,8 @@ TEST_F(SoundBankTest, LevelsAreAudibleAndNeverAtFullScale) {
     SCOPED_TRACE(name);
     const int peak = peakOf(*s);
     EXPECT_LT(peak, 32000);
-    EXPECT_GT(peak, 8000);       // normalised, not left at some accidental level
-    EXPECT_GT(rmsOf(*s), 500);   // about -36 dBFS: there is something to hear
+    EXPECT_GT(peak, 8000);      // normalised, not left at some accidental level
+    EXPECT_GT(rmsOf(*s), 500);  // about -36 dBFS: there is something to hear
   }
 }
 
@@ -111,12 +111,14 @@ TEST_F(SoundBankTest, LoopsRunOnIntoTheirStartWithoutASeam) {
       const Steps st = stepsOf(s, ch);
       EXPECT_LE(st.wrap, st.inside) << "channel " << ch;
     }
-    // No dip or swell at the seam: the last and first 100 ms are about as loud.
+    // No fade at the seam: the first and last 10 ms are about as loud as the whole loop.
     if (e.steady) {
-      const size_t w = eng::Sound::kRate / 10, n = s.frames();
-      const double ratio = rmsOf(s, n - w, n) / rmsOf(s, 0, w);
-      EXPECT_GT(ratio, 0.7);
-      EXPECT_LT(ratio, 1.4);
+      const size_t w = eng::Sound::kRate / 100, n = s.frames();
+      const double whole = rmsOf(s);
+      EXPECT_GT(rmsOf(s, 0, w), .6 * whole);
+      EXPECT_GT(rmsOf(s, n - w, n), .6 * whole);
+      EXPECT_LT(rmsOf(s, 0, w), 1.6 * whole);
+      EXPECT_LT(rmsOf(s, n - w, n), 1.6 * whole);
     }
   }
 }

@@ -43,7 +43,7 @@ TEST(TrackMixing, ALoopedTrackWrapsWhatRingsPastItsEnd) {
   };
   for (const Case c : {Case{true, 1, 1}, Case{false, 0, 1}}) {
     Track t(1000, c.looped);
-    t.add(950, ones);  // 50 frames fit, 50 spill over
+    t.add(950, ones);                 // 50 frames fit, 50 spill over
     const float g = std::sqrt(0.5f);  // centre pan
     EXPECT_NEAR(t.l[999], c.atEnd * g, 1e-6);
     EXPECT_NEAR(t.l[49], c.atStart * g, 1e-6) << (c.looped ? "looped" : "plain");

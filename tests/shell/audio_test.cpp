@@ -22,9 +22,12 @@ TEST_F(Audio, MusicPlaysAtPointFourAndRestartsOnEveryArrival) {
     main().goToScene(c.label);
     EXPECT_EQ(voicesOf("bg1") + voicesOf("bg2"), 1) << c.label;
     EXPECT_EQ(voicesOf(c.track), 1) << c.label;
-    ASSERT_FALSE(mixer().voices().empty());
-    EXPECT_EQ(mixer().voices().back().sound, c.track);
-    EXPECT_EQ(mixer().voices().back().started, rt.clock().now()) << "from its beginning";
+    const eng::RecordingMixer::Voice* music = nullptr;
+    for (const auto& v : mixer().voices())
+      if (v.sound == "bg1" || v.sound == "bg2") music = &v;
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->sound, c.track) << c.label;
+    EXPECT_EQ(music->started, rt.clock().now()) << c.label << ": from its beginning";
   }
 }
 

@@ -44,6 +44,10 @@ struct GameFixture : ::testing::Test {
     ASSERT_EQ(scene(), "selectPage");
     h->wait(1200);
   }
+  // Advances exactly n frame ticks.
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) rt.scheduler().advanceToNextFrame(rt.clock().now() + 10'000'000);
+  }
   void expectOk(const app::Outcome& o) { EXPECT_FALSE(o) << *o; }
   void expectHolds(std::string_view condition) {
     auto o = h->expect(condition);

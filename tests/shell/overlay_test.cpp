@@ -23,14 +23,14 @@ TEST_F(Overlay, SecondActivityFinishRunsTheOverlayToTheChooser) {
   ASSERT_TRUE(clip("Loading")->visible());
   EXPECT_EQ(clip("Loading")->currentFrame(), 2);
   EXPECT_EQ(scene(), "level2");  // the scene stays beneath the overlay
-  h->wait(40 * 1000.0 / 30);     // frame 42
+  frames(40);  // frame 42
   EXPECT_EQ(clip("Loading")->currentFrame(), 42);
   expectHolds("nolog \"Interstitials not supported\"");
-  h->wait(1000.0 / 30);  // frame 43: the interstitial is asked for
+  frames(1);  // frame 43: the interstitial is asked for
   expectHolds("log \"Interstitials not supported\"");
-  h->wait(9 * 1000.0 / 30);  // frame 52
+  frames(9);  // frame 52
   EXPECT_EQ(scene(), "level2");
-  h->wait(1000.0 / 30);  // frame 53: on to the chooser
+  frames(1);  // frame 53: on to the chooser
   EXPECT_EQ(scene(), "selectPage");
   EXPECT_FALSE(clip("Loading"));  // it belongs to the activity frames
 }
@@ -40,14 +40,16 @@ TEST_F(Overlay, ThirdActivityFinishRunsTheOverlayToTheClosingScreen) {
   main().activities().finish(3);
   EXPECT_EQ(main().state().selectNo3, 1);
   EXPECT_EQ(main().state().level1Played, 1);
-  h->wait(51 * 1000.0 / 30);
+  frames(50);
+  EXPECT_EQ(scene(), "level3");
+  frames(1);
   EXPECT_EQ(scene(), "finalPage");
 }
 
 TEST_F(Overlay, WithNoAdsTheFinishesGoStraightOn) {
-  start(Config{.noAds = true});
   struct Case { const char* level; int n; const char* next; };
   for (Case c : {Case{"level2", 2, "selectPage"}, Case{"level3", 3, "finalPage"}}) {
+    start(Config{.noAds = true});
     enter(c.level);
     h->clear();
     main().activities().finish(c.n);

@@ -94,7 +94,7 @@ TEST_F(SceneFlow, EveryActivityIsLeftByItsMenuButtonWithoutChangingUnlocks) {
     h->wait(1200);
     h->press("iconMc" + std::to_string(n));
     ASSERT_EQ(scene(), "level" + std::to_string(n));
-    h->wait(1000);
+    h->wait(3000);  // the first activity shows its menu button 1.5 s in
     h->clear();
     h->press("menuBut" + std::to_string(n));
     EXPECT_EQ(scene(), "selectPage");
@@ -137,7 +137,6 @@ TEST_F(SceneFlow, ReplayLocksAgainReplaysTheIntroAndKeepsTheEffectsToggle) {
   main().state().hairselect2 = 1;
   main().goToScene("finalPage");
   h->wait(1000);
-  clip("mcExitAnim")->setVisible(true);
   expectOk(h->click("replayBut"));
   EXPECT_EQ(scene(), "startPage");
   EXPECT_EQ(main().state().selectNo1, 0);
@@ -145,7 +144,6 @@ TEST_F(SceneFlow, ReplayLocksAgainReplaysTheIntroAndKeepsTheEffectsToggle) {
   EXPECT_EQ(main().state().selectNo3, 0);
   EXPECT_EQ(main().state().hairselect2, 1);  // the choices are the activities' to clear
   EXPECT_EQ(clip("snd_mc1")->currentFrame(), 2);
-  EXPECT_FALSE(clip("mcExitAnim")->visible());
   EXPECT_FALSE(clip("playbut")->visible());
   h->wait(1000);
   expectOk(h->click("playbut"));

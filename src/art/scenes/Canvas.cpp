@@ -23,6 +23,12 @@ Canvas Canvas::at(double x, double y, double deg, double s) const {
   return c;
 }
 
+Canvas Canvas::scaled(double sx, double sy) const {
+  Canvas c = *this;
+  c.m_ = m_ * eng::Affine::scale(sx, sy);
+  return c;
+}
+
 double Canvas::unit() const { return std::sqrt(std::abs(m_.det())); }
 
 Color Canvas::tone(Color c) const {

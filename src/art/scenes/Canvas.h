@@ -13,6 +13,7 @@ class Canvas {
 
   // A canvas whose origin is at (x, y) of this one, turned by deg and scaled by s.
   Canvas at(double x, double y, double deg = 0, double s = 1) const;
+  Canvas scaled(double sx, double sy) const;
   Canvas greyed(bool on = true) const { Canvas c = *this; c.grey_ = on; return c; }
 
   // Filled with a lit gradient of colour c (or a paint), outlined in plum `outline` wide.

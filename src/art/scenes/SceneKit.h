@@ -30,7 +30,6 @@ inline Color deepen(Color c, double t) { return mix(c, palette::ink, t); }
 inline Color fade(Color c, double a) { c.a = uint8_t(a * 255 + 0.5); return c; }
 
 inline Stroke ink(double w = palette::outline) { return {palette::ink, w}; }
-inline Stroke line(Color c, double w) { return {c, w}; }
 inline Paint solid(Color c) { return Paint::solid(c); }
 Paint vertical(double y0, double y1, Color top, Color bottom);
 Paint vertical(double y0, double y1, std::vector<eng::GradientStop> stops);

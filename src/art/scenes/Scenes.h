@@ -41,11 +41,16 @@ eng::SymbolPtr gardenBackdrop();    // level3: the garden picnic
 // A soft glow and sparkles about the unicorn that travel with her to the closing screen.
 eng::SymbolPtr sparkleVeil();
 // The tool cursor: 172 frames, resting on frame 1, with its hot spot `hitMc` on every frame.
+// Each call makes a new symbol, to which the activities add the pictures of their tools
+// before the main timeline places it.
 inline constexpr int kCursorFrames = 172;
-eng::SymbolPtr toolCursor();
+std::shared_ptr<eng::Symbol> makeToolCursor();
 
 // --- the closing screen
-eng::SymbolPtr closingStage();   // the stage with its flower arch, receiving the unicorn
+// The stage that receives the finished unicorn and her background, placed at the origin.
+eng::SymbolPtr closingStage();
+// The flower arch and spotlights drawn over the stage, the unicorn standing beneath.
+eng::SymbolPtr closingArch();
 eng::SymbolPtr captionBanner();  // "Beautiful!" on a ribbon, centred
 // Rests closed on frame 1; played, it pops open with confetti, asks for the gift sound at
 // frame 8 and holds open at frame 35. A press on the closed box plays it.

@@ -14,7 +14,7 @@ eng::SymbolPtr titleBackdrop() {
     sun(*d, 92, 96, 42);
     rainbow(*d, 400, 590, 440, 19, 180, 360, 0.9);
     cloud(*d, 180, 220, 150, farInk());
-    cloud(*d, 668, 170, 190, farInk());
+    cloud(*d, 700, 186, 150, farInk());
     cloud(*d, 528, 92, 110, farInk());
     // The far hills with the castle, then the near meadow.
     hill(*d, {{-10, 420}, {140, 380}, {330, 410}, {520, 372}, {690, 352}, {810, 380}},

@@ -22,17 +22,17 @@ DrawingPtr titlePicture() {
   small.bob = 3;
   small.fills = {palette::white};
   small.rings = {{palette::ink, 28}, {palette::action, 21}, {palette::actionDeep, 10}, {palette::ink, 6}};
-  const double w = drawBubbleText(*d, "Salon", 8, 74, small);
+  const double w = drawBubbleText(*d, "Salon", 36, 74, small);
 
   // Sparkles about the word and a golden star on its shoulder.
   roundStar(*d, -206, -70, 22, palette::gold);
-  sparkle(*d, 214, -78, 18, palette::white);
-  sparkle(*d, 240, -40, 10, palette::maneD);
+  sparkle(*d, 222, -30, 16, palette::white);
+  sparkle(*d, 246, 4, 9, palette::maneD);
   sparkle(*d, -226, 30, 12, palette::maneC);
-  sparkle(*d, w / 2 + 44, 56, 14, palette::maneA);
-  sparkle(*d, -w / 2 - 30, 66, 10, palette::white);
-  d->fill(Path().heart(w / 2 + 26, 30, 10), glow(w / 2 + 26, 30, 10, palette::maneA), ink(3));
-  d->fill(Path().heart(-w / 2 - 10, 36, 8), glow(-w / 2 - 10, 36, 8, palette::maneB), ink(3));
+  sparkle(*d, 36 + w / 2 + 44, 56, 14, palette::maneA);
+  sparkle(*d, 36 - w / 2 - 30, 66, 10, palette::white);
+  d->fill(Path().heart(36 + w / 2 + 26, 30, 10), glow(36 + w / 2 + 26, 30, 10, palette::maneA), ink(3));
+  d->fill(Path().heart(36 - w / 2 - 10, 36, 8), glow(36 - w / 2 - 10, 36, 8, palette::maneB), ink(3));
   return d;
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr double kBpm = 120;
 constexpr int kBar = 3;
 
+// clang-format off
 const Note kMelody[] = {
     {0, 1.5, B5, .9f},  {1.5, .5, A5, .7f},  {2, 1, G5, .8f},     // G
     {3, 2, B5, .9f},    {5, 1, E6, .8f},                          // Em
@@ -31,17 +32,20 @@ const Note kMelody[] = {
     {42, 1, A5, .85f},  {43, 1, B5, .8f},    {44, 1, C6, .8f},    // D
     {45, 1.5, D6, .9f}, {46.5, .5, C6, .7f}, {47, 1, A5, .75f},   // D7, leading home to B
 };
+// clang-format on
 
 struct Bar {
   int bass;
   std::array<int, 3> keys;
 };
+// clang-format off
 const Bar kHarmony[] = {
     {G2, {D4, G4, B4}}, {E2, {E4, G4, B4}}, {C3, {E4, G4, C5}}, {D3, {D4, Fs4, A4}},
     {G2, {D4, G4, B4}}, {E2, {E4, G4, B4}}, {D3, {D4, Fs4, A4}}, {G2, {D4, G4, B4}},
     {C3, {E4, G4, C5}}, {D3, {D4, Fs4, A4}}, {B2, {D4, Fs4, B4}}, {E2, {E4, G4, B4}},
     {C3, {E4, G4, C5}}, {A2, {E4, A4, C5}}, {D3, {D4, Fs4, A4}}, {D3, {Fs4, A4, C5}},
 };
+// clang-format on
 
 constexpr float kPad[] = {1, .22f, .06f};
 

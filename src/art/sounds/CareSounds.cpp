@@ -2,6 +2,7 @@
 // clock loops. Loops are built a little longer than one turn and closed with closeLoop, or
 // made of whole cycles, so they repeat without a seam.
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 
 #include "art/sounds/Instruments.h"
@@ -85,6 +86,7 @@ Track munch() {
     decay(crunch, .05);
     fadeIn(crunch, .002);
     fadeOut(crunch, .01);
+    for (float& v : crunch) v = std::tanh(3 * v);  // a gentle squeeze: crunchier and fuller
     t.add(toFrames(at[c]), crunch, c == 1 ? .85f : 1);
   }
   fadeOut(t, .02);
@@ -116,7 +118,6 @@ Track showerLoop() {
     closeLoop(w, turn);
     ch[side] = std::move(w);
   }
-  fadeOut(ch[0], .05); fadeOut(ch[1], .05);
   return loopOf(std::move(ch[0]), std::move(ch[1]));
 }
 

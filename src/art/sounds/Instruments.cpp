@@ -17,8 +17,7 @@ const Timbre musicBox{{{1, 1, 0.9f}, {2, 0.16f, 0.35f}, {5.35f, 0.05f, 0.08f}}, 
 const Timbre bell{{{1, 1, 0.55f}, {2, 0.4f, 0.25f}, {3, 0.15f, 0.12f}, {4.16f, 0.07f, 0.06f}}, 0.001f, 1.8f, 0};
 // Glockenspiel bars: 1 : 2.76 : 5.4.
 const Timbre glock{{{1, 1, 0.35f}, {2.76f, 0.28f, 0.09f}, {5.4f, 0.1f, 0.04f}}, 0.001f, 1.2f, 0};
-const Timbre softKeys{{{1, 1, 0.5f}, {1.004f, 0.6f, 0.5f}, {2, 0.28f, 0.25f}, {3, 0.07f, 0.12f}}, 0.004f, 1.2f,
-                      0.08f};
+const Timbre softKeys{{{1, 1, 0.5f}, {1.004f, 0.6f, 0.5f}, {2, 0.28f, 0.25f}, {3, 0.07f, 0.12f}}, 0.004f, 1.2f, 0.08f};
 const Timbre pluckBass{{{1, 1, 0.5f}, {2, 0.4f, 0.22f}, {3, 0.12f, 0.1f}}, 0.005f, 1.5f, 0.07f};
 }  // namespace timbre
 
@@ -30,15 +29,15 @@ Mono strike(const Timbre& t, double hz) {
   return out;
 }
 
-Mono tone(double hz, double seconds, std::span<const float> harmonics, double attack, double release,
-          double vibrato) {
+Mono tone(double hz, double seconds, std::span<const float> harmonics, double attack, double release, double vibrato) {
   Mono out(size_t(toFrames(seconds)));
   if (vibrato == 0) {
     for (size_t h = 0; h < harmonics.size(); ++h) addSine(out, hz * double(h + 1), harmonics[h]);
   } else {
     // The vibrato comes in gently over the first 150 ms.
-    addVoice(out, [&](double t) { return hz * std::exp2(vibrato * std::min(1.0, t / .15) * std::sin(kTwoPi * 5 * t) / 12); },
-             harmonics);
+    addVoice(
+        out, [&](double t) { return hz * std::exp2(vibrato * std::min(1.0, t / .15) * std::sin(kTwoPi * 5 * t) / 12); },
+        harmonics);
   }
   shape(out, {{0, 0}, {attack, 1}, {std::max(attack, seconds - release), 1}, {seconds, 0}});
   return out;

@@ -5,6 +5,7 @@
 
 namespace art::snd {
 
+// clang-format off
 enum Pitch : int {
   Rest = 0,
   C2 = 36, Cs2 = 37, D2 = 38, Ds2 = 39, E2 = 40, F2 = 41, Fs2 = 42, G2 = 43, Gs2 = 44, A2 = 45, As2 = 46, B2 = 47,
@@ -14,6 +15,7 @@ enum Pitch : int {
   C6 = 84, Cs6 = 85, D6 = 86, Ds6 = 87, E6 = 88, F6 = 89, Fs6 = 90, G6 = 91, Gs6 = 92, A6 = 93, As6 = 94, B6 = 95,
   C7 = 96, Cs7 = 97, D7 = 98, Ds7 = 99, E7 = 100, F7 = 101, Fs7 = 102, G7 = 103, Gs7 = 104, A7 = 105, As7 = 106, B7 = 107,
 };
+// clang-format on
 
 inline double hz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
 

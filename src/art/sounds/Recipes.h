@@ -6,15 +6,15 @@
 namespace art::snd {
 
 // Interface and reward sounds (UiSounds.cpp).
-Track rollOverClick();  // "btn"
-Track pressPop();       // "btns"
-Track correctChime();   // "correct"
-Track wrongOops();      // "wrong"
-Track dressUpTwinkle(); // "dreeupsud1"
-Track introTaDa();      // "introsud"
-Track panelSwoosh();    // "panel2"
-Track levelUpFanfare(); // "levelup"
-Track giftSparkle();    // "gift"
+Track rollOverClick();   // "btn"
+Track pressPop();        // "btns"
+Track correctChime();    // "correct"
+Track wrongOops();       // "wrong"
+Track dressUpTwinkle();  // "dreeupsud1"
+Track introTaDa();       // "introsud"
+Track panelSwoosh();     // "panel2"
+Track levelUpFanfare();  // "levelup"
+Track giftSparkle();     // "gift"
 
 // Sounds of the care activities (CareSounds.cpp).
 Track stirBubbles();  // "mix"

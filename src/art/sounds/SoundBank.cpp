@@ -14,8 +14,8 @@ namespace {
 struct Entry {
   const char* name;
   snd::Track (*make)();
-  double peakDb;    // level of the loudest sample
-  bool ownThread;   // long enough to be worth a thread of its own
+  double peakDb;   // level of the loudest sample
+  bool ownThread;  // long enough to be worth a thread of its own
 };
 
 // Linkage name -> recipe and level. Most sounds peak at -3 dBFS; the held tones of "wrong"

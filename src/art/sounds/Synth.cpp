@@ -153,7 +153,8 @@ void addGlide(std::span<float> out, double hz0, double hz1, double amp, std::spa
   std::vector<float> amps{float(amp)};
   for (float h : harmonics) amps.push_back(float(amp) * h);
   const double seconds = double(out.size()) / kRate;
-  addVoice(out, [&](double t) { return hz0 * std::pow(hz1 / hz0, t / seconds); }, amps);
+  addVoice(
+      out, [&](double t) { return hz0 * std::pow(hz1 / hz0, t / seconds); }, amps);
 }
 
 void shape(std::span<float> x, std::span<const Point> points) {
@@ -234,7 +235,7 @@ void sweep(std::span<float> x, Pass pass, const std::function<double(double)>& h
 }
 
 void closeLoop(Mono& x, int loopFrames) {
-  const int fade = 0;
+  const int fade = int(x.size()) - loopFrames;
   for (int i = 0; i < fade; ++i) {
     const double a = (double(i) + 0.5) / fade * std::numbers::pi / 2;
     x[size_t(i)] = float(x[size_t(i)] * std::sin(a) + x[size_t(loopFrames + i)] * std::cos(a));
@@ -250,7 +251,8 @@ void echo(Track& t, double delay, float gain, int taps, float fall) {
     // Odd repeats lean right, even ones left.
     const float* src = (k % 2 ? dry.l : dry.r).data();
     float* dst = (k % 2 ? t.r : t.l).data();
-    runs(t.frames(), t.looped, d * k, 0, t.frames(), [&](int i, int j, int count) { mulAdd(dst + j, src + i, g, count); });
+    runs(t.frames(), t.looped, d * k, 0, t.frames(),
+         [&](int i, int j, int count) { mulAdd(dst + j, src + i, g, count); });
   }
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr double kBpm = 105;
 constexpr int kBeats = 8 * 4;
 
+// clang-format off
 const Note kMelody[] = {
     // C
     {0, .5, E5, .85f}, {.5, .5, G5, .8f}, {1, 1, C6, 1}, {2, .5, G5, .8f}, {2.5, .5, E5, .75f}, {3, 1, G5, .9f},
@@ -31,12 +32,14 @@ const Note kMelody[] = {
     // C, stepping up into the top again
     {28, 1.5, C6, 1}, {29.5, .5, G5, .75f}, {30, 1, E5, .85f}, {31, 1, D5, .8f},
 };
+// clang-format on
 
 // One chord a half bar: the bass on its first beat, the keys on its off-beat.
 struct Half {
   int bass;
   std::array<int, 3> keys;
 };
+// clang-format off
 const Half kHarmony[] = {
     {C3, {E4, G4, C5}}, {G2, {E4, G4, C5}},  // C
     {A2, {E4, A4, C5}}, {E3, {E4, A4, C5}},  // Am
@@ -47,6 +50,7 @@ const Half kHarmony[] = {
     {F2, {F4, A4, C5}}, {G2, {D4, G4, B4}},  // F G
     {C3, {E4, G4, C5}}, {G2, {D4, G4, B4}},  // C G
 };
+// clang-format on
 
 // Shaker weights of the eight eighths of a bar: light on the beat, fuller off it.
 constexpr float kShaker[8] = {.55f, 1, .5f, .9f, .55f, 1, .5f, .9f};
@@ -54,7 +58,7 @@ constexpr float kShaker[8] = {.55f, 1, .5f, .9f, .55f, 1, .5f, .9f};
 }  // namespace
 
 Track titleTune() {
-  Track mix(kBeats * 60.0 / kBpm, false);
+  Track mix(kBeats * 60.0 / kBpm, true);
   const int n = mix.frames();
   Mono bass(size_t(n), 0), keys(size_t(n), 0), lead(size_t(n), 0), shaker(size_t(n), 0);
 

@@ -38,8 +38,8 @@ void note(Track& t, double at, const Timbre& tb, int pitch, float gain, float pa
   t.add(toFrames(at), strike(tb, hz(pitch)), gain, pan);
 }
 
-void held(Track& t, double at, int pitch, double seconds, std::span<const float> harmonics, float gain,
-          double attack, double release, double vibrato = 0, float pan = 0) {
+void held(Track& t, double at, int pitch, double seconds, std::span<const float> harmonics, float gain, double attack,
+          double release, double vibrato = 0, float pan = 0) {
   t.add(toFrames(at), tone(hz(pitch), seconds, harmonics, attack, release, vibrato), gain, pan);
 }
 
@@ -114,7 +114,8 @@ Track dressUpTwinkle() {
   Track t(1.3);
   for (int side = 0; side < 2; ++side) {
     Mono w = noise(toFrames(1.1), 0xd5e1 + side);
-    sweep(w, Pass::Band, [](double s) { return 450 * std::pow(11.0, std::min(s / .8, 1.0)); }, 1.3);
+    sweep(
+        w, Pass::Band, [](double s) { return 450 * std::pow(11.0, std::min(s / .8, 1.0)); }, 1.3);
     filter(w, Pass::Low, 7000, .6);
     shape(w, {{0, 0}, {.45, 1}, {1.1, 0}});
     t.add(0, w, .5f, side ? .5f : -.5f);
@@ -143,7 +144,8 @@ Track panelSwoosh() {
   Track t(.45);
   for (int side = 0; side < 2; ++side) {
     Mono w = noise(t.frames(), 0x5a00 + side);
-    sweep(w, Pass::Band, [](double s) { return 350 + 2000 * std::pow(std::sin(std::numbers::pi * s / .45), 2); }, .9);
+    sweep(
+        w, Pass::Band, [](double s) { return 350 + 2000 * std::pow(std::sin(std::numbers::pi * s / .45), 2); }, .9);
     filter(w, Pass::Low, 3000, .6);
     shape(w, {{0, 0}, {.08, .55}, {.16, 1}, {.28, .6}, {.45, 0}});
     t.add(0, w, 1, side ? .4f : -.4f);
@@ -168,8 +170,7 @@ Track levelUpFanfare() {
 // A glissando up the pentatonic into a shimmer of pings over a soft chord.
 Track giftSparkle() {
   Track t(1.4);
-  for (int i = 0; i < kSparkleCount; ++i)
-    note(t, .045 * i, timbre::glock, kSparkle[i], .25f, -.5f + i * .1f);
+  for (int i = 0; i < kSparkleCount; ++i) note(t, .045 * i, timbre::glock, kSparkle[i], .25f, -.5f + i * .1f);
   Noise rnd(0x9f17);
   sparkle(t, rnd, .45, 1.0, 10, false, .2f);
   for (int p : {C6, E6, G6}) held(t, .1, p, 1.2, kSoft, .06f, .2, .6, .1);

@@ -69,7 +69,7 @@ void strands(const Pen& p, const Braid& b, int first, int last, Color under, Lob
 double braidT(const Braid& b, int i) { return (i + 0.5) / b.lobes; }
 
 void drawBraid(const Pen& p, const Braid& b, int first, int last) {
-  const Color under = b.oneColour ? hairColor(b.colour) : mix(hairColor(b.colour), hairColor(b.colour + 1), 0.5);
+  const Color under = b.oneColour ? hairColor(b.colour) : palette::maneB;
   strands(p, b, first, last, under, [&](int i, double t, double spacing) {
     const double side = (i % 2 == 0) ? -1 : 1;
     const double w = widthAt(b, t);
@@ -134,24 +134,6 @@ void drawTuft(const Pen& p, Point c, double angleDeg, double length, double widt
     s.to(mid, lerp(mid, end, 0.6) + polar(a + 90, spread[k] * 0.25), end);
     drawLock(p, {s, width * 0.42, width * 0.5, 0, hairColor(colour + k)});
   }
-}
-
-void drawCurl(const Pen& p, Point c, double angleDeg, double size, Color col, bool clockwise) {
-  // Authored hanging straight down (+y) in its own frame, then turned.
-  const Pen q = p.at(c.x, c.y).rotated(angleDeg - 90);
-  const double dir = clockwise ? 1 : -1;
-  const Point centre{dir * size * 0.06, size * 0.62};
-  Spine s({0, 0});
-  s.to({dir * size * 0.22, size * 0.18}, {dir * size * 0.32, size * 0.42}, {dir * size * 0.3, size * 0.62});
-  // spiral inwards, 1.1 turns
-  const int steps = 28;
-  for (int i = 1; i <= steps; ++i) {
-    const double k = double(i) / steps;
-    const double ang = dir * (k * 2.2 * M_PI);
-    const double r = size * (0.3 - 0.2 * k);
-    s.line({centre.x + dir * r * std::cos(ang), centre.y + r * std::sin(ang)});
-  }
-  drawLock(q, {s, size * 0.3, size * 0.26, size * 0.14, col});
 }
 
 // --- bows and beads

@@ -47,8 +47,6 @@ void drawBubble(const Pen& p, const Spine& s, int i, int n, double width, Color 
 void drawTie(const Pen& p, Point c, double angleDeg, double width, Color c1);
 // The loose end of a braid: a little fan of locks from c towards angleDeg.
 void drawTuft(const Pen& p, Point c, double angleDeg, double length, double width, int colour);
-// A ringlet curl hanging from c (its top) towards angleDeg, `size` long.
-void drawCurl(const Pen& p, Point c, double angleDeg, double size, Color col, bool clockwise);
 
 // A ribbon bow centred on c; parts may be drawn one at a time (a bow tied piece by piece).
 enum class BowPart { LeftLoop, RightLoop, Knot, LeftTail, RightTail };

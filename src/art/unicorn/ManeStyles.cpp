@@ -96,12 +96,13 @@ StyleArt crestBraidBun() {
            eng::Paint::radial({c.x - 8, c.y - 10}, 0, c, 32, {{0, deeper(pal::maneB, 0.1)}, {1, deeper(pal::maneB, 0.35)}}),
            hairInk());
     for (int k = 0; k < 4; ++k) {
-      const double a0 = -150 + k * 95;
-      const double r = 21 - k * 2.5;
+      const double a0 = -150 + k * 90;
+      const double r = 23 - k * 2;
       Spine arc(c + polar(a0, r));
-      for (int i = 1; i <= 12; ++i) arc.line(c + polar(a0 + i * 17, r - i * 0.9));
-      drawLock(p, {arc, 18, 16, 0, hairColor(k)});
+      for (int i = 1; i <= 48; ++i) arc.line(c + polar(a0 + i * 4.5, r - i * 0.2));
+      drawLock(p, {arc, 20, 18, 0, hairColor(k)});
     }
+    drawBead(p, c, 7, pal::white);
     drawTwinkle(p, c + Point{24, -24}, 8, pal::white);
   }));
   s.decoAnchor = {14, -318};

@@ -76,7 +76,7 @@ SymbolPtr hairSymbol(const char* className, const StyleArt& (*style)(int),
 
 eng::SymbolPtr unicornModel(std::string bodyName) {
   const DecoItems& items = decoItems();
-  auto s = Symbol::make("UnicornModel");
+  auto s = Symbol::make("UnicornModel_" + bodyName);
   s->draw(drawn([](const Pen& p) { drawGroundShadow(p); }));
   s->place("deco2", hairSymbol("UnicornTail", tailStyle, items.tail));
   s->place(bodyName, bodySymbol(items));

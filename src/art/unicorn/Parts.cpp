@@ -32,6 +32,11 @@ Paint coatGlow(Point hi, double radius, double far = 0) {
                         {1, mix(pal::coatShade, deeper(pal::coatShade, 0.25), far)}});
 }
 
+// A faint tint of the rainbow on the pearly coat.
+Paint pearl(Point c, Color tint, double radius = 70, double alpha = 0.16) {
+  return Paint::radial(c, radius, {{0, withAlpha(tint, alpha)}, {1, withAlpha(tint, 0)}});
+}
+
 // Lilac shade rising from the bottom edge of a shape.
 Paint underShade(double yTop, double yBottom, double alpha = 0.85) {
   return Paint::linear({0, yTop}, {0, yBottom},
@@ -49,6 +54,13 @@ Path headPath() {
   return Path().ellipse(88, -232, 66, 62).ellipse(142, -206, 45, 37).ellipse(108, -199, 50, 34);
 }
 
+void drawNearEar(const Pen& p) {
+  const Path outer = Path().svg("M 36,-280 C 30,-304 36,-324 44,-338 C 60,-326 74,-304 76,-284 Z");
+  silhouette(p, outer, {coatGlow({46, -320}, 50)});
+  p.fill(Path().svg("M 45,-288 C 42,-304 45,-318 49,-326 C 58,-316 65,-302 66,-290 Z"),
+         Paint::linear({48, -326}, {56, -288}, {{0, lighter(pal::blush, 0.3)}, {1, pal::blush}}));
+}
+
 }  // namespace
 
 void drawGroundShadow(const Pen& p, double width) {
@@ -61,16 +73,9 @@ void drawGroundShadow(const Pen& p, double width) {
 
 void drawTorso(const Pen& p) {
   const Path body = torsoPath();
-  silhouette(p, body, {coatGlow({-30, -176}, 150), underShade(-130, -70)});
-  // rump shade, so the hind leg reads in front of the round back
+  silhouette(p, body, {coatGlow({-30, -176}, 150), pearl({-70, -112}, pal::maneA), pearl({40, -120}, pal::maneC),
+                       underShade(-130, -70)});
   p.stroke(Path().svg("M -88,-184 C -64,-194 -36,-196 -14,-193"), shine(5, 0.9));
-}
-
-void drawEar(const Pen& p) {
-  const Path outer = Path().svg("M 36,-280 C 30,-304 36,-324 44,-338 C 60,-326 74,-304 76,-284 Z");
-  silhouette(p, outer, {coatGlow({46, -320}, 50)});
-  p.fill(Path().svg("M 45,-288 C 42,-304 45,-318 49,-326 C 58,-316 65,-302 66,-290 Z"),
-         Paint::linear({48, -326}, {56, -288}, {{0, lighter(pal::blush, 0.3)}, {1, pal::blush}}));
 }
 
 void drawEye(const Pen& p, bool sparkle) {
@@ -86,14 +91,18 @@ void drawEye(const Pen& p, bool sparkle) {
   e.fill(Path().ellipse(-6, -10, 7.5, 8.5), Paint::solid(pal::white));
   e.fill(Path().circle(8, 10, 3.6), Paint::solid(withAlpha(pal::white, 0.95)));
   if (sparkle) drawTwinkle(e, {9, -12}, 5, pal::white);
-  // upper lid and lashes, sweeping back
+  // upper lid
   e.stroke(curve({{-21, -2}, {-17, -17}, {-4, -26}, {10, -24}, {19, -12}}), ink(5));
-  e.stroke(curve({{-18, -12}, {-26, -16}, {-31, -24}}), ink(4));
-  e.stroke(curve({{-12, -21}, {-19, -28}, {-21, -37}}), ink(4));
-  e.stroke(curve({{-3, -26}, {-6, -34}, {-4, -42}}), ink(4));
+  // tapered lashes growing from the lid, sweeping back
+  const Point lashes[3][3] = {{{-18, -12}, {-27, -15}, {-33, -23}}, {{-13, -20}, {-21, -26}, {-24, -35}},
+                              {{-6, -24}, {-10, -32}, {-9, -41}}};
+  for (const auto& l : lashes) {
+    e.fill(ribbon(Spine(l[0]).to(lerp(l[0], l[1], 0.6), lerp(l[1], l[2], 0.3), l[2]), 5, 3.5, 0, 16),
+           Paint::solid(pal::ink), ink(0.8));
+  }
 }
 
-void drawFace(const Pen& p) {
+void drawFace(const Pen& p, bool beaming) {
   p.fill(Path().ellipse(104, -201, 17, 9),
          Paint::radial({104, -201}, 17, {{0, withAlpha(pal::blush, 0.85)}, {0.6, withAlpha(pal::blush, 0.5)},
                                          {1, withAlpha(pal::blush, 0)}}));
@@ -101,24 +110,31 @@ void drawFace(const Pen& p) {
          Paint::radial({170, -195}, 10, {{0, withAlpha(pal::blush, 0.6)}, {1, withAlpha(pal::blush, 0)}}));
   // nostril and smile
   p.stroke(Path().moveTo(171, -220).quadTo(179, -218, 177, -211), ink(3.5));
-  p.stroke(Path().moveTo(146, -189).quadTo(156, -178, 168, -186), ink(3.5));
-  p.stroke(Path().moveTo(166, -189).quadTo(169, -187, 169, -184), ink(3));
+  if (beaming) {
+    const Path mouth = Path().moveTo(144, -192).quadTo(157, -188, 170, -192).quadTo(168, -174, 156, -174)
+                           .quadTo(145, -176, 144, -192).close();
+    p.fill(mouth, Paint::linear({0, -192}, {0, -174}, {{0, deeper(pal::blush, 0.45)}, {1, deeper(pal::blush, 0.2)}}), ink(3.5));
+    p.fill(Path().ellipse(157, -178, 7, 4), Paint::solid(lighter(pal::blush, 0.2)));
+  } else {
+    p.stroke(Path().moveTo(146, -189).quadTo(156, -178, 168, -186), ink(3.5));
+    p.stroke(Path().moveTo(166, -189).quadTo(169, -187, 169, -184), ink(3));
+  }
   // muzzle shine
   p.stroke(Path().moveTo(138, -232).quadTo(152, -238, 166, -232), shine(4, 0.8));
 }
 
-void drawHead(const Pen& p) {
+void drawHead(const Pen& p, bool beaming) {
   // far ear peeks out behind the near one
   const Path farEar = Path().svg("M 62,-284 C 60,-304 66,-318 74,-330 C 84,-316 92,-300 92,-286 Z");
   silhouette(p, farEar, {coatGlow({70, -318}, 50, 0.6)});
   p.fill(Path().svg("M 70,-290 C 69,-302 72,-312 75,-319 C 81,-309 85,-299 85,-291 Z"),
          Paint::solid(deeper(pal::blush, 0.1)));
-  drawEar(p);
+  drawNearEar(p);
   const Path head = headPath();
-  silhouette(p, head, {coatGlow({66, -266}, 140), underShade(-214, -166, 0.75)});
+  silhouette(p, head, {coatGlow({66, -266}, 140), pearl({160, -200}, pal::blush, 40, 0.22), underShade(-214, -166, 0.75)});
   p.stroke(Path().svg("M 40,-268 C 48,-282 62,-290 78,-292"), shine(5, 0.9));
   drawEye(p);
-  drawFace(p);
+  drawFace(p, beaming);
 }
 
 void drawHorn(const Pen& p, double L) {
@@ -154,23 +170,46 @@ void drawHoof(const Pen& p, bool far) {
   p.stroke(Path().moveTo(-16, -21).quadTo(0, -17, 16, -21), {withAlpha(deeper(h, 0.4), 0.6), 2.5});
 }
 
-void drawLeg(const Pen& p, double length, bool far) {
-  const double L = length - anchor::hoofHeight + 4;
-  const Path leg = Path()
-                       .moveTo(-20, 0)
-                       .lineTo(20, 0)
-                       .cubicTo(20, L * 0.45, 18, L * 0.8, 17, L)
-                       .lineTo(-17, L)
-                       .cubicTo(-18, L * 0.8, -20, L * 0.45, -20, 0)
-                       .close();
+namespace {
+
+Path legTube(double y0, double y1, double w0, double w1) {
+  const double L = y1 - y0;
+  return Path()
+      .moveTo(-w0, y0)
+      .lineTo(w0, y0)
+      .cubicTo(w0, y0 + L * 0.45, w1 + 1, y0 + L * 0.8, w1, y1)
+      .lineTo(-w1, y1)
+      .cubicTo(-w1 - 1, y0 + L * 0.8, -w0, y0 + L * 0.45, -w0, y0)
+      .close();
+}
+
+Paint legPaint(bool far) {
   const double shade = far ? 0.75 : 0;
-  silhouette(p, leg,
-             {Paint::linear({-19, 0}, {19, 0},
-                            {{0, mix(pal::white, pal::coatShade, shade)},
-                             {0.45, mix(pal::coat, pal::coatShade, shade)},
-                             {1, mix(pal::coatShade, deeper(pal::coatShade, 0.2), shade)}})});
-  p.stroke(Path().moveTo(-11, L * 0.35).lineTo(-11, L * 0.75), shine(4, far ? 0.4 : 0.8));
-  drawHoof(p.at(0, length), far);
+  return Paint::linear({-19, 0}, {19, 0},
+                       {{0, mix(pal::white, pal::coatShade, shade)},
+                        {0.45, mix(pal::coat, pal::coatShade, shade)},
+                        {1, mix(pal::coatShade, deeper(pal::coatShade, 0.2), shade)}});
+}
+
+}  // namespace
+
+void drawLeg(const Pen& p, double length, bool far) {
+  drawBentLeg(p, length, far, 0);
+}
+
+void drawBentLeg(const Pen& p, double length, bool far, double kneeDeg) {
+  const double L = length - anchor::hoofHeight + 4;
+  const double knee = L * 0.5;
+  eng::Drawing scratch;
+  const Pen lower = Pen(scratch).rotatedAbout(0, knee, kneeDeg);
+  Path leg = legTube(0, knee + 2, 20, 18.5);
+  append(leg, lower.map(legTube(knee - 2, L, 18.5, 17)));
+  if (kneeDeg != 0) leg.circle(0, knee, 18.5);
+  silhouette(p, leg, {legPaint(far)});
+  p.stroke(Path().moveTo(-11, L * 0.3).lineTo(-11, knee), shine(4, far ? 0.4 : 0.8));
+  const Pen shin = p.with(lower.matrix());
+  if (kneeDeg == 0) shin.stroke(Path().moveTo(-11, knee).lineTo(-11, L * 0.75), shine(4, far ? 0.4 : 0.8));
+  drawHoof(shin.at(0, length), far);
 }
 
 // --- hair
@@ -182,9 +221,8 @@ Spine sp(Point a, Point c1, Point c2, Point b) { return Spine(a).to(c1, c2, b); 
 }  // namespace
 
 void drawForelock(const Pen& p) {
-  drawLock(p, {sp({62, -294}, {84, -314}, {112, -302}, {108, -274}).to({107, -266}, {104, -260}, {98, -256}), 22, 26, 0,
-               hairColor(1)});
-  drawLock(p, {sp({74, -292}, {92, -304}, {112, -292}, {106, -270}), 14, 16, 0, hairColor(0)});
+  drawLock(p, {sp({56, -292}, {78, -312}, {104, -306}, {108, -276}), 26, 22, 0, hairColor(1)});
+  drawLock(p, {sp({62, -290}, {78, -304}, {94, -298}, {96, -276}), 16, 14, 0, hairColor(0)});
 }
 
 void drawManeBase(const Pen& p) {
@@ -222,18 +260,5 @@ std::vector<Lock> naturalTailLocks() {
 }
 
 void drawNaturalTail(const Pen& p) { drawLocks(p, naturalTailLocks()); }
-
-void drawStandingUnicorn(const Pen& p) {
-  drawGroundShadow(p);
-  drawNaturalTail(p);
-  for (int i : {3, 2, 1, 0}) {
-    const auto& l = anchor::legs[i];
-    drawLeg(p.at(l.x, l.top), l.length, l.far);
-  }
-  drawTorso(p);
-  drawHead(p);
-  drawHornInPlace(p);
-  drawNaturalMane(p);
-}
 
 }  // namespace art::unicorn

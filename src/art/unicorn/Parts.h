@@ -3,7 +3,7 @@
 //
 // Coordinates ("model units"): the standing unicorn faces right, her origin is the middle
 // of her feet line (she stands on y = 0, y grows downwards), about 350 tall from hoof to
-// horn tip and 370 wide from tail tip to muzzle at scale 1. Every part draws itself in these
+// horn tip and 390 wide from tail tip to muzzle at scale 1. Every part draws itself in these
 // model units unless its comment says otherwise, so parts drawn with the same pen line up.
 #pragma once
 
@@ -30,7 +30,6 @@ inline constexpr Point saddle{-30, -166};     // middle of the back, where guard
 inline constexpr Point neck{26, -176};        // base of the neck, under the mane
 inline constexpr Point poll{60, -290};        // top of the head, where the mane starts
 inline constexpr Point tailRoot{-112, -162};  // the tail grows from the rump here
-inline constexpr Point groundShadow{0, 0};
 
 // The four legs: leg 1 near front, 2 near back, 3 far front, 4 far back. A leg's own
 // origin is its top joint (hidden inside the body); it reaches down to the ground.
@@ -46,10 +45,9 @@ inline constexpr double hoofHeight = 24;
 // --- body, drawn in model units
 void drawGroundShadow(const Pen& p, double width = 300);
 void drawTorso(const Pen& p);  // body and neck
-void drawHead(const Pen& p);   // head, ear, eye and face; not the horn
-void drawEar(const Pen& p);    // the near ear alone (parts of a mane may need it on top)
+void drawHead(const Pen& p, bool beaming = false);  // head, ears, eye and face; not the horn
 void drawEye(const Pen& p, bool sparkle = true);
-void drawFace(const Pen& p);   // blush, nostril and smile
+void drawFace(const Pen& p, bool beaming = false);  // blush, nostril and smile (open when beaming)
 void drawHornInPlace(const Pen& p);  // the horn at its place on the head
 
 // --- pieces in their own units
@@ -57,6 +55,8 @@ void drawHornInPlace(const Pen& p);  // the horn at its place on the head
 void drawHorn(const Pen& p, double length = anchor::hornLength);
 // A leg from its top joint (0, 0) down to the ground at (0, length), hoof included.
 void drawLeg(const Pen& p, double length, bool far);
+// The same leg bent at the knee by kneeDeg (positive folds the hoof back under).
+void drawBentLeg(const Pen& p, double length, bool far, double kneeDeg);
 // The lilac hoof, its ground line at (0, 0), centred.
 void drawHoof(const Pen& p, bool far);
 
@@ -69,9 +69,5 @@ std::vector<Lock> naturalTailLocks();
 void drawForelock(const Pen& p);
 // The deeper hair under the locks along the crest, so no neck shows between them.
 void drawManeBase(const Pen& p);
-
-// The whole standing unicorn with natural hair: ground shadow, tail, legs, body, head,
-// horn, mane.
-void drawStandingUnicorn(const Pen& p);
 
 }  // namespace art::unicorn

@@ -117,11 +117,9 @@ eng::Path ribbon(const Spine& s, double w0, double wMid, double w1, int samples)
   p.moveTo(left[0].x, left[0].y);
   for (size_t i = 1; i < left.size(); ++i) p.lineTo(left[i].x, left[i].y);
   if (w1 > 2) {  // rounded tip
-    const Point c = s.at(1), d = s.tangent(1);
-    const double h = w1 / 2;
-    const Point a = left.back() + d * (h * 0.55), b = right.back() + d * (h * 0.55);
+    const Point d = s.tangent(1) * (w1 / 2 * 0.55);
+    const Point a = left.back() + d, b = right.back() + d;
     p.cubicTo(a.x, a.y, b.x, b.y, right.back().x, right.back().y);
-    (void)c;
   }
   for (size_t i = right.size(); i-- > 0;) p.lineTo(right[i].x, right[i].y);
   if (w0 > 2) {  // rounded root
@@ -203,6 +201,17 @@ eng::Path blob(const std::vector<Point>& pts) {
 }
 
 eng::Path blob(std::initializer_list<Point> pts) { return blob(std::vector<Point>(pts)); }
+
+void append(eng::Path& to, const eng::Path& more) {
+  for (const eng::PathCmd& c : more.cmds()) {
+    switch (c.op) {
+      case eng::PathCmd::Op::Move: to.moveTo(c.p[0].x, c.p[0].y); break;
+      case eng::PathCmd::Op::Line: to.lineTo(c.p[0].x, c.p[0].y); break;
+      case eng::PathCmd::Op::Cubic: to.cubicTo(c.p[0].x, c.p[0].y, c.p[1].x, c.p[1].y, c.p[2].x, c.p[2].y); break;
+      case eng::PathCmd::Op::Close: to.close(); break;
+    }
+  }
+}
 
 eng::Path curve(std::initializer_list<Point> list) {
   const std::vector<Point> pts(list);

@@ -65,6 +65,8 @@ eng::Path almondShine(Point c, double angleDeg, double length, double width);
 // A smooth closed blob through points (Catmull-Rom to cubic).
 eng::Path blob(std::initializer_list<Point> pts);
 eng::Path blob(const std::vector<Point>& pts);
+// Adds every subpath of `more` to `to`.
+void append(eng::Path& to, const eng::Path& more);
 // An open smooth curve through points.
 eng::Path curve(std::initializer_list<Point> pts);
 

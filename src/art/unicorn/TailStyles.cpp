@@ -19,8 +19,8 @@ void rootPuff(const Pen& p, int colour, double angleDeg) {
   const Point r = anchor::tailRoot + Point{8, 0};
   for (int k = 0; k < 2; ++k) {
     const double a = angleDeg + (k ? 14 : -14);
-    const Point end = r + polar(a, 40);
-    drawLock(p, {sp(r, r + polar(a - 10, 16), end - polar(a + 20, 12), end), 26, 28, 0, hairColor(colour + k)});
+    const Point end = r + polar(a, 30);
+    drawLock(p, {sp(r, r + polar(a - 10, 12), end - polar(a + 20, 9), end), 24, 26, 0, hairColor(colour + k)});
   }
 }
 
@@ -28,7 +28,7 @@ void rootPuff(const Pen& p, int colour, double angleDeg) {
 StyleArt longBraid() {
   StyleArt s;
   s.base = drawn([](const Pen& p) { rootPuff(p, 1, 200); });
-  const Braid b{sp({-116, -168}, {-162, -188}, {-192, -146}, {-186, -104}).to({-182, -76}, {-172, -60}, {-164, -46}), 21, 44, 30, 0};
+  const Braid b{sp({-116, -168}, {-158, -188}, {-182, -146}, {-176, -104}).to({-172, -76}, {-164, -60}, {-158, -46}), 21, 40, 30, 0};
   for (int i = 0; i < 21; i += 3) s.pieces.push_back(drawn([&, i](const Pen& p) { drawBraid(p, b, i, i + 3); }));  // td1..td7
   s.pieces.push_back(drawn([&](const Pen& p) {  // td8
     const Point end = b.spine.at(1);
@@ -43,9 +43,9 @@ StyleArt longBraid() {
 StyleArt curlyPonytail() {
   StyleArt s;
   s.base = drawn([](const Pen&) {});
-  const Point band{-148, -176};
+  const Point band{-140, -178};
   struct Ringlet { double angle, length, bend; };
-  const Ringlet curls[5] = {{152, 88, -14}, {96, 98, 14}, {134, 108, -10}, {114, 120, 8}, {124, 92, -6}};
+  const Ringlet curls[5] = {{130, 84, -14}, {90, 96, 14}, {118, 102, -10}, {102, 112, 8}, {110, 92, -6}};
   for (int i = 0; i < 5; ++i) {  // td1..td5
     s.pieces.push_back(drawn([&, i](const Pen& p) {
       const Ringlet& r = curls[i];
@@ -78,7 +78,7 @@ StyleArt curlyPonytail() {
 StyleArt fishtail() {
   StyleArt s;
   s.base = drawn([](const Pen& p) { rootPuff(p, 2, 225); });
-  const Braid b{sp({-116, -170}, {-146, -222}, {-214, -222}, {-212, -160}).to({-210, -118}, {-186, -100}, {-182, -66}), 36, 40, 28, 2};
+  const Braid b{sp({-116, -170}, {-142, -220}, {-194, -218}, {-192, -160}).to({-190, -118}, {-172, -100}, {-170, -66}), 36, 40, 28, 2};
   for (int i = 0; i < 36; i += 6) s.pieces.push_back(drawn([&, i](const Pen& p) { drawFishtail(p, b, i, i + 6); }));  // td1..td6
   const Point end = b.spine.at(1);
   const double a = b.spine.angleDeg(1);
@@ -93,7 +93,7 @@ StyleArt fishtail() {
 StyleArt bubbleBraid() {
   StyleArt s;
   s.base = drawn([](const Pen& p) { rootPuff(p, 0, 195); });
-  const Spine spine = sp({-120, -168}, {-166, -186}, {-196, -140}, {-186, -96}).to({-180, -66}, {-166, -48}, {-152, -34});
+  const Spine spine = sp({-120, -168}, {-162, -186}, {-186, -140}, {-178, -96}).to({-172, -66}, {-160, -48}, {-148, -34});
   const int n = 5;
   for (int i = 0; i < n; ++i) {  // td1..td5
     s.pieces.push_back(drawn([&, i](const Pen& p) {
@@ -115,23 +115,6 @@ StyleArt bubbleBraid() {
 const StyleArt& tailStyle(int n) {
   static const StyleArt styles[kStyles] = {longBraid(), curlyPonytail(), fishtail(), bubbleBraid()};
   return styles[(n >= 1 && n <= kStyles) ? n - 1 : 0];
-}
-
-eng::DrawingPtr drawn(const std::function<void(const Pen&)>& f) {
-  auto d = eng::Drawing::make();
-  f(Pen(*d));
-  return d;
-}
-
-eng::DrawingPtr StyleArt::whole() const {
-  auto d = eng::Drawing::make();
-  d->add(*base);
-  if (depth.empty()) {
-    for (const auto& piece : pieces) d->add(*piece);
-  } else {
-    for (int i : depth) d->add(*pieces[size_t(i)]);
-  }
-  return d;
 }
 
 }  // namespace art::unicorn

@@ -1,8 +1,8 @@
 // The unicorn of Unicorn Salon: the dressable model, her picture and her background.
 //
 // Model units: she faces right and her origin is the middle of her feet line, so she stands
-// on y = 0 of her origin; at scale 1 she is about 350 tall (hoof to horn tip) and 370 wide
-// (tail tip to muzzle). Parts.h holds the shared pieces and the anchors named below.
+// on y = 0 of her origin; at scale 1 she is about 350 tall (hoof to horn tip) and 390 wide
+// (tail tip, 200 to her left, to muzzle, 190 to her right). Parts.h holds the shared pieces and the anchors named below.
 //
 // The model's children, bottom first:
 //   deco2            the tail, frames 1..4 = tail styles 1..4, each frame with its layer aa1

@@ -88,8 +88,8 @@ struct SdlMixer::Impl {
     const auto* src = reinterpret_cast<const Uint8*>(s->samples.data());
     const size_t bytes = s->samples.size() * sizeof(int16_t);
     SDL_AudioCVT cvt;
-    const int need = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Sound::kChannels, Sound::kRate, format,
-                                       Uint8(deviceChannels), freq);
+    const int need =
+        SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Sound::kChannels, Sound::kRate, format, Uint8(deviceChannels), freq);
     if (need < 0) {
       logLine(std::string("Audio: cannot convert sound ") + s->name + ": " + SDL_GetError());
       return nullptr;

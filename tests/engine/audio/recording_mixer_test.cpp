@@ -1,8 +1,8 @@
-#include "engine/audio/RecordingMixer.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
+
+#include "engine/audio/RecordingMixer.h"
 
 namespace eng {
 namespace {
@@ -23,7 +23,7 @@ struct RecordingMixerTest : ::testing::Test {
 
 struct SoundingCase {
   const char* what;
-  int tenMs;       // sound length
+  int tenMs;  // sound length
   int loops;
   double stopAt;   // ms, < 0: never stopped
   double checkAt;  // ms after the start
@@ -32,14 +32,10 @@ struct SoundingCase {
 
 TEST_F(RecordingMixerTest, AVoiceSoundsForItsRepeatsUnlessStopped) {
   const SoundingCase cases[] = {
-      {"one-shot, last moment", 100, 0, -1, 999.999, true},
-      {"one-shot, at its end", 100, 0, -1, 1000, false},
-      {"three playings, in the third", 100, 2, -1, 2999, true},
-      {"three playings, at the end", 100, 2, -1, 3000, false},
-      {"negative loops play once", 100, -5, -1, 1000, false},
-      {"a long loop goes on", 10, 1000, -1, 60000, true},
-      {"stopped, then checked", 100, 1000, 10, 11, false},
-      {"stopped at the start", 100, 0, 0, 0, false},
+      {"one-shot, last moment", 100, 0, -1, 999.999, true},     {"one-shot, at its end", 100, 0, -1, 1000, false},
+      {"three playings, in the third", 100, 2, -1, 2999, true}, {"three playings, at the end", 100, 2, -1, 3000, false},
+      {"negative loops play once", 100, -5, -1, 1000, false},   {"a long loop goes on", 10, 1000, -1, 60000, true},
+      {"stopped, then checked", 100, 1000, 10, 11, false},      {"stopped at the start", 100, 0, 0, 0, false},
       {"empty sound never sounds", 0, 3, -1, 0, false},
   };
   double base = 0;

@@ -1,5 +1,3 @@
-#include "engine/audio/SdlMixer.h"
-
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
@@ -10,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SdlMixer.h"
 #include "engine/core/Log.h"
 
 namespace eng {

@@ -1,0 +1,186 @@
+// One scrub move of the first activity: the shower in hand, the pointer rubbing over the
+// unicorn's water clip, through the stage's whole move dispatch (hit test, hover, the cursor
+// rule, moveFun1). Counts heap allocations per move and prints each time as a fraction of a
+// 30 fps frame. A baseline with no tool in hand shows what the dispatch costs without
+// moveFun1's work.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "alloc_counter.h"
+#include "app/Harness.h"
+#include "engine/Runtime.h"
+#include "engine/platform/UrlOpener.h"
+#include "shell/Game.h"
+#include "shell/MainClass.h"
+
+namespace {
+
+constexpr double kFrame30 = 1000.0 / 30;  // ms
+
+// The game in the first activity with the germ finder's card closed, as a player leaves it.
+struct Level1 {
+  eng::Runtime rt;
+  eng::UrlOpener urls{&rt.trace()};
+  game::Game game{rt, urls, {}};
+  std::unique_ptr<app::Harness> h;
+  bool ok = true;
+
+  game::MainClass& main() { return static_cast<game::MainClass&>(game.controller()); }
+  eng::Clip* clip(const char* p) { return rt.stage().find(p); }
+
+  Level1() {
+    game.start();
+    h = std::make_unique<app::Harness>(rt, game);
+    ok = !h->waitFor("scene startPage", 10000);
+    h->wait(1500);
+    ok = ok && !h->click("playbut");
+    h->wait(1200);
+    ok = ok && !h->click("iconMc1");
+    ok = ok && !h->waitFor("visible @selectPanel yes", 5000);
+    h->wait(1100);
+    ok = ok && !h->click("selectPanel.hairMc1");
+    h->wait(600);
+    ok = ok && !h->click("selectPanel.nextbutM");
+    ok = ok && !h->waitFor("frame @stepPanel 1", 2000);
+    h->wait(1100);
+    ok = ok && !h->click("stepPanel.nextBut1");
+    h->wait(1500);
+  }
+  // The shower's first use in hand, the pointer parked where it misses everything.
+  bool showerInHand() {
+    main().ops().run("funAA22");
+    if (h->press("toolbox.toolsMc7") || h->release()) return false;
+    return clip("dragMc") && clip("dragMc")->currentFrame() == 8 && clip("loaderClip.ldM3");
+  }
+  // Two pointer positions that put the hot spot inside the water clip's box.
+  bool rubPoints(eng::Point out[2]) {
+    eng::Clip* water = clip("horseMc.horseMc1.waterMc");
+    eng::Clip* cursor = clip("dragMc");
+    eng::Clip* hot = clip("dragMc.hitMc");
+    if (!water || !cursor || !hot) return false;
+    const eng::Rect box = water->stageBounds();
+    if (box.empty()) return false;
+    const eng::Point origin = cursor->localToStage({0, 0});
+    const eng::Point hc = hot->stageBounds().centre();
+    const eng::Point c = box.centre();
+    for (int i = 0; i < 2; ++i) {
+      const double s = i ? 1 : -1;
+      out[i] = {c.x + s * box.width() / 4 - (hc.x - origin.x), c.y + s * box.height() / 8 - (hc.y - origin.y)};
+    }
+    return true;
+  }
+};
+
+// Sends the water clip and its meter back before the stage's hook would end the use.
+void rewind(eng::Clip& water, eng::Clip& meter) {
+  if (water.currentFrame() < 195) return;
+  water.gotoAndStop(1);
+  meter.gotoAndStop(1);
+}
+
+void BM_ScrubMoveShowerOverWater(benchmark::State& state) {
+  Level1 w;
+  eng::Point p[2];
+  if (!w.ok || !w.showerInHand() || !w.rubPoints(p)) {
+    state.SkipWithError("could not put the shower in hand over waterMc");
+    return;
+  }
+  eng::Clip& water = *w.clip("horseMc.horseMc1.waterMc");
+  eng::Clip& meter = *w.clip("loaderClip.ldM3");
+  eng::Stage& stage = w.rt.stage();
+  // Warm up through one whole stage, so every frame's drawing has been made once.
+  for (int i = 0; i < 400; ++i) {
+    stage.pointerMove(p[i % 2].x, p[i % 2].y);
+    rewind(water, meter);
+  }
+  long moves = 0, counted = 0, allocatingMoves = 0;
+  const long before = bench::allocations.load();
+  for (auto _ : state) {
+    const int f = water.currentFrame();
+    const long a = bench::allocations.load();
+    stage.pointerMove(p[moves % 2].x, p[moves % 2].y);
+    if (bench::allocations.load() != a) ++allocatingMoves;
+    counted += water.currentFrame() != f;
+    ++moves;
+    rewind(water, meter);
+  }
+  state.counters["allocs_per_move"] = double(bench::allocations.load() - before) / double(moves);
+  state.counters["moves_that_allocate"] = double(allocatingMoves) / double(moves);
+  state.counters["counted"] = double(counted) / double(moves);
+}
+BENCHMARK(BM_ScrubMoveShowerOverWater)->Unit(benchmark::kMicrosecond);
+
+// The same moves with the meter's sound frames left out: what moveFun1 itself allocates.
+void BM_ScrubMoveBetweenMeterSounds(benchmark::State& state) {
+  Level1 w;
+  eng::Point p[2];
+  if (!w.ok || !w.showerInHand() || !w.rubPoints(p)) {
+    state.SkipWithError("could not put the shower in hand over waterMc");
+    return;
+  }
+  eng::Clip& water = *w.clip("horseMc.horseMc1.waterMc");
+  eng::Clip& meter = *w.clip("loaderClip.ldM3");
+  eng::Stage& stage = w.rt.stage();
+  // The meter's frames 5 to 14 play no sound: rub within them.
+  const auto span = [&] {
+    if (meter.currentFrame() < 5 || meter.currentFrame() >= 14) {
+      water.gotoAndStop(5);
+      meter.gotoAndStop(5);
+    }
+  };
+  for (int i = 0; i < 400; ++i) {
+    stage.pointerMove(p[i % 2].x, p[i % 2].y);
+    span();
+  }
+  long moves = 0;
+  const long before = bench::allocations.load();
+  for (auto _ : state) {
+    stage.pointerMove(p[moves % 2].x, p[moves % 2].y);
+    ++moves;
+    span();
+  }
+  state.counters["allocs_per_move"] = double(bench::allocations.load() - before) / double(moves);
+}
+BENCHMARK(BM_ScrubMoveBetweenMeterSounds)->Unit(benchmark::kMicrosecond);
+
+// The same pointer moves with no tool in hand: the dispatch without moveFun1's work.
+void BM_MoveWithNoToolInHand(benchmark::State& state) {
+  Level1 w;
+  eng::Point p[2];
+  if (!w.ok || !w.showerInHand() || !w.rubPoints(p)) {
+    state.SkipWithError("could not reach the first activity");
+    return;
+  }
+  w.main().cursor().putAway(game::ToolCursor::kParkFar);
+  eng::Stage& stage = w.rt.stage();
+  for (int i = 0; i < 400; ++i) stage.pointerMove(p[i % 2].x, p[i % 2].y);
+  long moves = 0;
+  const long before = bench::allocations.load();
+  for (auto _ : state) {
+    stage.pointerMove(p[moves % 2].x, p[moves % 2].y);
+    ++moves;
+  }
+  state.counters["allocs_per_move"] = double(bench::allocations.load() - before) / double(moves);
+}
+BENCHMARK(BM_MoveWithNoToolInHand)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+// Prints each median as a fraction of a 30 fps frame.
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  struct Reporter : benchmark::ConsoleReporter {
+    void ReportRuns(const std::vector<Run>& runs) override {
+      ConsoleReporter::ReportRuns(runs);
+      for (const Run& r : runs) {
+        const double ms = r.GetAdjustedRealTime() / (r.time_unit == benchmark::kMicrosecond ? 1000.0 : 1e6);
+        std::printf("  %s: %.4f ms = %.5f of a 30 fps frame\n", r.benchmark_name().c_str(), ms, ms / kFrame30);
+      }
+    }
+  } reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  return 0;
+}

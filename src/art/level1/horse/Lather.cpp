@@ -1,0 +1,63 @@
+// The lather clips, 400 frames: clumps of foam bubble up one after another all over the
+// coat, soap bubbles floating off them, up to 200 (which holds and calls the hook); the
+// rinse then washes them away clump by clump, sliding down and shrinking, to 400.
+// bubbleMc lies on the body; bubb (TailClips.cpp) on the tail.
+#include <algorithm>
+#include <cmath>
+
+#include "art/level1/horse/Clips.h"
+#include "art/level1/horse/Kit.h"
+
+namespace art::level1::horse {
+
+namespace {
+
+using eng::Path;
+
+constexpr int kFrames = 400, kFoamed = 200;
+
+void drawLather(const Washable& w, eng::Drawing& d, int f) {
+  const Pen p(d);
+  const int n = int(w.spots.size());
+  FoamSet foam;
+  for (int i = 0; i < n; ++i) {
+    const double full = (15 + 7 * noise(w.seed + 5, i)) * w.size;
+    double r, drop = 0;
+    if (f <= kFoamed) {
+      const double from = 1 + i * 170.0 / n;
+      r = full * ramp(f, from, from + 26);
+    } else {
+      const double from = kFoamed + i * 170.0 / n, q = ramp(f, from, from + 30);
+      r = full * (1 - q);
+      drop = 22 * q;
+    }
+    addFoam(foam, w.spots[size_t(i)] + Point{0, drop}, r, w.seed + i);
+  }
+  drawFoams(p, foam, 1);
+  // a few soap bubbles floating up while there is foam
+  const double amount = f <= kFoamed ? ramp(f, 20, 80) : 1 - ramp(f, kFoamed, kFrames - 40);
+  for (int i = 0; i < 4 && amount > 0.01; ++i) {
+    const Point from = w.spots[size_t(i * 3 % n)];
+    const double t = std::fmod(f * 0.9 + 17 * i, 50.0) / 50.0;
+    drawSoapBubble(p, from + Point{8 * std::sin(t * 6 + i), -12 - 70 * t}, (5 + 3 * noise(w.seed, 70 + i)) * w.size * (1 - 0.4 * t),
+                   amount * (1 - t * t));
+  }
+}
+
+}  // namespace
+
+eng::SymbolPtr latherClip(std::string className, const Washable& w, const char* hook) {
+  auto s = eng::Symbol::make(className, kFrames);
+  s->drawBy(lazyFrames(kFrames, [w](eng::Drawing& d, int f) { drawLather(w, d, f); }));
+  s->stopAt(1);
+  stopAndCall(*s, kFoamed, hook);
+  s->stopAt(kFrames);
+  return s;
+}
+
+eng::SymbolPtr bodyLather() {
+  static const eng::SymbolPtr made = latherClip("WashBodyLather", bodyWash(), "funAA26");
+  return made;
+}
+
+}  // namespace art::level1::horse

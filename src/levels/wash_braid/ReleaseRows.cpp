@@ -1,0 +1,61 @@
+#include "levels/wash_braid/ReleaseRows.h"
+
+#include "shell/MainClass.h"
+
+namespace game::wash {
+
+namespace {
+
+// In the order they are tested.
+constexpr ReleaseRow kRows[] = {
+    {17, {"horseMc.horseMc1.shampooM1"}},
+    {9, {"horseMc.horseMc1.shampooM"}},
+    {3,
+     {"horseMc.horseMc1.germsMc1", "horseMc.horseMc1.germsMc2", "horseMc.horseMc1.germsMc3",
+      "horseMc.horseMc1.germsMc4", "horseMc.horseMc1.germsMc5", "horseMc.horseMc1.germsMc6"}},
+    {5, {"horseMc.horseMc1.spray1", "horseMc.horseMc1.spray2", "horseMc.horseMc1.spray3"}},
+};
+
+constexpr CutRow kCuts[] = {
+    {"horseMc.horseMc1.extra1", "horseMc.horseMc1.extra1.hit", true},
+    {"horseMc.horseMc1.extra2", "horseMc.horseMc1.extra2.hit", true},
+    {"horseMc.horseMc1.extra3", "horseMc.horseMc1.extra3.hit", true},
+    {"horseMc.horseMc1.extra4", "horseMc.horseMc1.extra4.hit", false},
+};
+
+}  // namespace
+
+std::span<const ReleaseRow> releaseRows() { return kRows; }
+std::span<const CutRow> cutRows() { return kCuts; }
+
+void ReleaseRows::release() {
+  for (const ReleaseRow& r : kRows)
+    if (m_.cursor().frame() == r.cursor) drop(r);
+  if (m_.cursor().frame() == kCutCursor) cut();
+}
+
+void ReleaseRows::drop(const ReleaseRow& r) {
+  for (const char* p : r.targets) {
+    if (!p) return;
+    eng::Clip* t = m_.find(p);
+    if (!t || t->currentFrame() != 2 || !m_.cursor().hotOver(*t)) continue;
+    m_.sounds().play("rollsound");
+    m_.cursor().putAway(ToolCursor::kParkNear);
+    t->gotoAndPlay(2);
+    return;
+  }
+}
+
+void ReleaseRows::cut() {
+  for (const CutRow& c : kCuts) {
+    eng::Clip* piece = m_.find(c.piece);
+    eng::Clip* hit = m_.find(c.hit);
+    if (!piece || !hit || piece->currentFrame() != 2 || !m_.cursor().hotOver(*hit)) continue;
+    m_.sounds().play("clicksound");
+    m_.with("dragMc.sciM", [](eng::Clip& s) { s.gotoAndPlay(2); });
+    if (c.clearsDust) m_.with("horseMc.horseMc1.dustM1.dustq1", [](eng::Clip& d) { d.gotoAndStop(2); });
+    piece->gotoAndStop(3);
+  }
+}
+
+}  // namespace game::wash

@@ -1,0 +1,23 @@
+// Instance paths of the first activity's clips, from the root.
+#pragma once
+
+#include <string_view>
+
+namespace game::wash::path {
+
+inline constexpr std::string_view horse = "horseMc";
+inline constexpr std::string_view body = "horseMc.horseMc1";  // every clip the tools work on
+inline constexpr std::string_view toolbox = "toolbox";
+inline constexpr std::string_view hint = "hintMc";
+inline constexpr std::string_view loader = "loaderClip";
+inline constexpr std::string_view bubble = "drmMc";
+inline constexpr std::string_view backdrop = "screen1";
+inline constexpr std::string_view cards = "stepPanel";
+inline constexpr std::string_view styles = "selectPanel";
+inline constexpr std::string_view clock = "clockMc";
+inline constexpr std::string_view closing = "finaltxtS";
+inline constexpr std::string_view star = "starMc";
+inline constexpr std::string_view menu = "menuBut1";
+inline constexpr std::string_view moreGames = "moregames2";
+
+}  // namespace game::wash::path
