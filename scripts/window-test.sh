@@ -35,7 +35,7 @@ xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f run); run"
 size=$(identify -format '%wx%h' "$dir/window.png")
 [ "$size" = "800x600" ] || { echo "window is $size, expected 800x600" >&2; exit 1; }
 # Root-mean-square difference, 0..1: the window must show what the game rendered.
-rmse=$(compare -metric RMSE "$dir/window.png" "$dir/reference.png" null: 2>&1 | sed -E 's/.*\((.*)\).*/\1/')
+rmse=$( (compare -metric RMSE "$dir/window.png" "$dir/reference.png" null: 2>&1 || true) | sed -E 's/.*\((.*)\).*/\1/')
 mean=$(convert "$dir/window.png" -colorspace Gray -format '%[fx:mean]' info:)
 echo "window test: window 800x600, difference from the rendered frame $rmse, mean brightness $mean"
 awk -v r="$rmse" -v m="$mean" 'BEGIN { exit !(r < 0.08 && m > 0.15) }' || {

@@ -65,8 +65,9 @@ eng::Rect tuftBox(const eng::Drawing& d) { return d.bounds().inflated(6); }
 
 eng::SymbolPtr fallingTuft(const std::string& name, const eng::SymbolPtr& tuft, const layout::Tuft& t) {
   auto snip = still(name + "Snip", u::drawn([](const Pen& p) {
-                      drawSparkle(p, {0, 0}, 20, 1, pal::white);
-                      drawSparkle(p, {12, -10}, 9, 1, pal::gold);
+                      drawSparkle(p, {0, 0}, 20, 1, pal::gold);
+                      drawSparkle(p, {14, -12}, 10, 1, pal::action);
+                      drawSparkle(p, {-12, 10}, 8, 1, pal::action);
                     }));
   auto s = eng::Symbol::make(name + "Fall", kFallFrames);
   const double side = std::cos(t.angle * M_PI / 180) >= 0 ? 1 : -1;

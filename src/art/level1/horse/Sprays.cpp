@@ -21,7 +21,7 @@ using eng::Path;
 constexpr int kFrames = 19, kFizz = 11;
 const Color kMud = Color::hex(0xa8805e);
 const Color kMudDeep = Color::hex(0x7b5740);
-const Color kMist = Color::hex(0xd8f3ff);
+const Color kMist = Color::hex(0xa9e6ff);
 
 // A splash of mud: a ragged blot with flecks flung round it.
 void drawMud(const Pen& p, double r, double alpha, double k) {
@@ -64,18 +64,18 @@ void drawSpot(eng::Drawing& d, int f) {
     const double q = double(f - 3) / (kFizz - 3);
     drawMud(p, r, 1, 1);
     // spray droplets flying in from above on the right, then the mist swelling
-    for (int i = 0; i < 6; ++i) {
-      const double t = std::fmod(q * 1.6 + i / 6.0, 1.0);
+    for (int i = 0; i < 10; ++i) {
+      const double t = std::fmod(q * 1.6 + i / 10.0, 1.0);
       const Point from{r * 2.6 + 8 * noise(3, i), -r * 2.4 + 10 * noise(4, i)};
       const Point c = lerp(from, {r * (noise(5, i) - 0.5), r * (noise(6, i) - 0.5)}, t);
-      p.fill(Path().circle(c.x, c.y, 2.6), Paint::solid(withAlpha(pal::maneC, 0.9)), {withAlpha(pal::infoDeep, 0.7), 1.2});
+      p.fill(Path().circle(c.x, c.y, 3.4), Paint::solid(withAlpha(pal::maneC, 0.95)), {withAlpha(pal::infoDeep, 0.8), 1.4});
     }
-    drawPuff(p, {r * 0.25, -r * 0.15}, r * (0.5 + 0.8 * q), 0.35 + 0.5 * q, kMist);
+    drawPuff(p, {r * 0.25, -r * 0.15}, r * (0.6 + 0.9 * q), 0.55 + 0.4 * q, kMist, true);
     return;
   }
   const double q = double(f - kFizz) / (kFrames - 1 - kFizz);  // 0..1 over 11..18
   drawMud(p, r, 1 - q, 1 - 0.45 * q);
-  drawPuff(p, {r * 0.25, -r * 0.15}, r * (1.3 + 0.3 * q), 0.85 * (1 - q), kMist);
+  drawPuff(p, {r * 0.25, -r * 0.15}, r * (1.5 + 0.3 * q), 0.95 * (1 - q), kMist, true);
   for (int i = 0; i < 5; ++i) {
     const double rise = r * (0.2 + 1.4 * q) + 4 * i;
     drawSoapBubble(p, {r * (noise(9, i) - 0.5) * 1.6, -rise}, 3 + 4 * noise(10, i), 1 - 0.6 * q);
