@@ -117,7 +117,8 @@ void registerBraidSteps(Operations& ops, BraidStyles& braids);
 void registerBraidSteps(MainClass& m, BraidStyles& braids);
 
 // The braids as the first activity wires them: the controller's side, the styles and the
-// stroke gesture bound to them. `arrive()` at each arrival on the scene.
+// stroke gesture bound to them; constructing it registers the stroke steps. `arrive()` at
+// each arrival on the scene.
 struct Braiding {
   Braiding(MainClass& m, int& starthit1, bool& drawing1);
   void arrive() { stroke.arrive(); }

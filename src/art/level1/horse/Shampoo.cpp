@@ -1,7 +1,8 @@
 // The shampoo clips, 75 frames. Frame 2 marks the spot with a dashed ring; played from 2 a
-// big pink drop swells (first sound: it lets go), falls and lands with a splat (second
-// sound), wobbles into a glossy dollop and holds on 38; the lather then spreads it thinner
-// and thinner into the foam, up to 75. shampooM lies on the back, shampooM1 on the tail.
+// bottle squeezes out a big pink drop (first sound: it lets go), which falls and lands with
+// a splat (second sound), wobbles into a glossy dollop and holds on 38; the lather then
+// spreads it thinner and thinner into the foam, up to 75. shampooM lies on the back,
+// shampooM1 on the tail.
 #include <cmath>
 
 #include "art/level1/horse/Clips.h"
@@ -40,6 +41,20 @@ void drawBlob(const Pen& p, Point c, double size, double stretch) {
   p.fill(Path().ellipse(c.x - r * 0.42, c.y - r * 0.2, r * 0.18, r * 0.3), Paint::solid(withAlpha(pal::white, 0.9)));
 }
 
+// The shampoo bottle upside down, its nozzle at (0, 0); `squeeze` pinches its sides.
+void drawBottle(const Pen& p, double squeeze, double alpha) {
+  if (alpha <= 0.01) return;
+  const double w = 22 * (1 - 0.18 * squeeze);
+  const Path body = Path().roundRect(-w, -66, 2 * w, 44, 13);
+  const Path cap = Path().moveTo(-12, -24).lineTo(12, -24).lineTo(6, -4).quadTo(0, 2, -6, -4).close();
+  p.fill(cap, Paint::solid(withAlpha(pal::white, alpha)), {withAlpha(pal::ink, alpha), 3});
+  p.fill(body, Paint::linear({-w, 0}, {w, 0}, {{0, withAlpha(u::lighter(pal::maneB, 0.5), alpha)}, {0.5, withAlpha(pal::maneB, alpha)},
+                                               {1, withAlpha(u::deeper(pal::maneB, 0.15), alpha)}}),
+         {withAlpha(pal::ink, alpha), 3.5});
+  p.fill(Path().heart(0, -44, 10), Paint::solid(withAlpha(kPink, alpha)), {withAlpha(pal::white, alpha), 2});
+  p.stroke(Path().moveTo(-w + 7, -58).lineTo(-w + 7, -32), {withAlpha(pal::white, 0.7 * alpha), 4});
+}
+
 // The dollop on the coat, its base centred on (0, 0): a soft swirl of pink.
 void drawDollop(const Pen& p, double alpha) {
   const Path mound = Path().svg(
@@ -66,13 +81,16 @@ void drawShampoo(eng::Drawing& d, int f, Point spot, std::array<int, 2> sounds) 
     drawSparkle(p, spot + Point{-36, -30}, 7, 1, pal::white);
     return;
   }
-  if (f < go) {  // swelling at the top
+  const Point nozzle = top + Point{0, -16};
+  if (f < go) {  // the bottle comes and squeezes a drop out
     const double q = double(f - 3) / (go - 3);
-    drawBlob(p, top, 12 + 14 * q, 0.5 * q);
+    drawBottle(p.at(nozzle.x, nozzle.y - 24 * (1 - ramp(q, 0, 0.3))), ramp(q, 0.5, 1), ramp(q, 0, 0.25));
+    drawBlob(p, top, 10 + 16 * q, 0.5 * q);
     return;
   }
-  if (f < land) {  // falling
+  if (f < land) {  // the drop falls, the bottle goes
     const double q = double(f - go) / (land - go);
+    drawBottle(p.at(nozzle.x, nozzle.y - 20 * q), 0, 1 - ramp(q, 0, 0.7));
     drawBlob(p, lerp(top, spot + Point{0, -14}, q * q), 26, 0.5 + 0.5 * q);
     return;
   }

@@ -36,7 +36,7 @@ struct WaterLook {
 WaterLook lookAt(int f) {
   if (f <= kStage) {
     const double u = (f - 1) / double(kStage - 1);
-    return {0.9 * u, u, 1.3, ramp(u, 0.1, 0.9), 0, 1};
+    return {0.9 * u, u, 1.3, ramp(u, 0.1, 0.9), 0, 1 - ramp(u, 0.9, 1)};
   }
   if (f <= 2 * kStage) {
     const double v = (f - kStage) / double(kStage);
@@ -44,7 +44,7 @@ WaterLook lookAt(int f) {
   }
   if (f <= 3 * kStage) {
     const double w = (f - 2 * kStage) / double(kStage);
-    return {0.7 + 0.3 * w, 0.35 + 0.65 * w, 2.0, 0.4 + 0.6 * ramp(w, 0, 0.5), 0, 1};
+    return {0.7 + 0.3 * w, 0.35 + 0.65 * w, 2.0, 0.4 + 0.6 * ramp(w, 0, 0.5), 0, 1 - ramp(w, 0.9, 1)};
   }
   const double z = (f - 3 * kStage) / double(kStage);
   return {1 - z, 1 - z, 0.5, 1 - ramp(z, 0, 0.85), ramp(z, 0.55, 1), 0};
@@ -79,7 +79,7 @@ void drawWater(const Washable& w, eng::Drawing& d, int f) {
     const double size = (13 + 6 * noise(w.seed, 40 + i)) * w.size * (t < 0.85 ? 1 : (1 - t) / 0.15 + 0.2);
     addDrop(drops, glints, w.spots[size_t(i)] + Point{0, -6 + 18 * t}, size);
   }
-  if (k.shower > 0 && f > 1) {  // streaks of the shower falling onto the top
+  if (k.shower > 0.02 && f > 1) {  // streaks of the shower falling onto the top
     Path rain;
     for (int j = 0; j < m; ++j) {
       for (int r = 0; r < 2; ++r) {
@@ -89,9 +89,9 @@ void drawWater(const Washable& w, eng::Drawing& d, int f) {
         rain.moveTo(x, y).lineTo(x - 2, y + 16 * w.size);
       }
     }
-    p.stroke(rain, {withAlpha(pal::infoDeep, 0.5), 6});
-    p.stroke(rain, {withAlpha(pal::maneC, 0.95), 4});
-    p.stroke(rain, {withAlpha(pal::white, 0.9), 1.4});
+    p.stroke(rain, {withAlpha(pal::infoDeep, 0.5 * k.shower), 6});
+    p.stroke(rain, {withAlpha(pal::maneC, 0.95 * k.shower), 4});
+    p.stroke(rain, {withAlpha(pal::white, 0.9 * k.shower), 1.4});
   }
   drawTrickles(p, trickles, 1);
   drawDrops(p, drops, glints, 1);

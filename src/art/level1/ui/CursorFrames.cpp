@@ -2,6 +2,7 @@
 // on the cursor's origin, where the hot spot `hitMc` sits.
 #include <array>
 #include <cmath>
+#include <map>
 
 #include "art/level1/ui/Level1Ui.h"
 #include "art/level1/ui/ToolIcons.h"
@@ -63,7 +64,12 @@ eng::DrawingPtr strokeSparkle() {
 const std::array<eng::DrawingPtr, kLast + 1>& pictures() {
   static const auto all = [] {
     std::array<eng::DrawingPtr, kLast + 1> a{};
-    for (const Pose& pose : kPoses) a[pose.frame] = heldTool(pose);
+    std::map<std::pair<Tool, double>, eng::DrawingPtr> made;  // one picture per tool pose
+    for (const Pose& pose : kPoses) {
+      auto& d = made[{pose.tool, pose.deg}];
+      if (!d) d = heldTool(pose);
+      a[pose.frame] = d;
+    }
     a[kStrokeFrame] = strokeSparkle();
     return a;
   }();
