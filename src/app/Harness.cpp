@@ -173,7 +173,9 @@ Outcome Harness::move(const Target& t) {
   return std::nullopt;
 }
 
-Outcome Harness::press(const Target& t) {
+// A press or release at the target: the pointer moves there first (with its own catch-up),
+// as a finger or mouse would.
+Outcome Harness::button(const Target& t, bool down) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
   eng::Stage& stage = rt_.stage();
@@ -181,23 +183,16 @@ Outcome Harness::press(const Target& t) {
     stage.pointerMove(p.x, p.y);
     catchUp();
   }
-  stage.pointerDown(p.x, p.y);
+  if (down)
+    stage.pointerDown(p.x, p.y);
+  else
+    stage.pointerUp(p.x, p.y);
   catchUp();
   return std::nullopt;
 }
 
-Outcome Harness::release(const Target& t) {
-  eng::Point p;
-  if (Outcome e = pointAt(t, p)) return e;
-  eng::Stage& stage = rt_.stage();
-  if (!stage.pointerInside() || stage.pointer().x != p.x || stage.pointer().y != p.y) {
-    stage.pointerMove(p.x, p.y);
-    catchUp();
-  }
-  stage.pointerUp(p.x, p.y);
-  catchUp();
-  return std::nullopt;
-}
+Outcome Harness::press(const Target& t) { return button(t, true); }
+Outcome Harness::release(const Target& t) { return button(t, false); }
 
 Outcome Harness::click(const Target& t) {
   eng::Point p;

@@ -100,6 +100,7 @@ class Harness {
   };
   static std::string bare(std::string_view path);
   void catchUp();
+  Outcome button(const Target& t, bool down);
   Outcome pointAt(const Target& t, eng::Point& p) const;
   std::optional<eng::Point> hotSpotOffset() const;
   eng::Controller* controller() const;

@@ -46,7 +46,7 @@ inline constexpr Tuft kTufts[4] = {
 // The shampoo dollops, and how far above them the drop starts.
 inline constexpr Point kShampooBody{-62, -200};
 inline constexpr Point kShampooTail{-166, -164};
-inline constexpr double kShampooFall = 78;
+inline constexpr double kShampooFall = 58;
 
 // Where the dryers' warm air blows.
 inline constexpr Point kDryerBody{-10, -150};

@@ -161,7 +161,8 @@ const Washable& tailWash() {
     t.area = layout::kTailArea;
     t.glaze = tailOutlines();
     t.spots = scatter(tailRegion(), 14, 23, 8);
-    for (const u::Lock& l : tailLocks()) t.streams.push_back(l.spine.at(0.3));
+    for (const u::Lock& l : tailLocks()) t.streams.push_back(l.spine.at(0.12));
+    t.trickles = false;
     t.size = 0.8;
     t.seed = 200;
     return t;

@@ -36,7 +36,8 @@ struct Washable {
   eng::Rect area;                  // the box a tool must touch
   std::vector<eng::Path> glaze;    // where the wet coat shines
   std::vector<eng::Point> spots;   // drops, foam and fluff, in the order they come
-  std::vector<eng::Point> streams; // where trickles of water start
+  std::vector<eng::Point> streams; // where the shower falls on, and trickles start
+  bool trickles = true;            // water runs down from the streams
   std::vector<eng::Point> rim;     // along the outline that shows, in order
   double size = 1;                 // scale of drops and foam clumps
   int seed = 0;

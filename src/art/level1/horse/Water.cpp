@@ -63,7 +63,7 @@ void drawWater(const Washable& w, eng::Drawing& d, int f) {
   // trickles from the top, each with a bead of water running down it
   Path trickles, drops, glints;
   const int m = int(w.streams.size());
-  for (int j = 0; j < m; ++j) {
+  for (int j = 0; j < m && w.trickles; ++j) {
     const double len = 52 * w.size * std::clamp(k.trickle * 1.6 - 0.6 * j / std::max(1, m - 1), 0.0, 1.0);
     if (len < 3) continue;
     addTrickle(trickles, w.streams[size_t(j)], len, w.seed + j);
