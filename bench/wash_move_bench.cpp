@@ -96,18 +96,19 @@ void BM_ScrubMoveShowerOverWater(benchmark::State& state) {
     stage.pointerMove(p[i % 2].x, p[i % 2].y);
     rewind(water, meter);
   }
-  long moves = 0, counted = 0, allocatingMoves = 0;
-  const long before = bench::allocations.load();
+  long moves = 0, counted = 0, allocatingMoves = 0, allocs = 0;
   for (auto _ : state) {
     const int f = water.currentFrame();
     const long a = bench::allocations.load();
     stage.pointerMove(p[moves % 2].x, p[moves % 2].y);
-    if (bench::allocations.load() != a) ++allocatingMoves;
+    const long made = bench::allocations.load() - a;
+    allocs += made;
+    allocatingMoves += made != 0;
     counted += water.currentFrame() != f;
     ++moves;
     rewind(water, meter);
   }
-  state.counters["allocs_per_move"] = double(bench::allocations.load() - before) / double(moves);
+  state.counters["allocs_per_move"] = double(allocs) / double(moves);
   state.counters["moves_that_allocate"] = double(allocatingMoves) / double(moves);
   state.counters["counted"] = double(counted) / double(moves);
 }
@@ -124,25 +125,26 @@ void BM_ScrubMoveBetweenMeterSounds(benchmark::State& state) {
   eng::Clip& water = *w.clip("horseMc.horseMc1.waterMc");
   eng::Clip& meter = *w.clip("loaderClip.ldM3");
   eng::Stage& stage = w.rt.stage();
-  // The meter's frames 5 to 14 play no sound: rub within them.
+  // The meter's frames 6 to 14 play no sound: rub within them.
   const auto span = [&] {
-    if (meter.currentFrame() < 5 || meter.currentFrame() >= 14) {
-      water.gotoAndStop(5);
-      meter.gotoAndStop(5);
+    if (meter.currentFrame() < 6 || meter.currentFrame() >= 14) {
+      water.gotoAndStop(6);
+      meter.gotoAndStop(6);
     }
   };
   for (int i = 0; i < 400; ++i) {
     stage.pointerMove(p[i % 2].x, p[i % 2].y);
     span();
   }
-  long moves = 0;
-  const long before = bench::allocations.load();
+  long moves = 0, allocs = 0;
   for (auto _ : state) {
+    const long a = bench::allocations.load();
     stage.pointerMove(p[moves % 2].x, p[moves % 2].y);
+    allocs += bench::allocations.load() - a;
     ++moves;
     span();
   }
-  state.counters["allocs_per_move"] = double(bench::allocations.load() - before) / double(moves);
+  state.counters["allocs_per_move"] = double(allocs) / double(moves);
 }
 BENCHMARK(BM_ScrubMoveBetweenMeterSounds)->Unit(benchmark::kMicrosecond);
 

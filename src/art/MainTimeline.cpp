@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "art/level1/ui/Level1Ui.h"
 #include "art/scenes/Scenes.h"
 #include "art/ui/Ui.h"
 #include "art/unicorn/Unicorn.h"
@@ -97,11 +98,13 @@ eng::SymbolPtr mainTimeline() {
     placeBackdrops(*root);
     placeTitle(*root);
     placeChooser(*root);
-    // Each activity's own clips join here: above its backdrop, below its menu buttons.
+    // Each activity's own clips: above its backdrop, below its menu buttons.
+    level1::ui::placeLevel1(*root);
     placeActivities(*root);
     placeFinal(*root);
     // The activities give the cursor their tools' pictures before it is placed.
     auto cursor = sc::makeToolCursor();
+    level1::ui::addLevel1CursorFrames(*cursor);
     placeOverlays(*root, cursor);
     // Each frame asks the game for its set-up; the game holds the timeline.
     for (int f = kLogo; f <= kFinal; ++f) {

@@ -68,7 +68,6 @@ struct Level1 {
   std::shared_ptr<eng::Symbol> main = eng::Symbol::make("TestMain", 4);
 
   explicit Level1(const char* label = "level1") {
-    main->label(2, "selectPage");
     main->label(4, label);
     main->stopAt(1);
     art::level1::ui::placeLevel1(*main);
@@ -196,10 +195,11 @@ TEST(ToolCursor, FramesTwoToTwentyTwoHoldTheHotSpotAndTheirDrivenClips) {
     // each frame shows its tool, drawn by the cursor or by the clip of that frame
     EXPECT_NE(cursor.drawing(), s.cursor.own) << f;
     const eng::Rect box = cursor.stageBounds();
-    if (f == 15)
+    if (f == 15) {
       EXPECT_GT(cursor.drawing()->inkBounds().width(), 20);  // a twinkle on the fingertip
-    else
+    } else {
       EXPECT_GT(box.width(), 70) << f;
+    }
     // the working tip is at the origin, so the picture reaches the hot spot
     EXPECT_TRUE(box.inflated(12).contains(cursor.localToStage({0, 0}))) << f;
   }

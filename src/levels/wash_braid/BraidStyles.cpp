@@ -166,7 +166,7 @@ void registerBraidSteps(Operations& ops, BraidStyles& braids) {
     };
     if (s.firstStep) shows(s.firstStep, s.firstArrow);
     // Every stroke but the last names the step of the arrow after it.
-    for (size_t i = 0; i + 1 < s.strokes.size(); ++i) shows(s.strokes[i].next, s.firstArrow + int(i) + 1);
+    for (size_t i = 0; i + 1 < s.strokes.size(); ++i) shows(s.strokes[i].next, s.firstArrow + int(i));
   }
 }
 

@@ -204,7 +204,7 @@ TEST_F(Chain, TheClosingPanelFinishesTheActivity) {
   run("FinalMc");
   expectHolds("sound dressupsound");
   EXPECT_TRUE(at("finaltxtS").visible());
-  EXPECT_TRUE(at("starMc").isPlaying());
+  EXPECT_EQ(at("starMc").currentFrame(), 2);
   h->wait(1100);
   EXPECT_NEAR(at("toolbox").x(), 1000, 0.01);
   EXPECT_NEAR(at("horseMc").x(), 432, 0.01);

@@ -26,12 +26,13 @@ using eng::Path;
 
 constexpr int kFrames = 400, kFluffed = 200;
 
-void addFluff(Path& path, Point c, double r) {
+// A poof of fluff; `grow` widens every bubble of it (its outline, drawn beneath).
+void addFluff(Path& path, Point c, double r, double grow = 0) {
   if (r <= 0.5) return;
-  path.circle(c.x, c.y, r * 0.62)
-      .circle(c.x - r * 0.5, c.y + r * 0.2, r * 0.45)
-      .circle(c.x + r * 0.5, c.y + r * 0.18, r * 0.45)
-      .circle(c.x, c.y - r * 0.45, r * 0.42);
+  path.circle(c.x, c.y, r * 0.62 + grow)
+      .circle(c.x - r * 0.5, c.y + r * 0.2, r * 0.45 + grow)
+      .circle(c.x + r * 0.5, c.y + r * 0.18, r * 0.45 + grow)
+      .circle(c.x, c.y - r * 0.45, r * 0.42 + grow);
 }
 
 // A little curl of fur: a hook of hair.
@@ -82,12 +83,13 @@ void addGloss(Path& path, const Gloss& g, double share) {
 void drawDryer(const Washable& w, eng::Drawing& d, int f) {
   const Pen p(d);
   const int n = int(w.spots.size()), m = int(w.rim.size());
-  Path fluff, curls, streaks;
+  Path outline, fluff, curls, streaks;
   // fluff all round her outline and curls over the coat: up as she dries, down as she is combed
   for (int i = 0; i < m; ++i) {
     const double k = f <= kFluffed ? ramp(f, 1 + i * 170.0 / m, 1 + i * 170.0 / m + 24)
                                    : 1 - ramp(f, kFluffed + i * 160.0 / m, kFluffed + i * 160.0 / m + 30);
     addFluff(fluff, w.rim[size_t(i)], 15 * w.size * k);
+    addFluff(outline, w.rim[size_t(i)], 15 * w.size * k, 3);
   }
   for (int i = 0; i < n; ++i) {
     const Point c = w.spots[size_t(i)];
@@ -107,7 +109,7 @@ void drawDryer(const Washable& w, eng::Drawing& d, int f) {
     }
   }
   if (!fluff.empty()) {
-    p.fill(fluff, Paint::solid(pal::ink), {pal::ink, 6});
+    p.fill(outline, Paint::solid(pal::ink));
     p.fill(fluff, Paint::solid(u::mix(pal::white, pal::coatShade, 0.35)));
   }
   if (!curls.empty()) p.stroke(curls, {u::deeper(pal::coatShade, 0.25), 2.6});

@@ -106,6 +106,31 @@ double ramp(double t, double a, double b) {
   return x * x * (3 - 2 * x);
 }
 
+void append(Path& to, const Path& from, const eng::Affine& m) {
+  for (const eng::PathCmd& k : from.cmds()) {
+    switch (k.op) {
+      case eng::PathCmd::Op::Move: {
+        const Point q = m.apply(k.p[0]);
+        to.moveTo(q.x, q.y);
+        break;
+      }
+      case eng::PathCmd::Op::Line: {
+        const Point q = m.apply(k.p[0]);
+        to.lineTo(q.x, q.y);
+        break;
+      }
+      case eng::PathCmd::Op::Cubic: {
+        const Point a = m.apply(k.p[0]), b = m.apply(k.p[1]), e = m.apply(k.p[2]);
+        to.cubicTo(a.x, a.y, b.x, b.y, e.x, e.y);
+        break;
+      }
+      case eng::PathCmd::Op::Close:
+        to.close();
+        break;
+    }
+  }
+}
+
 // --- little pictures
 
 namespace {
@@ -187,11 +212,11 @@ namespace {
 
 std::vector<std::pair<Point, double>> foamBubbles(Point c, double r, int seed) {
   std::vector<std::pair<Point, double>> cs;
-  const int n = 3 + int(noise(seed, 1) * 3);
+  const int n = 3 + int(noise(seed, 1) * 2);
   for (int i = 0; i < n; ++i) {
     const double a = (i + noise(seed, 10 + i) * 0.6) * 2 * M_PI / n;
     const double d = r * (0.35 + 0.25 * noise(seed, 20 + i));
-    cs.push_back({{c.x + std::cos(a) * d, c.y + std::sin(a) * d * 0.8}, r * (0.42 + 0.22 * noise(seed, 30 + i))});
+    cs.push_back({{c.x + std::cos(a) * d, c.y + std::sin(a) * d * 0.8}, r * (0.46 + 0.22 * noise(seed, 30 + i))});
   }
   cs.push_back({c, r * 0.55});
   return cs;
@@ -202,7 +227,10 @@ std::vector<std::pair<Point, double>> foamBubbles(Point c, double r, int seed) {
 void addFoam(FoamSet& set, Point c, double r, int seed) {
   if (r <= 0.5) return;
   const auto cs = foamBubbles(c, r, seed);
-  for (const auto& [q, rr] : cs) set.foam.ellipse(q.x, q.y, rr, rr);
+  for (const auto& [q, rr] : cs) {
+    set.foam.circle(q.x, q.y, rr);
+    set.rim.circle(q.x, q.y, rr + 2.3);
+  }
   set.glints.ellipse(c.x - r * 0.24, c.y - r * 0.28, r * 0.14, r * 0.1);
   set.glints.ellipse(cs[0].first.x - cs[0].second * 0.35, cs[0].first.y - cs[0].second * 0.4, cs[0].second * 0.16,
                      cs[0].second * 0.11);
@@ -214,7 +242,7 @@ void addFoam(FoamSet& set, Point c, double r, int seed) {
 void drawFoams(const Pen& p, const FoamSet& set, double alpha) {
   if (alpha <= 0.01 || set.foam.empty()) return;
   const Color rim = mix(kFoamShade, pal::inkSoft, 0.4);
-  p.fill(set.foam, Paint::solid(withAlpha(rim, 0.9 * alpha)), {withAlpha(rim, 0.9 * alpha), 4.5});
+  p.fill(set.rim, Paint::solid(withAlpha(rim, 0.9 * alpha)));
   p.fill(set.foam, Paint::solid(withAlpha(mix(pal::white, kFoamShade, 0.12), alpha)));
   p.stroke(set.rings, {withAlpha(kFoamShade, alpha), 1.8});
   p.fill(set.glints, Paint::solid(withAlpha(pal::white, alpha)));

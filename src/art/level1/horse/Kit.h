@@ -62,6 +62,9 @@ std::vector<Point> scatter(const eng::Drawing& region, int n, int seed, double m
 // Smooth 0..1 ramp of t over [a, b].
 double ramp(double t, double a, double b);
 
+// Appends every subpath of `from`, mapped by m, to `to` (many small shapes as one).
+void append(eng::Path& to, const eng::Path& from, const eng::Affine& m);
+
 // --- little pictures, drawn with a pen in its own units
 // A water drop hanging from its tip above c (teardrop, size tall), alpha scales it all.
 void drawDrop(const Pen& p, Point c, double size, double alpha);
@@ -79,7 +82,7 @@ void drawFoam(const Pen& p, Point c, double r, double alpha, int seed);
 // Many clumps of foam as one shape: add each, then draw the set (one outline round the
 // whole, little bubbles inside).
 struct FoamSet {
-  eng::Path foam, glints, rings;
+  eng::Path rim, foam, glints, rings;  // rim: the bubbles a little bigger, drawn beneath
 };
 void addFoam(FoamSet& set, Point c, double r, int seed);
 void drawFoams(const Pen& p, const FoamSet& set, double alpha);

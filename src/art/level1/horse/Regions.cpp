@@ -160,10 +160,10 @@ const Washable& tailWash() {
     t.name = "Tail";
     t.area = layout::kTailArea;
     t.glaze = tailOutlines();
-    t.spots = scatter(tailRegion(), 14, 23, 8);
+    t.spots = scatter(tailRegion(), 12, 23, 8);
     for (const u::Lock& l : tailLocks()) t.streams.push_back(l.spine.at(0.12));
     t.trickles = false;
-    t.size = 0.8;
+    t.size = 1.0;
     t.seed = 200;
     return t;
   }();

@@ -1,7 +1,7 @@
 // The tail's clips, made like the body's: waterr (800 frames of water), shampooM1 (the
 // shampoo drop), bubb (400 frames of lather), dryerS1 (warm air) and hrrk (200 frames of
 // combing); and dus, the drips that fall off the tail's tips into a puddle while it is
-// rinsed (it rests on frame 1 and is stepped on with the rinse).
+// rinsed, soaking away at the end (it rests on frame 1 and is stepped on with the rinse).
 #include <algorithm>
 #include <cmath>
 
@@ -24,14 +24,17 @@ constexpr int kDripFrames = 200;
 void drawDrips(eng::Drawing& d, int f) {
   if (f == 1) return;
   const Pen p(d);
-  const double q = (f - 1) / double(kDripFrames - 1);
-  // the puddle under the tail grows
-  const double rx = 14 + 46 * q, ry = 4 + 6 * q;
+  const double q = ramp(f, 1, 160), gone = ramp(f, 170, kDripFrames);
+  if (gone >= 1) return;
+  // the puddle under the tail grows, and at the end soaks away
+  const double rx = (14 + 46 * q) * (1 - 0.3 * gone), ry = (4 + 6 * q) * (1 - 0.3 * gone);
+  const double a = 1 - gone;
   p.fill(Path().ellipse(-148, -2, rx, ry),
-         Paint::radial({-148, -2}, rx, {{0, withAlpha(pal::maneC, 0.55)}, {0.8, withAlpha(pal::maneC, 0.4)}, {1, withAlpha(pal::infoDeep, 0.2)}}),
-         {withAlpha(pal::infoDeep, 0.4), 2});
-  p.stroke(Path().moveTo(-148 - rx * 0.5, -4).quadTo(-148, -2 - ry * 0.8, -148 + rx * 0.3, -4), {withAlpha(pal::white, 0.8), 2});
-  if (f == kDripFrames) return;
+         Paint::radial({-148, -2}, rx,
+                       {{0, withAlpha(pal::maneC, 0.55 * a)}, {0.8, withAlpha(pal::maneC, 0.4 * a)}, {1, withAlpha(pal::infoDeep, 0.2 * a)}}),
+         {withAlpha(pal::infoDeep, 0.4 * a), 2});
+  p.stroke(Path().moveTo(-148 - rx * 0.5, -4).quadTo(-148, -2 - ry * 0.8, -148 + rx * 0.3, -4), {withAlpha(pal::white, 0.8 * a), 2});
+  if (f >= 180) return;
   // drops falling from the tips of the locks, one after another
   Path drops, glints;
   const auto& locks = tailLocks();

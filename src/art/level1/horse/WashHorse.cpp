@@ -1,6 +1,6 @@
 // horseMc: the unicorn from her shared parts, with the wash clips laid over her, bottom
 // first: tail, legs and body, mane, then dust, spots, tufts, germs, the comb, water,
-// shampoo, lather, dryer, and the tail's clips on top.
+// shampoo, lather, dryer, and the tail's clips on top (its comb under its water).
 #include "art/level1/horse/WashHorse.h"
 
 #include <string>
@@ -57,12 +57,12 @@ eng::SymbolPtr horseInner() {
   s->place("bubbleMc", bodyLather());
   s->place("dryerMc", bodyDryer());
   s->place("dryerS", bodyAir());
+  s->place("hrrk", tailComb());
   s->place("waterr", tailWater());
   s->place("dus", tailDrips());
   s->place("shampooM1", tailShampoo());
   s->place("bubb", tailLather());
   s->place("dryerS1", tailAir());
-  s->place("hrrk", tailComb());
   return s;
 }
 

@@ -77,10 +77,6 @@ void germ(const Pen& p, double x, double y, double r, double a = 1);
 // A glossy pink heart with its outline.
 void glossyHeart(const Pen& p, double cx, double cy, double size, Color c = palette::action);
 
-}  // namespace art::level1::ui
-
-namespace art::level1::ui {
-
 // `src` cut to the disc of radius r about c: fills keep what lies inside, lines are cut
 // where they leave it. For round portraits whose rim is drawn over the cut.
 eng::DrawingPtr clippedToDisc(const eng::Drawing& src, Point c, double r);
