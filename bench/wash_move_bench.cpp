@@ -178,6 +178,7 @@ int main(int argc, char** argv) {
     void ReportRuns(const std::vector<Run>& runs) override {
       ConsoleReporter::ReportRuns(runs);
       for (const Run& r : runs) {
+        if (r.benchmark_name().ends_with("_cv")) continue;  // a percentage, not a time
         const double ms = r.GetAdjustedRealTime() / (r.time_unit == benchmark::kMicrosecond ? 1000.0 : 1e6);
         std::printf("  %s: %.4f ms = %.5f of a 30 fps frame\n", r.benchmark_name().c_str(), ms, ms / kFrame30);
       }

@@ -65,10 +65,11 @@ TEST(WashHorse, IsMadeOnce) { EXPECT_EQ(art::level1::washHorse(), art::level1::w
 
 TEST(WashHorse, HoldsEveryClipTheLevelReaches) {
   Level s;
-  std::vector<std::string> paths = {"dustM1",  "dustM1.dustq1", "combhair", "waterMc", "shampooM", "bubbleMc",
-                                    "dryerMc", "dryerS",        "waterr",   "shampooM1", "bubb",   "dus",
+  std::vector<std::string> paths = {"dustM1",  "dustM1.dustq1", "combhair", "waterMc",   "shampooM", "bubbleMc",
+                                    "dryerMc", "dryerS",        "waterr",   "shampooM1", "bubb",     "dus",
                                     "dryerS1", "hrrk",          "hairM",    "tailMc"};
-  for (const auto& v : {numbered("germsMc", 6), numbered("spray", 3), numbered("extra", 4)}) paths.insert(paths.end(), v.begin(), v.end());
+  for (const auto& v : {numbered("germsMc", 6), numbered("spray", 3), numbered("extra", 4)})
+    paths.insert(paths.end(), v.begin(), v.end());
   for (const std::string& e : numbered("extra", 4)) paths.push_back(e + ".hit");
   for (const std::string& p : paths) EXPECT_NE(s.rt.stage().find("horseMc.horseMc1." + p), nullptr) << p;
 }
@@ -80,11 +81,10 @@ struct Length {
 
 TEST(WashHorse, ClipsHaveTheirLengths) {
   const Length table[] = {
-      {"waterMc", 800}, {"waterr", 800},   {"bubbleMc", 400}, {"bubb", 400},     {"dryerMc", 400},
-      {"dustM1", 380},  {"shampooM", 75},  {"shampooM1", 75}, {"combhair", 200}, {"hrrk", 200},
-      {"spray1", 19},   {"spray2", 19},    {"spray3", 19},    {"dryerS", 2},     {"dryerS1", 2},
-      {"dustM1.dustq1", 2}, {"extra1", 3}, {"extra2", 3},     {"extra3", 3},     {"extra4", 3},
-      {"hairM", 5},     {"tailMc", 5},
+      {"waterMc", 800}, {"waterr", 800},   {"bubbleMc", 400}, {"bubb", 400},        {"dryerMc", 400}, {"dustM1", 380},
+      {"shampooM", 75}, {"shampooM1", 75}, {"combhair", 200}, {"hrrk", 200},        {"spray1", 19},   {"spray2", 19},
+      {"spray3", 19},   {"dryerS", 2},     {"dryerS1", 2},    {"dustM1.dustq1", 2}, {"extra1", 3},    {"extra2", 3},
+      {"extra3", 3},    {"extra4", 3},     {"hairM", 5},      {"tailMc", 5},
   };
   Level s;
   for (const Length& l : table) EXPECT_EQ(s.horse(l.path).totalFrames(), l.frames) << l.path;
@@ -278,8 +278,9 @@ double across(const Rect& r) { return std::min(r.width(), r.height()); }
 TEST(WashHorse, TargetsCanBeTouchedFromTheirFirstFrame) {
   Level s;
   // scrubbed from frame 1, released on frame 2 (marked), germs while still hidden
-  std::vector<std::pair<std::string, int>> targets = {{"dustM1", 1}, {"combhair", 1}, {"waterMc", 1}, {"dryerMc", 1},
-                                                      {"waterr", 1}, {"hrrk", 1},     {"shampooM", 2}, {"shampooM1", 2}};
+  std::vector<std::pair<std::string, int>> targets = {{"dustM1", 1},   {"combhair", 1}, {"waterMc", 1},
+                                                      {"dryerMc", 1},  {"waterr", 1},   {"hrrk", 1},
+                                                      {"shampooM", 2}, {"shampooM1", 2}};
   for (const std::string& p : numbered("spray", 3)) targets.push_back({p, 2});
   for (const std::string& p : numbered("germsMc", 6)) targets.push_back({p, 1});
   for (const std::string& p : numbered("extra", 4)) targets.push_back({p + ".hit", 1});
@@ -316,8 +317,8 @@ TEST(WashHorse, StandsBetweenTheHintsAndTheToolboxAtHomeAndZoomed) {
 
 TEST(WashHorse, LongClipsKeepOneSmallDrawingPerFrame) {
   Level s;
-  for (const char* path : {"waterMc", "waterr", "bubbleMc", "bubb", "dryerMc", "dustM1", "combhair", "hrrk",
-                           "shampooM", "shampooM1", "dus"}) {
+  for (const char* path : {"waterMc", "waterr", "bubbleMc", "bubb", "dryerMc", "dustM1", "combhair", "hrrk", "shampooM",
+                           "shampooM1", "dus"}) {
     const eng::Symbol& sym = s.horse(path).symbol();
     ASSERT_TRUE(sym.drawing) << path;
     size_t most = 0;

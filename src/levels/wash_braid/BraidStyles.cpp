@@ -1,8 +1,13 @@
 #include "levels/wash_braid/BraidStyles.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "engine/display/Clip.h"
 #include "shell/MainClass.h"
+#include "shell/MakeoverState.h"
+#include "shell/Operations.h"
+#include "shell/kit/ToolCursor.h"
 
 namespace game::wash {
 
@@ -166,7 +171,7 @@ void registerBraidSteps(Operations& ops, BraidStyles& braids) {
     };
     if (s.firstStep) shows(s.firstStep, s.firstArrow);
     // Every stroke but the last names the step of the arrow after it.
-    for (size_t i = 0; i + 1 < s.strokes.size(); ++i) shows(s.strokes[i].next, s.firstArrow + int(i));
+    for (size_t i = 0; i + 1 < s.strokes.size(); ++i) shows(s.strokes[i].next, s.firstArrow + int(i) + 1);
   }
 }
 

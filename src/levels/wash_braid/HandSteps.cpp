@@ -10,11 +10,6 @@ namespace game::wash {
 
 namespace {
 
-constexpr const char* kGerms[] = {"horseMc.horseMc1.germsMc1", "horseMc.horseMc1.germsMc2",
-                                  "horseMc.horseMc1.germsMc3", "horseMc.horseMc1.germsMc4",
-                                  "horseMc.horseMc1.germsMc5", "horseMc.horseMc1.germsMc6"};
-constexpr const char* kSprays[] = {"horseMc.horseMc1.spray1", "horseMc.horseMc1.spray2", "horseMc.horseMc1.spray3"};
-
 // Every clip shows its "end" label (a missing clip never does).
 template <size_t N>
 bool allEnded(MainClass& m, const char* const (&paths)[N]) {
@@ -61,7 +56,7 @@ void registerHandSteps(MainClass& m, ChainKit& kit, SceneFields& f, StrokeSeam& 
   });
   // A removed germ gives the remover back, until every germ has ended.
   step("funAA7", [&m, &kit] {
-    if (!allEnded(m, kGerms)) {
+    if (!allEnded(m, path::germs)) {
       m.cursor().take(3);
       return;
     }
@@ -71,7 +66,7 @@ void registerHandSteps(MainClass& m, ChainKit& kit, SceneFields& f, StrokeSeam& 
   });
   // The same for the sprayer and its three spots.
   step("funAA14", [&m, &kit] {
-    if (!allEnded(m, kSprays)) {
+    if (!allEnded(m, path::sprays)) {
       m.cursor().take(5);
       return;
     }

@@ -20,4 +20,11 @@ inline constexpr std::string_view star = "starMc";
 inline constexpr std::string_view menu = "menuBut1";
 inline constexpr std::string_view moreGames = "moregames2";
 
+inline constexpr const char* germs[] = {"horseMc.horseMc1.germsMc1", "horseMc.horseMc1.germsMc2",
+                                        "horseMc.horseMc1.germsMc3", "horseMc.horseMc1.germsMc4",
+                                        "horseMc.horseMc1.germsMc5", "horseMc.horseMc1.germsMc6"};
+inline constexpr const char* sprays[] = {"horseMc.horseMc1.spray1", "horseMc.horseMc1.spray2",
+                                         "horseMc.horseMc1.spray3"};
+inline constexpr const char* hotSpot = "dragMc.hitMc";
+
 }  // namespace game::wash::path

@@ -1,6 +1,7 @@
 #include "levels/wash_braid/ScrubRows.h"
 
 #include "levels/wash_braid/ClipHandle.h"
+#include "levels/wash_braid/ScenePaths.h"
 #include "shell/MainClass.h"
 
 namespace game::wash {
@@ -63,12 +64,12 @@ void ScrubRows::resolve(size_t i) {
 }
 
 void ScrubRows::arrive() {
-  hot_ = handle(m_.stage(), "dragMc.hitMc");
+  hot_ = handle(m_.stage(), path::hotSpot);
   for (size_t i = 0; i < std::size(kRows); ++i) resolve(i);
 }
 
 void ScrubRows::prime(int cursorFrame) {
-  hot_ = handle(m_.stage(), "dragMc.hitMc");
+  hot_ = handle(m_.stage(), path::hotSpot);
   if (cursorFrame < 0 || cursorFrame > kMaxCursor || !rowOf_[size_t(cursorFrame)]) return;
   resolve(size_t(rowOf_[size_t(cursorFrame)] - 1));
 }

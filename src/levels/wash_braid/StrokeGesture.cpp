@@ -21,7 +21,6 @@ void StrokeGesture::arrive() {
   start_.reset();
   end_.reset();
   zonesArrow_ = nullptr;
-  zonesFrame_ = 0;
 }
 
 std::shared_ptr<eng::Clip> StrokeGesture::cursor() {
@@ -44,12 +43,13 @@ bool StrokeGesture::strokeInHand() {
   return c && c->currentFrame() == b_.strokeFrame;
 }
 
+// A new arrow frame keeps the zones that its placements share with the last one and makes
+// the others anew, so a zone handle that is still alive is still the right one.
 void StrokeGesture::zonesOf(eng::Clip& a) {
-  if (&a == zonesArrow_ && a.currentFrame() == zonesFrame_ && !start_.expired() && !end_.expired()) return;
+  if (&a == zonesArrow_ && !start_.expired() && !end_.expired()) return;
   start_ = weakOf(a.child(b_.startZone));
   end_ = weakOf(a.child(b_.endZone));
   zonesArrow_ = &a;
-  zonesFrame_ = a.currentFrame();
 }
 
 void StrokeGesture::arm() {

@@ -56,14 +56,13 @@ class StrokeGesture {
   std::shared_ptr<eng::Clip> pen();
   std::shared_ptr<eng::Clip> arrow();
   bool strokeInHand();
-  // The zones of the arrow frame now shown, resolved when the arrow arrives on a frame.
+  // The zones of the arrow frame now shown, looked up again when a handle has gone.
   void zonesOf(eng::Clip& arrow);
 
   eng::Stage& stage_;
   StrokeBinding b_;
   std::weak_ptr<eng::Clip> cursor_, pen_, arrow_, start_, end_;
-  const eng::Clip* zonesArrow_ = nullptr;  // the arrow and frame the zones were resolved for
-  int zonesFrame_ = 0;
+  const eng::Clip* zonesArrow_ = nullptr;  // the arrow the zones belong to
 };
 
 }  // namespace game::wash

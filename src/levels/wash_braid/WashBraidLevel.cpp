@@ -9,12 +9,6 @@
 
 namespace game::wash {
 
-namespace {
-constexpr const char* kGerms[] = {"horseMc.horseMc1.germsMc1", "horseMc.horseMc1.germsMc2",
-                                  "horseMc.horseMc1.germsMc3", "horseMc.horseMc1.germsMc4",
-                                  "horseMc.horseMc1.germsMc5", "horseMc.horseMc1.germsMc6"};
-}  // namespace
-
 WashBraidLevel::WashBraidLevel(MainClass& m)
     : m_(m),
       kit_(m, fields_),
@@ -41,7 +35,7 @@ WashBraidLevel::WashBraidLevel(MainClass& m)
 void WashBraidLevel::setup() {
   const auto hide = [](eng::Clip& c) { c.setVisible(false); };
   m_.with(path::closing, hide);
-  for (const char* g : kGerms) m_.with(g, hide);
+  for (const char* g : path::germs) m_.with(g, hide);
   m_.with(path::bubble, [](eng::Clip& c) { c.gotoAndStop(2); });
   m_.with(path::cards, [](eng::Clip& c) { c.gotoAndStop(2); });
   m_.with(path::hint, [](eng::Clip& c) { c.setX(-600); });

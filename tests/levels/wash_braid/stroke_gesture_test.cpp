@@ -196,7 +196,9 @@ TEST_F(StrokeWorld, EveryRowOfTheStateTable) {
     EXPECT_EQ(progress, r.progressAfter);
     EXPECT_EQ(armed, r.armedAfter);
     EXPECT_EQ(completed.size(), size_t(r.completions));
-    if (r.completions) EXPECT_EQ(completed.back(), r.arrow) << "the row of the arrow's frame";
+    if (r.completions) {
+      EXPECT_EQ(completed.back(), r.arrow) << "the row of the arrow's frame";
+    }
   }
 }
 

@@ -14,7 +14,6 @@
 
 namespace art::level1::horse {
 
-
 // Germs.cpp: design 0..3 (A..D); frame 1 still, 2 marked, then the removal ending on "end".
 eng::SymbolPtr germ(int design);
 // Sprays.cpp: a muddy spot; frame 1 still, 2 marked, 19 frames ending on "end".

@@ -1,6 +1,8 @@
-// The combs' clips: tangles and frizzy flyaways over the locks, combed out one after the
-// other while shining comb lines grow down every lock; on the last frame the hair is
-// smooth and sparkles. combhair is the mane's (its frame 200 calls funAA16).
+// The combs' clips: knots and frizzy flyaways over the locks, combed out one after the
+// other while a band of shine sweeps down every lock in turn; on the last frame the hair
+// is smooth and only sparkles are left. combhair is the mane's (its frame 200 calls
+// funAA16), hrrk the tail's (TailClips.cpp).
+#include <algorithm>
 #include <cmath>
 
 #include "art/level1/horse/Clips.h"
@@ -48,14 +50,18 @@ std::vector<Tangle> tanglesOf(const std::vector<u::Lock>& locks, int seed) {
 // knots and flyaways of the frame at scale k.
 void addTangle(Path& knots, Path& fly, const Tangle& g, double k) {
   if (k <= 0.05) return;
-  const eng::Affine m = eng::Affine::translate(g.c.x, g.c.y) * eng::Affine::rotateDeg(g.angle) * eng::Affine::scale(k, k);
+  const eng::Affine m =
+      eng::Affine::translate(g.c.x, g.c.y) * eng::Affine::rotateDeg(g.angle) * eng::Affine::scale(k, k);
   const double r = g.size;
   Path knot;
   for (int i = 0; i <= 40; ++i) {
     const double s = i / 40.0, ang = s * 2 * M_PI * 2.6;
     const double rad = r * (0.45 + 0.4 * noise(g.seed, i / 6));
     const Point pt{std::cos(ang) * rad * 1.25 + (s - 0.5) * r * 0.7, std::sin(ang) * rad * 0.85};
-    if (i == 0) knot.moveTo(pt.x, pt.y); else knot.lineTo(pt.x, pt.y);
+    if (i == 0)
+      knot.moveTo(pt.x, pt.y);
+    else
+      knot.lineTo(pt.x, pt.y);
   }
   Path hairs;
   for (int i = 0; i < 2; ++i) {
@@ -70,29 +76,31 @@ void addTangle(Path& knots, Path& fly, const Tangle& g, double k) {
 
 void drawTangles(const Pen& p, const Path& knots, const Path& fly, double a) {
   if (a <= 0.01 || knots.empty()) return;
-  const Color deep = u::mix(pal::ink, pal::maneB, 0.3);
+  const Color deep = u::mix(pal::ink, pal::maneB, 0.4);
   p.stroke(knots, {withAlpha(pal::white, 0.55 * a), 5});
   p.stroke(fly, {withAlpha(pal::white, 0.5 * a), 4.5});
   p.stroke(knots, {withAlpha(deep, 0.9 * a), 2.4});
   p.stroke(fly, {withAlpha(deep, 0.8 * a), 2.2});
 }
 
-// The comb's shine down a lock, grown to share g of its length.
+// The comb's shine sweeping down a lock: at share g of its pass, a band of gloss ending at
+// the comb's teeth, gone once the comb is through (so a braid laid in later shows clean).
 void addCombed(Path& shine, Path& strand, const u::Lock& l, double g) {
-  if (g <= 0.01) return;
-  const double t1 = 0.06 + 0.86 * g;
-  append(shine, u::ribbonLine(l.spine, l.w0, l.wMid, l.w1, -0.12, 0.06, t1), {});
-  append(strand, u::ribbonLine(l.spine, l.w0, l.wMid, l.w1, 0.4, 0.1, t1 * 0.95), {});
+  if (g <= 0.01 || g >= 1) return;
+  const double t1 = std::min(0.94, 0.04 + g), t0 = std::max(0.04, t1 - 0.4);
+  append(shine, u::ribbonLine(l.spine, l.w0, l.wMid, l.w1, -0.12, t0, t1), {});
+  append(strand, u::ribbonLine(l.spine, l.w0, l.wMid, l.w1, 0.4, t0 + 0.04, t1 - 0.02), {});
 }
 
-void drawFrame(eng::Drawing& d, int f, const std::vector<Tangle>& tangles, const std::vector<u::Lock>& locks, int seed) {
+void drawFrame(eng::Drawing& d, int f, const std::vector<Tangle>& tangles, const std::vector<u::Lock>& locks,
+               int seed) {
   const Pen p(d);
   const int n = int(tangles.size()), m = int(locks.size());
   Path shine, strand;
   for (int i = 0; i < m; ++i) {
-    const double from = 1 + i * 120.0 / m, g = ramp(f, from, from + 70);
+    const double from = 1 + i * 150.0 / m, g = std::clamp((f - from) / 60.0, 0.0, 1.0);
     addCombed(shine, strand, locks[size_t(i)], g);
-    if (g > 0.01 && g < 0.95) drawSparkle(p, locks[size_t(i)].spine.at(0.06 + 0.86 * g), 7, 1, pal::gold);
+    if (g > 0.01 && g < 0.9) drawSparkle(p, locks[size_t(i)].spine.at(std::min(0.94, 0.04 + g)), 7, 1, pal::gold);
   }
   p.stroke(strand, {withAlpha(pal::white, 0.55), 2});
   p.stroke(shine, {withAlpha(pal::white, 0.9), 4});
@@ -124,7 +132,8 @@ eng::SymbolPtr combClip(std::string className, const std::vector<u::Lock>& locks
                         int seed) {
   const std::vector<Tangle> tangles = tanglesOf(locks, seed);
   auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy(lazyFrames(kFrames, [tangles, locks, seed](eng::Drawing& d, int f) { drawFrame(d, f, tangles, locks, seed); }));
+  s->drawBy(
+      lazyFrames(kFrames, [tangles, locks, seed](eng::Drawing& d, int f) { drawFrame(d, f, tangles, locks, seed); }));
   s->place("area", touchArea(className + "Area", area), at(0, 0).hidden());
   s->stopAt(1);
   stopAndCall(*s, kFrames, hook);

@@ -38,8 +38,11 @@ void clump(const Pen& p, const layout::Tuft& t, int n, double turn, double len, 
     const double l = len * (0.72 + 0.42 * noise(520 + n, i + int(turn)));
     const Point tip = u::polar(a, l);
     const Point valley = u::polar(a + spread / spikes * 0.5, len * 0.5);
-    if (i == 0) shape.lineTo(tip.x, tip.y);
-    else shape.quadTo(u::polar(a - spread / spikes * 0.6, l * 0.75).x, u::polar(a - spread / spikes * 0.6, l * 0.75).y, tip.x, tip.y);
+    if (i == 0)
+      shape.lineTo(tip.x, tip.y);
+    else
+      shape.quadTo(u::polar(a - spread / spikes * 0.6, l * 0.75).x, u::polar(a - spread / spikes * 0.6, l * 0.75).y,
+                   tip.x, tip.y);
     if (i < spikes) shape.quadTo(lerp(tip, valley, 0.5).x + 2, lerp(tip, valley, 0.5).y, valley.x, valley.y);
   }
   shape.lineTo(side.x, side.y).close();
@@ -73,7 +76,8 @@ eng::SymbolPtr fallingTuft(const std::string& name, const eng::SymbolPtr& tuft, 
   const double side = std::cos(t.angle * M_PI / 180) >= 0 ? 1 : -1;
   for (int f = 1; f < kFallFrames; ++f) {
     const double q = double(f - 1) / (kFallFrames - 2);
-    s->place("tuft", tuft, at(side * 18 * q, 4 + 110 * q * q).only(f).rot(side * 100 * q).fade(1 - 0.8 * q * q).scale(1 - 0.25 * q));
+    s->place("tuft", tuft,
+             at(side * 18 * q, 4 + 110 * q * q).only(f).rot(side * 100 * q).fade(1 - 0.8 * q * q).scale(1 - 0.25 * q));
   }
   s->place("snip", snip, at(0, 0).frames(1, 3));
   stopAndCall(*s, kFallFrames, "funAA18");

@@ -39,7 +39,8 @@ void addFluff(Path& path, Point c, double r, double grow = 0) {
 void addCurl(Path& path, Point c, double r, bool flip) {
   if (r <= 0.5) return;
   const double s = flip ? -1 : 1;
-  path.moveTo(c.x - s * r, c.y + r * 0.3).cubicTo(c.x - s * r, c.y - r, c.x + s * r, c.y - r, c.x + s * r * 0.6, c.y + r * 0.1);
+  path.moveTo(c.x - s * r, c.y + r * 0.3)
+      .cubicTo(c.x - s * r, c.y - r, c.x + s * r, c.y - r, c.x + s * r * 0.6, c.y + r * 0.1);
 }
 
 // Long glossy lines over the coat that shows (not under the mane nor the head), a few
@@ -76,7 +77,10 @@ void addGloss(Path& path, const Gloss& g, double share) {
   for (int i = 0; i <= steps; ++i) {
     const double t = share * i / steps, u = 1 - t;
     const Point q = g.from * (u * u) + mid * (2 * u * t) + g.to * (t * t);
-    if (i == 0) path.moveTo(q.x, q.y); else path.lineTo(q.x, q.y);
+    if (i == 0)
+      path.moveTo(q.x, q.y);
+    else
+      path.lineTo(q.x, q.y);
   }
 }
 
@@ -121,7 +125,8 @@ void drawDryer(const Washable& w, eng::Drawing& d, int f) {
     const double q = ramp(f, 340, kFrames);
     for (int i = 0; i < 5 && i < n; ++i) {
       const double g = ramp(q, i * 0.12, i * 0.12 + 0.5);
-      drawSparkle(p, w.spots[size_t((i * 5 + 2) % n)] + Point{0, -8}, 12 * w.size * g, g, i % 2 ? pal::action : pal::gold);
+      drawSparkle(p, w.spots[size_t((i * 5 + 2) % n)] + Point{0, -8}, 12 * w.size * g, g,
+                  i % 2 ? pal::action : pal::gold);
     }
   }
 }

@@ -59,9 +59,11 @@ double left(int i, int f) {
 void drawSmudge(const Pen& p, const Smudge& s, double a) {
   if (a <= 0.01) return;
   const double rx = s.r * (1.05 + 0.3 * noise(s.seed, 1)), ry = s.r * 0.75;
-  p.fill(Path().ellipse(s.c.x, s.c.y, rx, ry),
-         Paint::radial(s.c, rx, {{0, withAlpha(u::deeper(kDust, 0.06), 0.6 * a)}, {0.5, withAlpha(kDust, 0.42 * a)},
-                                 {0.8, withAlpha(kDust, 0.16 * a)}, {1, withAlpha(kDust, 0)}}));
+  p.fill(Path().ellipse(s.c.x, s.c.y, rx, ry), Paint::radial(s.c, rx,
+                                                             {{0, withAlpha(u::deeper(kDust, 0.06), 0.6 * a)},
+                                                              {0.5, withAlpha(kDust, 0.42 * a)},
+                                                              {0.8, withAlpha(kDust, 0.16 * a)},
+                                                              {1, withAlpha(kDust, 0)}}));
   Path grit;
   for (int k = 0; k < 6; ++k) {
     const double ang = noise(s.seed, 60 + k) * 2 * M_PI, d = s.r * (0.15 + 0.75 * noise(s.seed, 70 + k));
@@ -86,10 +88,12 @@ eng::DrawingPtr clippings() {
     const Bit bits[] = {{-62, -6, -10, 26, 0}, {-34, -2, 16, 22, -1}, {-8, -8, -24, 28, 2},
                         {20, -3, 8, 20, 1},    {44, -7, -14, 24, -1}, {66, -2, 20, 18, 3}};
     for (const Bit& b : bits) {
-      const Point a = Point{b.x, b.y} - u::polar(b.angle, b.len / 2), e = Point{b.x, b.y} + u::polar(b.angle, b.len / 2);
+      const Point a = Point{b.x, b.y} - u::polar(b.angle, b.len / 2),
+                  e = Point{b.x, b.y} + u::polar(b.angle, b.len / 2);
       const u::Spine s = u::Spine(a).to(lerp(a, e, 0.3) + Point{0, -5}, lerp(a, e, 0.7) + Point{0, 4}, e);
       const Color c = b.colour < 0 ? pal::coatShade : u::hairColor(b.colour);
-      p.fill(u::ribbon(s, 7, 8, 1), Paint::linear(a, e, {{0, u::deeper(c, 0.1)}, {1, u::lighter(c, 0.4)}}), u::hairInk());
+      p.fill(u::ribbon(s, 7, 8, 1), Paint::linear(a, e, {{0, u::deeper(c, 0.1)}, {1, u::lighter(c, 0.4)}}),
+             u::hairInk());
     }
   });
 }

@@ -35,8 +35,8 @@ const Design kDesigns[4] = {
 // A plum silhouette with the body fill over its inner half, so bumps read as one shape.
 void blobBody(const Pen& p, const Path& shape, Color c, double r) {
   p.fill(shape, Paint::solid(pal::ink), u::ink(6));
-  p.fill(shape, Paint::radial({-r * 0.35, -r * 0.4}, r * 1.5,
-                              {{0, u::lighter(c, 0.55)}, {0.5, c}, {1, u::deeper(c, 0.25)}}));
+  p.fill(shape,
+         Paint::radial({-r * 0.35, -r * 0.4}, r * 1.5, {{0, u::lighter(c, 0.55)}, {0.5, c}, {1, u::deeper(c, 0.25)}}));
 }
 
 void eye(const Pen& p, Point c, double r, bool dizzy) {
@@ -57,9 +57,14 @@ void spots(const Pen& p, Color c, std::initializer_list<std::pair<Point, double>
 }
 
 void grin(const Pen& p, double r, double y, double w) {
-  const Path mouth = Path().moveTo(-w * r, y).quadTo(0, y + r * 0.42, w * r, y).quadTo(0, y + r * 0.12, -w * r, y).close();
+  const Path mouth =
+      Path().moveTo(-w * r, y).quadTo(0, y + r * 0.42, w * r, y).quadTo(0, y + r * 0.12, -w * r, y).close();
   p.fill(mouth, Paint::solid(Color::hex(0x7a2e55)), u::ink(2.5));
-  p.fill(Path().moveTo(-w * r * 0.45, y + r * 0.06).lineTo(-w * r * 0.15, y + r * 0.1).lineTo(-w * r * 0.3, y + r * 0.22).close(),
+  p.fill(Path()
+             .moveTo(-w * r * 0.45, y + r * 0.06)
+             .lineTo(-w * r * 0.15, y + r * 0.1)
+             .lineTo(-w * r * 0.3, y + r * 0.22)
+             .close(),
          Paint::solid(pal::white));
 }
 
@@ -74,7 +79,8 @@ void drawGerm(const Pen& p, int design, double r, bool dizzy) {
         shape.circle(std::cos(a) * r * 0.82, std::sin(a) * r * 0.82, r * 0.22);
       }
       blobBody(p, shape, d.body, r);
-      spots(p, d.spot, {{{-r * 0.45, r * 0.35}, r * 0.1}, {{r * 0.5, -r * 0.45}, r * 0.08}, {{r * 0.1, r * 0.52}, r * 0.07}});
+      spots(p, d.spot,
+            {{{-r * 0.45, r * 0.35}, r * 0.1}, {{r * 0.5, -r * 0.45}, r * 0.08}, {{r * 0.1, r * 0.52}, r * 0.07}});
       eye(p, {-r * 0.28, -r * 0.15}, r * 0.2, dizzy);
       eye(p, {r * 0.28, -r * 0.15}, r * 0.2, dizzy);
       grin(p, r, r * 0.18, 0.36);
@@ -89,11 +95,13 @@ void drawGerm(const Pen& p, int design, double r, bool dizzy) {
     }
     case 2: {  // oval with two antennae, tongue out
       for (int s : {-1, 1}) {
-        p.stroke(Path().moveTo(s * r * 0.25, -r * 0.55).quadTo(s * r * 0.3, -r * 0.95, s * r * 0.55, -r * 1.05), u::ink(3));
+        p.stroke(Path().moveTo(s * r * 0.25, -r * 0.55).quadTo(s * r * 0.3, -r * 0.95, s * r * 0.55, -r * 1.05),
+                 u::ink(3));
         p.fill(Path().circle(s * r * 0.58, -r * 1.08, r * 0.14), Paint::solid(d.spot), u::ink(2.5));
       }
       blobBody(p, Path().ellipse(0, 0, r * 0.95, r * 0.72), d.body, r);
-      spots(p, d.spot, {{{-r * 0.6, r * 0.12}, r * 0.1}, {{r * 0.62, r * 0.2}, r * 0.08}, {{r * 0.3, -r * 0.45}, r * 0.07}});
+      spots(p, d.spot,
+            {{{-r * 0.6, r * 0.12}, r * 0.1}, {{r * 0.62, r * 0.2}, r * 0.08}, {{r * 0.3, -r * 0.45}, r * 0.07}});
       eye(p, {-r * 0.3, -r * 0.14}, r * 0.2, dizzy);
       eye(p, {r * 0.3, -r * 0.14}, r * 0.2, dizzy);
       p.fill(Path().ellipse(r * 0.08, r * 0.38, r * 0.14, r * 0.17), Paint::solid(pal::blush), u::ink(2));
@@ -127,11 +135,15 @@ eng::SymbolPtr makeGerm(int design) {
                       drawDashedRing(p, {0, 0}, r * 1.4, r * 1.4, pal::actionDeep);
                       drawSparkle(p, {r * 1.15, -r * 1.15}, r * 0.4, 1, pal::gold);
                     }));
-  auto puff = still(name + "Puff", u::drawn([&](const Pen& p) { drawPuff(p, {0, 0}, r, 1, u::mix(pal::white, d.body, 0.6), true); }));
-  auto bit = still(name + "Bit", u::drawn([&](const Pen& p) {
-                     p.fill(Path().circle(0, 0, r * 0.16), Paint::solid(d.body), u::ink(2));
-                   }));
-  auto twinkle = still(name + "Twinkle", u::drawn([&](const Pen& p) { drawSparkle(p, {0, 0}, r * 0.45, 1, pal::gold); }));
+  auto puff = still(name + "Puff", u::drawn([&](const Pen& p) {
+                      drawPuff(p, {0, 0}, r, 1, u::mix(pal::white, d.body, 0.6), true);
+                    }));
+  auto bit =
+      still(name + "Bit",
+            u::drawn([&](const Pen& p) { p.fill(Path().circle(0, 0, r * 0.16), Paint::solid(d.body), u::ink(2)); }));
+  auto twinkle = still(name + "Twinkle", u::drawn([&](const Pen& p) {
+                         drawSparkle(p, {0, 0}, r * 0.45, 1, pal::gold);
+                       }));
 
   auto s = eng::Symbol::make(name, d.end);
   s->place("germ", face, at(0, 0).only(1));
@@ -142,7 +154,8 @@ eng::SymbolPtr makeGerm(int design) {
     const double q = double(f - 3) / (d.pop - 3);
     const double k = 1 + 0.14 * std::sin(q * M_PI) - 0.5 * q;
     const double squash = 0.1 * std::sin(f * 2.1);
-    s->place("germ", dizzy, at(0, 0).only(f).rot((f % 2 ? 1 : -1) * 14 * (1 - 0.4 * q)).scale(k * (1 + squash), k * (1 - squash)));
+    s->place("germ", dizzy,
+             at(0, 0).only(f).rot((f % 2 ? 1 : -1) * 14 * (1 - 0.4 * q)).scale(k * (1 + squash), k * (1 - squash)));
   }
   // the pop: a puff swells and fades while bits fly off
   for (int f = d.pop; f < d.burst; ++f) {
@@ -150,7 +163,8 @@ eng::SymbolPtr makeGerm(int design) {
     s->place("puff", puff, at(0, 0).only(f).scale(0.6 + 0.8 * q).fade(1 - 0.75 * q));
     for (int i = 0; i < 5; ++i) {
       const double a = (i * 72 + 15) * M_PI / 180, dist = r * (0.5 + 1.2 * q);
-      s->place("bit", bit, at(std::cos(a) * dist, std::sin(a) * dist + r * 0.8 * q * q).only(f).scale(1 - 0.6 * q).fade(1 - q));
+      s->place("bit", bit,
+               at(std::cos(a) * dist, std::sin(a) * dist + r * 0.8 * q * q).only(f).scale(1 - 0.6 * q).fade(1 - q));
     }
   }
   // sparkles: clean again

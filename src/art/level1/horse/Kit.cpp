@@ -51,8 +51,7 @@ eng::SymbolPtr still(std::string className, eng::DrawingPtr d) {
 
 eng::SymbolPtr touchArea(std::string className, Rect box) {
   return still(std::move(className), paint([&](eng::Drawing& d) {
-                 d.fill(Path().rect(box.x0, box.y0, box.width(), box.height()),
-                        Paint::solid(Color::hex(0xffffff, 0)));
+                 d.fill(Path().rect(box.x0, box.y0, box.width(), box.height()), Paint::solid(Color::hex(0xffffff, 0)));
                }));
 }
 
@@ -159,7 +158,8 @@ void drawDrop(const Pen& p, Point c, double size, double alpha) {
                         .close();
   p.fill(drop,
          Paint::radial({c.x - r * 0.3, c.y - r * 0.2}, r * 1.6,
-                       {{0, withAlpha(pal::white, 0.9 * alpha)}, {0.45, withAlpha(kWater, 0.8 * alpha)},
+                       {{0, withAlpha(pal::white, 0.9 * alpha)},
+                        {0.45, withAlpha(kWater, 0.8 * alpha)},
                         {1, withAlpha(kWaterDeep, 0.75 * alpha)}}),
          {withAlpha(kWaterDeep, 0.8 * alpha), 2});
   p.fill(Path().ellipse(c.x - r * 0.4, c.y - r * 0.15, r * 0.22, r * 0.34), Paint::solid(withAlpha(pal::white, alpha)));
@@ -179,7 +179,8 @@ void addDrop(Path& drops, Path& glints, Point c, double size) {
 
 void drawDrops(const Pen& p, const Path& drops, const Path& glints, double alpha) {
   if (alpha <= 0.01 || drops.empty()) return;
-  p.fill(drops, Paint::solid(withAlpha(mix(kWater, pal::white, 0.15), 0.78 * alpha)), {withAlpha(kWaterDeep, 0.85 * alpha), 2.2});
+  p.fill(drops, Paint::solid(withAlpha(mix(kWater, pal::white, 0.15), 0.78 * alpha)),
+         {withAlpha(kWaterDeep, 0.85 * alpha), 2.2});
   p.fill(glints, Paint::solid(withAlpha(pal::white, 0.95 * alpha)));
 }
 
@@ -258,8 +259,10 @@ void drawSoapBubble(const Pen& p, Point c, double r, double alpha) {
   if (alpha <= 0.01 || r <= 0.5) return;
   p.fill(Path().circle(c.x, c.y, r),
          Paint::radial(c, r,
-                       {{0, withAlpha(pal::white, 0.05 * alpha)}, {0.7, withAlpha(pal::maneC, 0.22 * alpha)},
-                        {0.88, withAlpha(pal::maneA, 0.45 * alpha)}, {1, withAlpha(pal::maneB, 0.7 * alpha)}}),
+                       {{0, withAlpha(pal::white, 0.05 * alpha)},
+                        {0.7, withAlpha(pal::maneC, 0.22 * alpha)},
+                        {0.88, withAlpha(pal::maneA, 0.45 * alpha)},
+                        {1, withAlpha(pal::maneB, 0.7 * alpha)}}),
          {withAlpha(pal::inkSoft, 0.55 * alpha), 1.6});
   p.stroke(Path().arc(c.x, c.y, r * 0.68, M_PI * 1.08, M_PI * 1.45), {withAlpha(pal::white, 0.95 * alpha), r * 0.16});
 }
@@ -279,7 +282,10 @@ void drawDashedRing(const Pen& p, Point c, double rx, double ry, Color col, doub
     for (int k = 0; k <= 4; ++k) {
       const double a = a0 + (a1 - a0) * k / 4;
       const double x = c.x + std::cos(a) * rx, y = c.y + std::sin(a) * ry;
-      if (k == 0) path.moveTo(x, y); else path.lineTo(x, y);
+      if (k == 0)
+        path.moveTo(x, y);
+      else
+        path.lineTo(x, y);
     }
   }
   p.stroke(path, {withAlpha(pal::white, 0.95), width + 4});
@@ -296,10 +302,10 @@ void drawPuff(const Pen& p, Point c, double r, double alpha, Color col, bool out
       {{c.x + r * 0.28, c.y - r * 0.36}, r * 0.4},
   };
   if (outlined) p.fill(circles(cs), Paint::solid(withAlpha(pal::inkSoft, alpha)), {withAlpha(pal::inkSoft, alpha), 5});
-  p.fill(circles(cs),
-         Paint::radial({c.x - r * 0.25, c.y - r * 0.3}, r * 1.2,
-                       {{0, withAlpha(pal::white, alpha)}, {0.55, withAlpha(mix(pal::white, col, 0.3), 0.9 * alpha)},
-                        {1, withAlpha(col, 0.75 * alpha)}}));
+  p.fill(circles(cs), Paint::radial({c.x - r * 0.25, c.y - r * 0.3}, r * 1.2,
+                                    {{0, withAlpha(pal::white, alpha)},
+                                     {0.55, withAlpha(mix(pal::white, col, 0.3), 0.9 * alpha)},
+                                     {1, withAlpha(col, 0.75 * alpha)}}));
 }
 
 }  // namespace art::level1::horse

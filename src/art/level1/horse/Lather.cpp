@@ -39,8 +39,8 @@ void drawLather(const Washable& w, eng::Drawing& d, int f) {
   for (int i = 0; i < 4 && amount > 0.01; ++i) {
     const Point from = w.spots[size_t(i * 3 % n)];
     const double t = std::fmod(f * 0.9 + 17 * i, 50.0) / 50.0;
-    drawSoapBubble(p, from + Point{8 * std::sin(t * 6 + i), -12 - 70 * t}, (5 + 3 * noise(w.seed, 70 + i)) * w.size * (1 - 0.4 * t),
-                   amount * (1 - t * t));
+    drawSoapBubble(p, from + Point{8 * std::sin(t * 6 + i), -12 - 70 * t},
+                   (5 + 3 * noise(w.seed, 70 + i)) * w.size * (1 - 0.4 * t), amount * (1 - t * t));
   }
 }
 

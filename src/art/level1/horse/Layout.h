@@ -13,7 +13,7 @@ namespace art::level1::horse::layout {
 using eng::Point;
 using eng::Rect;
 
-inline constexpr Point kFeet{64, 104};  // horseMc1's origin inside horseMc
+inline constexpr Point kFeet{52, 124};  // horseMc1's origin inside horseMc
 inline constexpr double kScale = 1.0;
 
 // Boxes a tool must touch to count.
@@ -37,10 +37,10 @@ struct Tuft {
   double angle, length;
 };
 inline constexpr Tuft kTufts[4] = {
-    {{14, -298}, -118, 54},  // frizz standing up out of the top of the mane
-    {{22, -186}, 84, 52},    // a straggly lock hanging down the chest
-    {{-30, -202}, -150, 46}, // frayed hair sticking out low on the back of the mane
-    {{-12, -268}, -170, 44}, // a tuft sticking out high on the back of the mane
+    {{14, -298}, -118, 54},   // frizz standing up out of the top of the mane
+    {{22, -186}, 84, 52},     // a straggly lock hanging down the chest
+    {{-30, -202}, -150, 46},  // frayed hair sticking out low on the back of the mane
+    {{-12, -268}, -170, 44},  // a tuft sticking out high on the back of the mane
 };
 
 // The shampoo dollops, and how far above them the drop starts.

@@ -67,7 +67,10 @@ const eng::Path& bodyOutline() {
       bool first = true;
       for (eng::Point q : poly) {
         for (int k = 0; k < 200 && head.contains(q); ++k) q.y += 1;
-        if (first) out.moveTo(q.x, q.y); else out.lineTo(q.x, q.y);
+        if (first)
+          out.moveTo(q.x, q.y);
+        else
+          out.lineTo(q.x, q.y);
         first = false;
       }
       out.close();

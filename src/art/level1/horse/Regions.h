@@ -32,14 +32,14 @@ const std::vector<art::unicorn::Lock>& tailLocks();
 
 // A part of the unicorn that is washed: where its water, foam and fluff go.
 struct Washable {
-  std::string name;                // "Body" or "Tail", for class names
-  eng::Rect area;                  // the box a tool must touch
-  std::vector<eng::Path> glaze;    // where the wet coat shines
-  std::vector<eng::Point> spots;   // drops, foam and fluff, in the order they come
-  std::vector<eng::Point> streams; // where the shower falls on, and trickles start
-  bool trickles = true;            // water runs down from the streams
-  std::vector<eng::Point> rim;     // along the outline that shows, in order
-  double size = 1;                 // scale of drops and foam clumps
+  std::string name;                 // "Body" or "Tail", for class names
+  eng::Rect area;                   // the box a tool must touch
+  std::vector<eng::Path> glaze;     // where the wet coat shines
+  std::vector<eng::Point> spots;    // drops, foam and fluff, in the order they come
+  std::vector<eng::Point> streams;  // where the shower falls on, and trickles start
+  bool trickles = true;             // water runs down from the streams
+  std::vector<eng::Point> rim;      // along the outline that shows, in order
+  double size = 1;                  // scale of drops and foam clumps
   int seed = 0;
 };
 const Washable& bodyWash();

@@ -35,9 +35,10 @@ void drawBlob(const Pen& p, Point c, double size, double stretch) {
                         .cubicTo(c.x - r * 0.55, c.y + r, c.x - r, c.y + r * 0.6, c.x - r, c.y)
                         .cubicTo(c.x - r, c.y - r * 0.7, c.x - r * 0.35, c.y - top * 0.6, c.x, c.y - top)
                         .close();
-  p.fill(drop, Paint::radial({c.x - r * 0.3, c.y - r * 0.3}, size,
-                             {{0, u::lighter(kPink, 0.6)}, {0.55, kPink}, {1, kPinkDeep}}),
-         u::ink(3));
+  p.fill(
+      drop,
+      Paint::radial({c.x - r * 0.3, c.y - r * 0.3}, size, {{0, u::lighter(kPink, 0.6)}, {0.55, kPink}, {1, kPinkDeep}}),
+      u::ink(3));
   p.fill(Path().ellipse(c.x - r * 0.42, c.y - r * 0.2, r * 0.18, r * 0.3), Paint::solid(withAlpha(pal::white, 0.9)));
 }
 
@@ -48,8 +49,11 @@ void drawBottle(const Pen& p, double squeeze, double alpha) {
   const Path body = Path().roundRect(-w, -66, 2 * w, 44, 13);
   const Path cap = Path().moveTo(-12, -24).lineTo(12, -24).lineTo(6, -4).quadTo(0, 2, -6, -4).close();
   p.fill(cap, Paint::solid(withAlpha(pal::white, alpha)), {withAlpha(pal::ink, alpha), 3});
-  p.fill(body, Paint::linear({-w, 0}, {w, 0}, {{0, withAlpha(u::lighter(pal::maneB, 0.5), alpha)}, {0.5, withAlpha(pal::maneB, alpha)},
-                                               {1, withAlpha(u::deeper(pal::maneB, 0.15), alpha)}}),
+  p.fill(body,
+         Paint::linear({-w, 0}, {w, 0},
+                       {{0, withAlpha(u::lighter(pal::maneB, 0.5), alpha)},
+                        {0.5, withAlpha(pal::maneB, alpha)},
+                        {1, withAlpha(u::deeper(pal::maneB, 0.15), alpha)}}),
          {withAlpha(pal::ink, alpha), 3.5});
   p.fill(Path().heart(0, -44, 10), Paint::solid(withAlpha(kPink, alpha)), {withAlpha(pal::white, alpha), 2});
   p.stroke(Path().moveTo(-w + 7, -58).lineTo(-w + 7, -32), {withAlpha(pal::white, 0.7 * alpha), 4});
@@ -60,9 +64,11 @@ void drawDollop(const Pen& p, double alpha) {
   const Path mound = Path().svg(
       "M -34,0 C -38,-12 -26,-20 -16,-18 C -18,-30 -4,-38 6,-30 C 10,-40 24,-36 22,-24 "
       "C 34,-22 40,-8 32,0 C 22,6 -24,6 -34,0 Z");
-  p.fill(mound, Paint::linear({0, -38}, {0, 4},
-                              {{0, withAlpha(u::lighter(kPink, 0.55), alpha)}, {0.6, withAlpha(kPink, alpha)},
-                               {1, withAlpha(kPinkDeep, alpha)}}),
+  p.fill(mound,
+         Paint::linear({0, -38}, {0, 4},
+                       {{0, withAlpha(u::lighter(kPink, 0.55), alpha)},
+                        {0.6, withAlpha(kPink, alpha)},
+                        {1, withAlpha(kPinkDeep, alpha)}}),
          {withAlpha(pal::ink, alpha), 3});
   p.stroke(Path().moveTo(-22, -12).quadTo(-6, -22, 12, -16), {withAlpha(u::deeper(kPink, 0.2), 0.8 * alpha), 2.5});
   p.stroke(Path().moveTo(-18, -20).quadTo(-12, -26, -4, -26), {withAlpha(pal::white, 0.9 * alpha), 3.5});
@@ -117,7 +123,8 @@ void drawShampoo(eng::Drawing& d, int f, Point spot, std::array<int, 2> sounds) 
 eng::SymbolPtr shampooClip(std::string className, Point spot, std::array<int, 2> sounds, const char* hook) {
   auto s = eng::Symbol::make(className, kFrames);
   s->drawBy(lazyFrames(kFrames, [spot, sounds](eng::Drawing& d, int f) { drawShampoo(d, f, spot, sounds); }));
-  s->place("area", touchArea(className + "Area", {spot.x - 46, spot.y - 44, spot.x + 46, spot.y + 14}), at(0, 0).hidden());
+  s->place("area", touchArea(className + "Area", {spot.x - 46, spot.y - 44, spot.x + 46, spot.y + 14}),
+           at(0, 0).hidden());
   s->stopAt(1);
   callAt(*s, sounds[0], "mixsound");
   callAt(*s, sounds[1], "mixsound");

@@ -37,9 +37,9 @@ void drawMud(const Pen& p, double r, double alpha, double k) {
     const double a = (i * 90 + 35 + 30 * noise(8, i)) * M_PI / 180, d = s * (1.35 + 0.25 * noise(9, i));
     mud.circle(std::cos(a) * d, std::sin(a) * d * 0.8, s * (0.1 + 0.08 * noise(10, i)));
   }
-  const Paint fill = Paint::radial({-s * 0.3, -s * 0.3}, s * 1.4,
-                                   {{0, withAlpha(u::lighter(kMud, 0.25), alpha)}, {0.6, withAlpha(kMud, alpha)},
-                                    {1, withAlpha(kMudDeep, alpha)}});
+  const Paint fill = Paint::radial(
+      {-s * 0.3, -s * 0.3}, s * 1.4,
+      {{0, withAlpha(u::lighter(kMud, 0.25), alpha)}, {0.6, withAlpha(kMud, alpha)}, {1, withAlpha(kMudDeep, alpha)}});
   p.fill(mud, Paint::solid(withAlpha(kMudDeep, alpha)), {withAlpha(kMudDeep, alpha), 4});
   p.fill(mud, fill);
   p.fill(Path().ellipse(-s * 0.3, -s * 0.3, s * 0.28, s * 0.12), Paint::solid(withAlpha(pal::white, 0.5 * alpha)));
@@ -68,7 +68,8 @@ void drawSpot(eng::Drawing& d, int f) {
       const double t = std::fmod(q * 1.6 + i / 10.0, 1.0);
       const Point from{r * 2.6 + 8 * noise(3, i), -r * 2.4 + 10 * noise(4, i)};
       const Point c = lerp(from, {r * (noise(5, i) - 0.5), r * (noise(6, i) - 0.5)}, t);
-      p.fill(Path().circle(c.x, c.y, 3.4), Paint::solid(withAlpha(pal::maneC, 0.95)), {withAlpha(pal::infoDeep, 0.8), 1.4});
+      p.fill(Path().circle(c.x, c.y, 3.4), Paint::solid(withAlpha(pal::maneC, 0.95)),
+             {withAlpha(pal::infoDeep, 0.8), 1.4});
     }
     drawPuff(p, {r * 0.25, -r * 0.15}, r * (0.6 + 0.9 * q), 0.55 + 0.4 * q, kMist, true);
     return;

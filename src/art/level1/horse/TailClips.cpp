@@ -31,9 +31,12 @@ void drawDrips(eng::Drawing& d, int f) {
   const double a = 1 - gone;
   p.fill(Path().ellipse(-148, -2, rx, ry),
          Paint::radial({-148, -2}, rx,
-                       {{0, withAlpha(pal::maneC, 0.55 * a)}, {0.8, withAlpha(pal::maneC, 0.4 * a)}, {1, withAlpha(pal::infoDeep, 0.2 * a)}}),
+                       {{0, withAlpha(pal::maneC, 0.55 * a)},
+                        {0.8, withAlpha(pal::maneC, 0.4 * a)},
+                        {1, withAlpha(pal::infoDeep, 0.2 * a)}}),
          {withAlpha(pal::infoDeep, 0.4 * a), 2});
-  p.stroke(Path().moveTo(-148 - rx * 0.5, -4).quadTo(-148, -2 - ry * 0.8, -148 + rx * 0.3, -4), {withAlpha(pal::white, 0.8 * a), 2});
+  p.stroke(Path().moveTo(-148 - rx * 0.5, -4).quadTo(-148, -2 - ry * 0.8, -148 + rx * 0.3, -4),
+           {withAlpha(pal::white, 0.8 * a), 2});
   if (f >= 180) return;
   // drops falling from the tips of the locks, one after another
   Path drops, glints;

@@ -56,8 +56,9 @@ void drawWater(const Washable& w, eng::Drawing& d, int f) {
   if (k.glaze > 0.01) {
     for (const Path& g : w.glaze) {
       const eng::Rect b = eng::Drawing().fill(g, Paint::solid(pal::white)).bounds();
-      p.fill(g, Paint::linear({b.x0, b.y0}, {b.x0, b.y1},
-                              {{0, withAlpha(pal::maneC, 0.34 * k.glaze)}, {1, withAlpha(pal::infoDeep, 0.16 * k.glaze)}}));
+      p.fill(g, Paint::linear(
+                    {b.x0, b.y0}, {b.x0, b.y1},
+                    {{0, withAlpha(pal::maneC, 0.34 * k.glaze)}, {1, withAlpha(pal::infoDeep, 0.16 * k.glaze)}}));
     }
   }
   // trickles from the top, each with a bead of water running down it
@@ -111,8 +112,10 @@ eng::SymbolPtr waterClip(std::string className, const Washable& w, std::array<co
   s->place("area", touchArea(className + "Area", w.area), at(0, 0).hidden());
   s->stopAt(1);
   for (int k = 0; k < 4; ++k) {
-    if (hooks[size_t(k)]) stopAndCall(*s, (k + 1) * kStage, hooks[size_t(k)]);
-    else s->stopAt((k + 1) * kStage);
+    if (hooks[size_t(k)])
+      stopAndCall(*s, (k + 1) * kStage, hooks[size_t(k)]);
+    else
+      s->stopAt((k + 1) * kStage);
   }
   return s;
 }
