@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "art/level1/braids/Braids.h"
 #include "art/level1/ui/Level1Ui.h"
 #include "art/scenes/Scenes.h"
 #include "art/ui/Ui.h"
@@ -100,6 +101,7 @@ eng::SymbolPtr mainTimeline() {
     placeChooser(*root);
     // Each activity's own clips: above its backdrop, below its menu buttons.
     level1::ui::placeLevel1(*root);
+    root->place("dragarr1", level1::braidArrows(), at(0, 0).only(kLevel1));
     placeActivities(*root);
     placeFinal(*root);
     // The activities give the cursor their tools' pictures before it is placed.

@@ -20,8 +20,7 @@ bool Operations::run(std::string_view name) {
   }
   if (!it->second.scene.empty() && stage_.sceneLabel() != it->second.scene) return false;
   trace_.step(name);
-  Fn fn = it->second.fn;  // the operation may register others
-  fn();
+  it->second.fn();  // map nodes stay put while an operation registers others
   return true;
 }
 

@@ -11,7 +11,9 @@ using namespace indoors;
 
 namespace {
 
-constexpr double kFloorY = 452;
+// The floor meets the wall just above the unicorn's hooves (she stands at y 406 at home).
+constexpr double kFloorY = 398;
+constexpr double kTubLift = 54;  // the tub is drawn standing on y 452
 
 void tub(Drawing& d) {
   const Canvas c(d);
@@ -61,8 +63,10 @@ eng::SymbolPtr salonBackdrop() {
     props::bottle(c.at(688, 168, 0, 0.82), palette::maneB);
     props::bottle(c.at(730, 164, 0, 0.95), palette::go);
     floatingBubbles(*d);
-    tub(*d);
-    rug(*d, 380, 528, 190, 44, palette::maneC, lighten(palette::maneC, 0.45));
+    auto tubArt = Drawing::make();
+    tub(*tubArt);
+    d->add(*tubArt, 0, -kTubLift);
+    rug(*d, 392, 424, 210, 40, palette::maneC, lighten(palette::maneC, 0.45));
     potPlant(*d, 760, 560, 1.0);
     auto sym = picture("SalonBackdrop", d);
     return eng::SymbolPtr(sym);

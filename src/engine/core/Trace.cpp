@@ -19,14 +19,19 @@ void Trace::emit(TraceEvent e) {
   for (auto& [h, o] : obs) o(e);
 }
 
-void Trace::scene(std::string_view label) { emit({"scene", {{"label", quote(label)}}}); }
+// Events are built only when someone observes them, so a silent trace costs nothing.
+void Trace::scene(std::string_view label) {
+  if (observed()) emit({"scene", {{"label", quote(label)}}});
+}
 void Trace::step(std::string_view name) {
   if (observed()) emit({"step", {{"name", quote(name)}}});
 }
 void Trace::sound(std::string_view op, std::string_view sound, std::string_view channel) {
-  emit({"sound", {{"op", quote(op)}, {"sound", quote(sound)}, {"channel", quote(channel)}}});
+  if (observed()) emit({"sound", {{"op", quote(op)}, {"sound", quote(sound)}, {"channel", quote(channel)}}});
 }
-void Trace::stop(std::string_view channel) { emit({"stop", {{"channel", quote(channel)}}}); }
+void Trace::stop(std::string_view channel) {
+  if (observed()) emit({"stop", {{"channel", quote(channel)}}});
+}
 void Trace::log(std::string_view text) { emit({"log", {{"text", quote(text)}}}); }
 void Trace::open(std::string_view url) { emit({"open", {{"url", quote(url)}}}); }
 void Trace::fetch(std::string_view url) { emit({"fetch", {{"url", quote(url)}}}); }

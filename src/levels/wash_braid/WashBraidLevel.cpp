@@ -53,6 +53,7 @@ void WashBraidLevel::setup() {
   cursor_ = handle(m_.stage(), "dragMc");
   reveal_.arrive();
   scrub_.arrive();
+  stroke_.arrive();
 }
 
 bool WashBraidLevel::downfun1(const eng::PointerEvent& e) { return press_.press(e); }

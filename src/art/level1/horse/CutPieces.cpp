@@ -92,7 +92,7 @@ eng::SymbolPtr makePiece(int n) {
   const eng::Rect box = tuftBox(*look);
   auto mark = still(name + "Mark", u::drawn([&](const Pen& p) {
                       const Point c = box.centre();
-                      drawDashedRing(p, c, box.width() * 0.62, box.height() * 0.62, pal::actionDeep);
+                      drawDashedRing(p, c, box.width() * 0.56, box.height() * 0.56, pal::actionDeep, 4);
                       drawSparkle(p, {c.x + box.width() * 0.5, c.y - box.height() * 0.5}, 10, 1, pal::gold);
                     }));
   auto s = eng::Symbol::make(name, 3);

@@ -146,25 +146,6 @@ Path circles(const std::vector<std::pair<Point, double>>& cs) {
 
 }  // namespace
 
-void drawDrop(const Pen& p, Point c, double size, double alpha) {
-  if (alpha <= 0.01) return;
-  const double r = size * 0.36;
-  const Path drop = Path()
-                        .moveTo(c.x, c.y - size * 0.64)
-                        .cubicTo(c.x + r * 0.3, c.y - size * 0.36, c.x + r, c.y - r * 0.5, c.x + r, c.y)
-                        .cubicTo(c.x + r, c.y + r * 0.62, c.x + r * 0.56, c.y + r, c.x, c.y + r)
-                        .cubicTo(c.x - r * 0.56, c.y + r, c.x - r, c.y + r * 0.62, c.x - r, c.y)
-                        .cubicTo(c.x - r, c.y - r * 0.5, c.x - r * 0.3, c.y - size * 0.36, c.x, c.y - size * 0.64)
-                        .close();
-  p.fill(drop,
-         Paint::radial({c.x - r * 0.3, c.y - r * 0.2}, r * 1.6,
-                       {{0, withAlpha(pal::white, 0.9 * alpha)},
-                        {0.45, withAlpha(kWater, 0.8 * alpha)},
-                        {1, withAlpha(kWaterDeep, 0.75 * alpha)}}),
-         {withAlpha(kWaterDeep, 0.8 * alpha), 2});
-  p.fill(Path().ellipse(c.x - r * 0.4, c.y - r * 0.15, r * 0.22, r * 0.34), Paint::solid(withAlpha(pal::white, alpha)));
-}
-
 void addDrop(Path& drops, Path& glints, Point c, double size) {
   if (size < 1) return;
   const double r = size * 0.36;
@@ -201,12 +182,6 @@ void drawTrickles(const Pen& p, const Path& path, double alpha) {
   p.stroke(path, {withAlpha(kWaterDeep, 0.5 * alpha), 10});
   p.stroke(path, {withAlpha(mix(kWater, pal::white, 0.2), 0.9 * alpha), 7});
   p.stroke(path, {withAlpha(pal::white, 0.9 * alpha), 2.2});
-}
-
-void drawTrickle(const Pen& p, Point top, double length, double alpha, int seed) {
-  Path path;
-  addTrickle(path, top, length, seed);
-  drawTrickles(p, path, alpha);
 }
 
 namespace {
@@ -247,12 +222,6 @@ void drawFoams(const Pen& p, const FoamSet& set, double alpha) {
   p.fill(set.foam, Paint::solid(withAlpha(mix(pal::white, kFoamShade, 0.12), alpha)));
   p.stroke(set.rings, {withAlpha(kFoamShade, alpha), 1.8});
   p.fill(set.glints, Paint::solid(withAlpha(pal::white, alpha)));
-}
-
-void drawFoam(const Pen& p, Point c, double r, double alpha, int seed) {
-  FoamSet set;
-  addFoam(set, c, r, seed);
-  drawFoams(p, set, alpha);
 }
 
 void drawSoapBubble(const Pen& p, Point c, double r, double alpha) {

@@ -66,19 +66,13 @@ double ramp(double t, double a, double b);
 void append(eng::Path& to, const eng::Path& from, const eng::Affine& m);
 
 // --- little pictures, drawn with a pen in its own units
-// A water drop hanging from its tip above c (teardrop, size tall), alpha scales it all.
-void drawDrop(const Pen& p, Point c, double size, double alpha);
 // Many drops as one shape: add each to `drops` (and its glint to `glints`), then draw the
 // set at once.
 void addDrop(eng::Path& drops, eng::Path& glints, Point c, double size);
 void drawDrops(const Pen& p, const eng::Path& drops, const eng::Path& glints, double alpha);
-// A wavy trickle of water from `top` down `length`.
-void drawTrickle(const Pen& p, Point top, double length, double alpha, int seed);
 // Many trickles as one shape: add each, then draw the set.
 void addTrickle(eng::Path& path, Point top, double length, int seed);
 void drawTrickles(const Pen& p, const eng::Path& path, double alpha);
-// A clump of foam: a few soap bubbles round c, radius r.
-void drawFoam(const Pen& p, Point c, double r, double alpha, int seed);
 // Many clumps of foam as one shape: add each, then draw the set (one outline round the
 // whole, little bubbles inside).
 struct FoamSet {
