@@ -4,26 +4,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "busy_scene.h"
+#include "report.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kW = 1600, kH = 1200;
-
-void reportMedian(benchmark::State& state, std::vector<double>& ms) {
-  if (ms.empty()) return;
-  std::nth_element(ms.begin(), ms.begin() + ms.size() / 2, ms.end());
-  const double median = ms[ms.size() / 2];
-  state.counters["median_ms"] = median;
-  state.counters["of_60Hz_frame"] = median / kFrameMs;
-}
 
 struct SoftwareTarget {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -51,19 +39,19 @@ void BM_CompositeBusyScene(benchmark::State& state) {
     comp.draw(list);
   }
   const uint64_t rasterisedBefore = comp.cache().rasterised();
-  std::vector<double> ms;
+  bench::MedianTimer timer;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    timer.start();
     scene->step(i++);
     eng::buildDisplayList(scene->stage.root(), list);
     comp.draw(list);
     SDL_RenderFlush(target.renderer);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    timer.stop();
   }
   state.counters["items"] = double(comp.stats().items);
   state.counters["rasterised"] = double(comp.cache().rasterised() - rasterisedBefore);
   state.counters["texture_MB"] = double(comp.cache().bytes()) / (1 << 20);
-  reportMedian(state, ms);
+  timer.report(state);
 }
 BENCHMARK(BM_CompositeBusyScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
@@ -81,21 +69,21 @@ void BM_CompositeOneMoving(benchmark::State& state) {
   eng::buildDisplayList(scene->stage.root(), list);
   comp.draw(list);
   eng::Clip* cursor = scene->movers.front().clip;
-  std::vector<double> ms;
+  bench::MedianTimer timer;
   double area = 0;
   int i = 0;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    timer.start();
     ++i;
     cursor->setPos(400 + 300 * std::sin(i * 0.05), 300 + 200 * std::cos(i * 0.07));
     eng::buildDisplayList(scene->stage.root(), list);
     comp.draw(list);
     SDL_RenderFlush(target.renderer);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    timer.stop();
     area += comp.stats().damage.width() * comp.stats().damage.height();
   }
   state.counters["damage_share"] = area / (double(i) * kW * kH);
-  reportMedian(state, ms);
+  timer.report(state);
 }
 BENCHMARK(BM_CompositeOneMoving)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -123,21 +111,21 @@ void BM_CompositeBusySceneAccelerated(benchmark::State& state) {
         eng::buildDisplayList(scene->stage.root(), list);
         comp.draw(list);
       }
-      std::vector<double> ms;
+      bench::MedianTimer timer;
       uint32_t px = 0;
       const SDL_Rect one{0, 0, 1, 1};
       for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
+        timer.start();
         scene->step(i++);
         eng::buildDisplayList(scene->stage.root(), list);
         comp.draw(list);
         SDL_RenderReadPixels(r, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);  // waits for the GPU
-        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        timer.stop();
       }
       SDL_RendererInfo info;
       SDL_GetRendererInfo(r, &info);
       state.SetLabel(info.name);
-      reportMedian(state, ms);
+      timer.report(state);
     }
   }
   if (target) SDL_DestroyTexture(target);
@@ -158,14 +146,14 @@ void BM_StillBusyScene(benchmark::State& state) {
   eng::SdlCompositor comp(target.renderer);
   eng::buildDisplayList(scene->stage.root(), list);
   comp.draw(list);
-  std::vector<double> ms;
+  bench::MedianTimer timer;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    timer.start();
     eng::buildDisplayList(scene->stage.root(), list);
     benchmark::DoNotOptimize(comp.draw(list));
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    timer.stop();
   }
-  reportMedian(state, ms);
+  timer.report(state);
 }
 BENCHMARK(BM_StillBusyScene)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

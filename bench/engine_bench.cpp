@@ -2,11 +2,10 @@
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
+#include "report.h"
 #include "engine/Runtime.h"
 
 namespace {
-
-constexpr double kFrame30 = 1000.0 / 30;  // ms
 
 // 40 groups of 50 playing clips, each with a small drawing, nested two deep; a stage-wide
 // move handler and a listener on every group, as a busy scene has.
@@ -55,19 +54,5 @@ BENCHMARK(BM_PointerMove2000Clips)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Prints each median as a fraction of a 30 fps frame.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-      ConsoleReporter::ReportRuns(runs);
-      for (const Run& r : runs) {
-        if (r.aggregate_name == "cv") continue;
-        const double ms = r.GetAdjustedRealTime() / (r.time_unit == benchmark::kMicrosecond ? 1000.0 : 1e6);
-        std::printf("  %s: %.4f ms = %.4f of a 30 fps frame\n", r.benchmark_name().c_str(), ms, ms / kFrame30);
-      }
-    }
-  } reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  return 0;
-}
+// Prints each run's time as a share of a 30 fps frame.
+int main(int argc, char** argv) { return bench::runWithFrameShares(argc, argv, 4); }

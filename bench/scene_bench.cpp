@@ -4,21 +4,17 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
-
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
+#include "report.h"
 #include "shell/Game.h"
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60;
 constexpr int kW = 1600, kH = 1200;
 
 // The game at a scene, during its entrance (everything moving in at once).
@@ -39,27 +35,20 @@ struct GameAt {
   }
 };
 
-void report(benchmark::State& state, std::vector<double>& ms) {
-  std::nth_element(ms.begin(), ms.begin() + long(ms.size() / 2), ms.end());
-  const double median = ms[ms.size() / 2];
-  state.counters["median_ms"] = median;
-  state.counters["of_60Hz_frame"] = median / kFrameMs;
-}
-
 void BM_Cairo(benchmark::State& state) {
   GameAt g(state.range(0) != 0);
   eng::DisplayList list;
   eng::Image img;
   eng::CairoBackend cairo;
-  std::vector<double> ms;
+  bench::MedianTimer timer;
   for (auto _ : state) {
-    const auto t0 = std::chrono::steady_clock::now();
+    timer.start();
     eng::buildDisplayList(g.rt.stage().root(), list);
     cairo.render(list, kW, kH, img);
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    timer.stop();
   }
   state.counters["items"] = double(list.items.size());
-  report(state, ms);
+  timer.report(state);
 }
 BENCHMARK(BM_Cairo)->Arg(0)->Arg(1)->ArgNames({"chooser"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -72,17 +61,17 @@ void BM_Compositor(benchmark::State& state) {
     eng::SdlCompositor comp(renderer);
     eng::buildDisplayList(g.rt.stage().root(), list);
     comp.draw(list);  // rasterise every drawing once
-    std::vector<double> ms;
+    bench::MedianTimer timer;
     for (auto _ : state) {
       comp.invalidate();  // the whole frame, as a GPU back buffer needs
-      const auto t0 = std::chrono::steady_clock::now();
+      timer.start();
       eng::buildDisplayList(g.rt.stage().root(), list);
       comp.draw(list);
       SDL_RenderFlush(renderer);
-      ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      timer.stop();
     }
     state.counters["items"] = double(list.items.size());
-    report(state, ms);
+    timer.report(state);
   }
   SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);

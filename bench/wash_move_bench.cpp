@@ -5,11 +5,11 @@
 // moveFun1's work.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 #include "alloc_counter.h"
+#include "report.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/platform/UrlOpener.h"
@@ -17,8 +17,6 @@
 #include "shell/MainClass.h"
 
 namespace {
-
-constexpr double kFrame30 = 1000.0 / 30;  // ms
 
 // The game in the first activity with the germ finder's card closed, as a player leaves it.
 struct Level1 {
@@ -171,19 +169,5 @@ BENCHMARK(BM_MoveWithNoToolInHand)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-// Prints each median as a fraction of a 30 fps frame.
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  struct Reporter : benchmark::ConsoleReporter {
-    void ReportRuns(const std::vector<Run>& runs) override {
-      ConsoleReporter::ReportRuns(runs);
-      for (const Run& r : runs) {
-        if (r.benchmark_name().ends_with("_cv")) continue;  // a percentage, not a time
-        const double ms = r.GetAdjustedRealTime() / (r.time_unit == benchmark::kMicrosecond ? 1000.0 : 1e6);
-        std::printf("  %s: %.4f ms = %.5f of a 30 fps frame\n", r.benchmark_name().c_str(), ms, ms / kFrame30);
-      }
-    }
-  } reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  return 0;
-}
+// Prints each run's time as a share of a 30 fps frame.
+int main(int argc, char** argv) { return bench::runWithFrameShares(argc, argv, 5); }

@@ -14,8 +14,7 @@ Runtime::Runtime(std::unique_ptr<Mixer> mixer) : scheduler_(clock_), mixer_(std:
 //  1. every playing clip on the tree steps one frame; new children are constructed at
 //     once (their frame-1 scripts run during construction) and step from the next tick;
 //  2. the frame scripts of the frames reached run;
-//  3. tweens, then effects, advance by one frame period;
-//  4. the frame-end hooks run.
+//  3. tweens, then effects, advance by one frame period.
 // One-shot delays, timers and input are delivered between ticks, never inside one.
 // Rendering reads the tree after the tick and never changes it.
 void Runtime::tick() {
@@ -23,7 +22,6 @@ void Runtime::tick() {
   const double dt = scheduler_.frameRate() > 0 ? 1.0 / scheduler_.frameRate() : 0;
   tweens_.advance(dt);
   effects_.advance(dt);
-  frameEnd_.call();
 }
 
 }  // namespace eng

@@ -38,11 +38,6 @@ class Runtime {
   // One frame tick. See the phase order in Runtime.cpp.
   void tick();
 
-  // Runs the frame-end hooks (the promotion carousel's animation and the like) after
-  // tweens and effects have moved.
-  void onFrameEnd(std::string_view id, Notify h) { frameEnd_.add(id, std::move(h)); }
-  void offFrameEnd(std::string_view id) { frameEnd_.remove(id); }
-
  private:
   Clock clock_;
   Scheduler scheduler_;
@@ -52,8 +47,6 @@ class Runtime {
   std::unique_ptr<Mixer> mixer_;
   SoundLibrary sounds_;
   Trace trace_;
-  ListenerList<Notify> frameEnd_;
-  Micros lastTick_ = 0;
 };
 
 }  // namespace eng

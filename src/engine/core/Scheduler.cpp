@@ -67,8 +67,6 @@ Scheduler::Id Scheduler::after(double ms, Task task) {
   return push(clock_.now() + msToMicros(ms), std::move(task));
 }
 
-void Scheduler::cancel(Id id) { cancelled_.push_back(id); }
-
 std::shared_ptr<Timer> Scheduler::timer(double periodMs, int repeatCount) {
   std::shared_ptr<Timer> t(new Timer(*this, periodMs, repeatCount));
   t->self_ = t;
@@ -79,43 +77,43 @@ void Scheduler::setFrameRate(double fps) {
   if (fps < 0) fps = 0;
   if (fps == fps_) return;
   fps_ = fps;
-  ++frameGeneration_;
   frameBase_ = clock_.now();
   frameIndex_ = 0;
   scheduleFrame();
 }
 
+// Frame n after the base is due at base + n/fps seconds, rounded to the microsecond.
 void Scheduler::scheduleFrame() {
-  if (fps_ <= 0) return;
-  const uint64_t gen = frameGeneration_;
-  const uint64_t n = frameIndex_ + 1;
-  // Frame n after the base is due at base + n/fps seconds, rounded to the microsecond.
-  const Micros due = frameBase_ + Micros(double(n) * 1e6 / fps_ + 0.5);
-  push(due, [this, gen, n] {
-    if (gen != frameGeneration_) return;
-    frameIndex_ = n;
-    scheduleFrame();
-    ++framesTicked_;
-    if (frameTask_) frameTask_();
-  });
+  if (fps_ <= 0) {
+    frameDue_ = -1;
+    return;
+  }
+  frameDue_ = frameBase_ + Micros(double(frameIndex_ + 1) * 1e6 / fps_ + 0.5);
+  frameSeq_ = seq_++;
+}
+
+void Scheduler::runFrame() {
+  clock_.advanceTo(frameDue_);
+  ++frameIndex_;
+  scheduleFrame();
+  ++framesTicked_;
+  if (frameTask_) frameTask_();
 }
 
 bool Scheduler::runOne(Micros limit) {
-  while (!queue_.empty()) {
-    const Item& top = queue_.top();
-    if (top.due > limit) return false;
-    Item item{top.due, top.seq, top.id, std::move(const_cast<Item&>(top).task)};
-    queue_.pop();
-    auto c = std::find(cancelled_.begin(), cancelled_.end(), item.id);
-    if (c != cancelled_.end()) {
-      cancelled_.erase(c);
-      continue;
-    }
-    clock_.advanceTo(item.due);
-    item.task();
+  const bool frameDue = frameDue_ >= 0 && frameDue_ <= limit;
+  const bool taskDue = !queue_.empty() && queue_.top().due <= limit;
+  if (frameDue && (!taskDue || frameDue_ < queue_.top().due ||
+                   (frameDue_ == queue_.top().due && frameSeq_ < queue_.top().seq))) {
+    runFrame();
     return true;
   }
-  return false;
+  if (!taskDue) return false;
+  Item item{queue_.top().due, queue_.top().seq, queue_.top().id, std::move(const_cast<Item&>(queue_.top()).task)};
+  queue_.pop();
+  clock_.advanceTo(item.due);
+  item.task();
+  return true;
 }
 
 void Scheduler::advanceTo(Micros t) {
@@ -135,8 +133,11 @@ bool Scheduler::advanceToNextFrame(Micros limit) {
   return true;
 }
 
-Micros Scheduler::nextDue() const { return queue_.empty() ? -1 : queue_.top().due; }
+Micros Scheduler::nextDue() const {
+  if (queue_.empty()) return frameDue_;
+  return frameDue_ >= 0 ? std::min(frameDue_, queue_.top().due) : queue_.top().due;
+}
 
-size_t Scheduler::pending() const { return queue_.size(); }
+size_t Scheduler::pending() const { return queue_.size() + (frameDue_ >= 0 ? 1 : 0); }
 
 }  // namespace eng

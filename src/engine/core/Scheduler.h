@@ -59,10 +59,8 @@ class Scheduler {
   Clock& clock() { return clock_; }
   Micros now() const { return clock_.now(); }
 
-  // Runs `task` once, `ms` milliseconds from now.
+  // Runs `task` once, `ms` milliseconds from now. Delays are never cancelled.
   Id after(double ms, Task task);
-  // A pending one-shot that has not run yet is dropped.
-  void cancel(Id id);
 
   // A new, stopped timer.
   std::shared_ptr<Timer> timer(double periodMs, int repeatCount);
@@ -99,18 +97,21 @@ class Scheduler {
   };
   Id push(Micros due, Task task);
   void scheduleFrame();
+  void runFrame();
   bool runOne(Micros limit);
 
   Clock& clock_;
   std::priority_queue<Item, std::vector<Item>, Later> queue_;
-  std::vector<Id> cancelled_;
   uint64_t seq_ = 0;
   Id nextId_ = 1;
 
+  // The frame tick is not a queued task: its due time and its place among ties are kept
+  // here, so a tick allocates nothing.
   double fps_ = 0;
   Micros frameBase_ = 0;
   uint64_t frameIndex_ = 0;
-  uint64_t frameGeneration_ = 0;
+  Micros frameDue_ = -1;  // -1: no tick pending
+  uint64_t frameSeq_ = 0;
   uint64_t framesTicked_ = 0;
   Task frameTask_;
 };

@@ -128,8 +128,14 @@ void Clip::runFrameScript() {
   it->second(*this);
 }
 
-void Clip::gotoAndStop(int frame) {
-  playing_ = false;
+void Clip::gotoAndStop(int frame) { go(frame, false); }
+void Clip::gotoAndPlay(int frame) { go(frame, true); }
+void Clip::gotoAndStop(std::string_view label) { go(label, false); }
+void Clip::gotoAndPlay(std::string_view label) { go(label, true); }
+
+// Going to the frame already shown changes nothing but playing.
+void Clip::go(int frame, bool play) {
+  playing_ = play;
   frame = std::clamp(frame, 1, symbol_->frames);
   if (frame == frame_) return;
   const uint64_t serial = ++gotoSerial_;
@@ -137,31 +143,13 @@ void Clip::gotoAndStop(int frame) {
   if (gotoSerial_ == serial) runFrameScript();
 }
 
-void Clip::gotoAndPlay(int frame) {
-  playing_ = true;
-  frame = std::clamp(frame, 1, symbol_->frames);
-  if (frame == frame_) return;
-  const uint64_t serial = ++gotoSerial_;
-  moveTo(frame);
-  if (gotoSerial_ == serial) runFrameScript();
-}
-
-void Clip::gotoAndStop(std::string_view label) {
+void Clip::go(std::string_view label, bool play) {
   const int f = symbol_->frameOf(label);
   if (!f) {
     logLine("No frame labelled \"" + std::string(label) + "\" in " + symbol_->className);
     return;
   }
-  gotoAndStop(f);
-}
-
-void Clip::gotoAndPlay(std::string_view label) {
-  const int f = symbol_->frameOf(label);
-  if (!f) {
-    logLine("No frame labelled \"" + std::string(label) + "\" in " + symbol_->className);
-    return;
-  }
-  gotoAndPlay(f);
+  go(f, play);
 }
 
 void Clip::nextFrame() { gotoAndStop(std::min(frame_ + 1, symbol_->frames)); }
@@ -273,11 +261,7 @@ Affine Clip::stageMatrix() const {
 }
 
 void Clip::boundsInto(Rect& out, const Affine& m) const {
-  if (override_) {
-    out.add(m.apply(override_->bounds()));
-  } else if (symbol_->drawing) {
-    if (DrawingPtr d = symbol_->drawing(frame_)) out.add(m.apply(d->bounds()));
-  }
+  if (DrawingPtr d = drawing()) out.add(m.apply(d->bounds()));
   for (const auto& c : children_) c->boundsInto(out, m * c->localMatrix());
 }
 

@@ -141,6 +141,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   Clip(Stage& stage, SymbolPtr symbol, std::string name);
   void construct();
   void moveTo(int frame);  // sync children for `frame`, no script
+  void go(int frame, bool play);
+  void go(std::string_view label, bool play);
   void syncPlacements();
   void boundsInto(Rect& out, const Affine& m) const;
   void detachChild(size_t index);

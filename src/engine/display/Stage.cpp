@@ -55,7 +55,6 @@ void collect(const ClipPtr& c, std::vector<std::weak_ptr<Clip>>& out) {
 // Phase 2: the scripts of the frames reached run in the same order, each only if nothing has
 // moved its clip since it stepped (a goto runs the arrived frame's script itself).
 void Stage::advanceFrames() {
-  ++tick_;
   if (!root_) return;
   tickList_.clear();
   reached_.clear();
@@ -107,6 +106,11 @@ Clip* Stage::hitTest(double x, double y) const {
   return hitIn(*root_, root_->localMatrix(), Point{x, y});
 }
 
+ClipPtr Stage::hitOwned(double x, double y) const {
+  Clip* c = hitTest(x, y);
+  return c ? c->shared_from_this() : nullptr;
+}
+
 void Stage::on(PointerType t, std::string_view id, PointerHandler h) { stageListeners_[int(t)].add(id, std::move(h)); }
 void Stage::off(PointerType t, std::string_view id) { stageListeners_[int(t)].remove(id); }
 bool Stage::hasListener(PointerType t, std::string_view id) const { return stageListeners_[int(t)].has(id); }
@@ -152,28 +156,26 @@ void Stage::pointerMove(double x, double y) {
     Point local = f->parent() ? f->parent()->stageToLocal(pointer_) : pointer_;
     f->setPos(local.x, local.y);
   }
-  Clip* target = hitTest(x, y);
-  updateOver(target);
-  dispatchPointer(PointerType::Move, target);
+  // Held for the whole dispatch: an out handler may take the clip off the tree.
+  const ClipPtr target = hitOwned(x, y);
+  updateOver(target.get());
+  dispatchPointer(PointerType::Move, target.get());
 }
 
 void Stage::pointerDown(double x, double y) {
   if (!inside_ || x != pointer_.x || y != pointer_.y) pointerMove(x, y);
-  Clip* target = hitTest(x, y);
-  if (target)
-    pressed_ = target->shared_from_this();
-  else
-    pressed_.reset();
-  dispatchPointer(PointerType::Press, target);
+  const ClipPtr target = hitOwned(x, y);
+  pressed_ = target;
+  dispatchPointer(PointerType::Press, target.get());
 }
 
 void Stage::pointerUp(double x, double y) {
   if (!inside_ || x != pointer_.x || y != pointer_.y) pointerMove(x, y);
-  Clip* target = hitTest(x, y);
-  ClipPtr pressed = pressed_.lock();
+  const ClipPtr target = hitOwned(x, y);
+  const ClipPtr pressed = pressed_.lock();
   pressed_.reset();
-  dispatchPointer(PointerType::Release, target);
-  if (target && pressed.get() == target && target->onStage()) dispatchPointer(PointerType::Click, target);
+  dispatchPointer(PointerType::Release, target.get());
+  if (target && pressed == target && target->onStage()) dispatchPointer(PointerType::Click, target.get());
 }
 
 void Stage::pointerLeave() {

@@ -58,7 +58,6 @@ class Stage {
   // Advances every playing clip on the tree by one frame, then runs the scripts of the
   // frames reached. Clips constructed during this call wait for the next.
   void advanceFrames();
-  uint64_t tickNumber() const { return tick_; }
 
   // --- pointer input, in stage units
   void pointerMove(double x, double y);
@@ -105,12 +104,12 @@ class Stage {
  private:
   friend class Clip;
   void dispatchPointer(PointerType t, Clip* target);
+  ClipPtr hitOwned(double x, double y) const;
   void updateOver(Clip* target);
 
   ClipPtr root_;
   Controller* controller_ = nullptr;
   Random random_;
-  uint64_t tick_ = 1;
   std::vector<std::weak_ptr<Clip>> tickList_;            // reused each tick
   std::vector<std::pair<std::weak_ptr<Clip>, uint64_t>> reached_;  // reused each tick
   std::vector<ClipPtr> chain_;                            // reused for bubbling

@@ -35,12 +35,13 @@ TEST_F(SchedulerTest, ATaskScheduledByATaskDueNowRunsInTheSameAdvance) {
   EXPECT_EQ(ran, (std::vector<std::string>{"inner@100"}));
 }
 
-TEST_F(SchedulerTest, CancelledDelayNeverRuns) {
-  auto id = sched.after(50, rec("x"));
-  sched.after(60, rec("y"));
-  sched.cancel(id);
+TEST_F(SchedulerTest, ADelayAndAFrameDueTogetherRunInSchedulingOrder) {
+  sched.onFrame([&] { ran.push_back("frame@" + std::to_string(clock.now() / 1000)); });
+  sched.after(100, rec("early"));  // scheduled before the frame rate is set
+  sched.setFrameRate(10);          // the first tick is due at 100 ms too
+  sched.after(100, rec("late"));
   sched.advanceBy(100);
-  EXPECT_EQ(ran, (std::vector<std::string>{"y@60"}));
+  EXPECT_EQ(ran, (std::vector<std::string>{"early@100", "frame@100", "late@100"}));
 }
 
 TEST_F(SchedulerTest, FrameTicksAreExact) {

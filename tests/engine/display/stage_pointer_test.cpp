@@ -119,6 +119,20 @@ TEST_F(PointerTest, HandlersMayRemoveThemselvesOthersAndTheirClipDuringDispatch)
   EXPECT_EQ(seen, (std::vector<std::string>{"b", "d"}));
 }
 
+TEST_F(PointerTest, AnOutHandlerMayTakeTheNextTargetOffTheTree) {
+  // Moving from the left part to the right one: the left part's out handler removes the
+  // right part, which the same move then reaches with over and move.
+  c("button.left").on(PointerType::Out, "drop", [this](const PointerEvent&) {
+    if (Clip* r = stage.find("button.right")) r->removeFromParent();
+  });
+  std::string lastMoveTarget;
+  stage.on(PointerType::Move, "s", [&](const PointerEvent& e) { lastMoveTarget = e.target ? e.target->name() : ""; });
+  stage.pointerMove(110, 110);
+  stage.pointerMove(160, 110);
+  EXPECT_EQ(stage.find("button.right"), nullptr);
+  EXPECT_EQ(lastMoveTarget, "right");  // delivered to the removed clip, which lived on
+}
+
 TEST_F(PointerTest, OverAndOutFollowTheTargetAndTheWindowEdge) {
   stage.on(PointerType::Over, "s", rec("stage"));
   stage.on(PointerType::Out, "s", rec("stage"));
