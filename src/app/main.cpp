@@ -148,5 +148,9 @@ int main(int argc, char** argv) {
     std::cerr << "--autoplay is not available yet\n";
     return 2;
   }
+  if (o.ads == "test") {  // the simulated ad network comes with the advertising work
+    std::cerr << "--ads test is not available yet\n";
+    return 2;
+  }
   return run(o);
 }

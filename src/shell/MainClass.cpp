@@ -68,7 +68,24 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
     fields_.add(name, v);
 }
 
-MainClass::~MainClass() { promo::Mobile::reset(); }
+// The stage and its scheduler outlive the controller (a test starts a new game on the same
+// runtime): take off every stage-wide handler this game put there.
+MainClass::~MainClass() {
+  eng::Stage& s = rt_.stage();
+  for (auto [type, id] : std::initializer_list<std::pair<eng::PointerType, const char*>>{
+           {eng::PointerType::Move, "mmove_Fun"}, {eng::PointerType::Out, "outFun"},
+           {eng::PointerType::Press, "downfun10"}, {eng::PointerType::Press, "downfun1"},
+           {eng::PointerType::Release, "upfun1"}, {eng::PointerType::Move, "moveFun1"},
+           {eng::PointerType::Press, "downfunS1"}, {eng::PointerType::Release, "upfunS1"},
+           {eng::PointerType::Press, "downfunS2"}, {eng::PointerType::Release, "upfunS2"},
+           {eng::PointerType::Move, "moveFun3"}})
+    s.off(type, id);
+  s.offKey("fl_OptionsMenuHandler");
+  s.offActivate("activateListener");
+  s.offDeactivate("deactivateListener");
+  if (s.controller() == this) s.setController(nullptr);
+  promo::Mobile::reset();
+}
 
 // The main timeline's frame scripts call these: frame 1 is the logo, 2 to 7 the scenes.
 void MainClass::registerSetups() {
@@ -118,7 +135,9 @@ eng::Clip* MainClass::find(std::string_view path) {
 }
 
 void MainClass::after(double ms, std::string op) {
-  rt_.scheduler().after(ms, [this, op = std::move(op)] { ops_.run(op); });
+  rt_.scheduler().after(ms, [this, alive = std::weak_ptr<int>(alive_), op = std::move(op)] {
+    if (!alive.expired()) ops_.run(op);
+  });
 }
 
 void MainClass::goToScene(std::string_view label) { root().gotoAndStop(label); }

@@ -102,6 +102,7 @@ class MainClass : public eng::Controller {
  private:
   void registerSetups();
   eng::Clip* caller_ = nullptr;  // the clip whose script is calling, during invoke
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // pending delays check it
 
   eng::Runtime& rt_;
   eng::UrlOpener& urls_;

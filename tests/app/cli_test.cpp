@@ -97,6 +97,7 @@ TEST_F(CliTest, BadCommandLines) {
       {"--ads real", 2, "--ads is none or test"},
       {"--seed -4", 2, "--seed needs a whole number"},
       {"--autoplay", 2, "--autoplay is not available yet"},
+      {"--ads test", 2, "--ads test is not available yet"},
   };
   for (const Case& c : cases) {
     Outcome r = run(c.args);

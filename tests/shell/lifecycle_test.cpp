@@ -53,6 +53,39 @@ TEST_F(LifecycleTest, BackgroundStopsFramesAndSoundAndExitsAfter180Seconds) {
   expectHolds("exited yes");
 }
 
+TEST_F(LifecycleTest, AnActivationStopsOnlyTheLatestExitTimer) {
+  toTitle();
+  h->deactivate();
+  h->wait(100'000);
+  h->deactivate();  // a second one in a row: a fresh timer, the first keeps counting
+  h->wait(79'999);
+  expectHolds("exited no");
+  h->wait(1);
+  expectHolds("exited yes");
+}
+
+TEST_F(LifecycleTest, LeavingTheFirstActivityByItsMenuStopsItsLoops) {
+  toTitle();
+  main().goToScene("level1");
+  main().ops().run("showersound");
+  main().ops().run("dryersound");
+  main().ops().run("timer1sound");
+  h->wait(3000);
+  expectOk(h->click("menuBut1"));
+  expectHolds("scene selectPage");
+  for (const char* ch : {"watersoundChannel", "dryersoundChannel", "timesoundChannel"})
+    expectHolds(std::string("playing ") + ch + " no");
+}
+
+TEST_F(LifecycleTest, AGameStartedAgainOnTheSameRuntimeLeavesNoHandlersOfTheOld) {
+  toTitle();
+  start();  // a new run on the same runtime
+  toTitle();
+  h->move(10, 590);
+  expectOk(h->press("snd_mc"));  // the old game's handlers would act on freed state here
+  expectHolds("frame @snd_mc 2");
+}
+
 TEST_F(LifecycleTest, FramesDoNotAdvanceInTheBackground) {
   toTitle();
   const auto ticks = rt.scheduler().framesTicked();

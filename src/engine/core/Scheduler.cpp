@@ -11,11 +11,9 @@ void Timer::start() {
   if (repeat_ > 0 && count_ >= repeat_) return;
   running_ = true;
   const uint64_t gen = ++generation_;
-  auto self = self_.lock();
-  std::weak_ptr<Timer> weak = self;
-  sched_.after(periodMs_, [weak, gen] {
-    if (auto t = weak.lock()) t->fire(gen);
-  });
+  // A running timer keeps itself alive through its pending tick, even when its owner has
+  // let go of it (an older exit timer replaced by a newer one still counts).
+  sched_.after(periodMs_, [self = self_.lock(), gen] { self->fire(gen); });
 }
 
 void Timer::stop() {
@@ -37,11 +35,7 @@ void Timer::fire(uint64_t generation) {
     running_ = false;
     ++generation_;
   } else {
-    const uint64_t gen = generation_;
-    std::weak_ptr<Timer> weak = self_;
-    sched_.after(periodMs_, [weak, gen] {
-      if (auto t = weak.lock()) t->fire(gen);
-    });
+    sched_.after(periodMs_, [self = self_.lock(), gen = generation_] { self->fire(gen); });
   }
   auto keep = self_.lock();  // a handler may drop the last outside reference
   if (onTick_) {

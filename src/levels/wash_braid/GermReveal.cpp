@@ -18,9 +18,7 @@ void GermReveal::move() {
     const eng::ClipPtr g = w.lock();
     if (!g || g->visible() || !hot->overlaps(*g)) continue;
     m_.motion().fadeIn(*g, 1);
-    // Through the operation table like every delayed step; one captured pointer keeps
-    // the delay free of allocation.
-    m_.rt().scheduler().after(300, [this] { m_.ops().run("funAA5"); });
+    m_.after(300, "funAA5");  // at most six times a visit
   }
 }
 

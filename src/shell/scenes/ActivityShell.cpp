@@ -64,6 +64,8 @@ void ActivityShell::removeHandlers(int n) {
 void ActivityShell::leaveByMenu(int n) {
   m_.sounds().play("clicksound");
   removeHandlers(n);
+  // A shower, dryer or clock left running would follow the child into the chooser.
+  for (const char* loop : {"watersoundChannel", "dryersoundChannel", "timesoundChannel"}) m_.sounds().stopChannel(loop);
   m_.goToScene(scene::chooser);
 }
 

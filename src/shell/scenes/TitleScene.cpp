@@ -38,12 +38,12 @@ void TitleScene::setup() {
     m_.hover().attach(t);
     t.setButtonMode(true);
   });
-  m_.stage().on(eng::PointerType::Press, "music", [this](const eng::PointerEvent& e) { m_.sounds().musicToggle(e.target); });
+  m_.root().on(eng::PointerType::Press, "music", [this](const eng::PointerEvent& e) { m_.sounds().musicToggle(e.target); });
   m_.with("snd_mc1", [this](eng::Clip& t) {
     t.setButtonMode(true);
     m_.hover().attach(t);
   });
-  m_.stage().on(eng::PointerType::Press, "musicFun1", [this](const eng::PointerEvent& e) { m_.sounds().effectsToggle(e.target); });
+  m_.root().on(eng::PointerType::Press, "musicFun1", [this](const eng::PointerEvent& e) { m_.sounds().effectsToggle(e.target); });
   m_.stage().on(eng::PointerType::Move, "mmove_Fun", [this](const eng::PointerEvent&) { m_.cursor().mmoveFun(); });
   m_.setMobile(&promo::Mobile::getInstance(m_.root(), m_.ads()));
 }
