@@ -40,11 +40,6 @@ void ChainKit::slideX(std::string_view p, double to) {
   m_.with(p, [&](eng::Clip& c) { m_.motion().move(c, {{eng::Prop::X, to}}, 1); });
 }
 
-void ChainKit::showBubble() {
-  m_.sounds().play("panel2sound");
-  bubbleIn();
-}
-
 void ChainKit::bubbleIn() {
   m_.with(path::bubble, [this](eng::Clip& c) {
     c.gotoAndStop(1);

@@ -34,8 +34,6 @@ class ChainKit {
   // Slides one property of the clip at `p` to `to` over 1 s.
   void slideX(std::string_view p, double to);
 
-  // panel2sound, then the bubble in.
-  void showBubble();
   // Frame 1 of the bubble with a zoom entrance of 1 s.
   void bubbleIn();
   // A zoom exit of 1 s on the bubble.

@@ -23,7 +23,6 @@ class SoundCatalogue {
 
   // The title's set-up: fresh idle channels (the sounds are the library's).
   void createChannels();
-  bool created() const { return !channels_.empty(); }
 
   // Plays the effect operation `op` (rollsound, clicksound, ...) while effects are on.
   // Returns whether `op` is an effect operation.

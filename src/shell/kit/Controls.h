@@ -30,8 +30,6 @@ class Controls {
   // Tool buttons carry their state in their frame: ready on `readyFrame`, 3 in use.
   void readyTool(eng::Clip& tool, int readyFrame);
   void takeTool(eng::Clip& tool);
-  // A press counts only on the ready frame the stage expects.
-  static bool toolReady(const eng::Clip& tool, int readyFrame) { return tool.currentFrame() == readyFrame; }
 
  private:
   Hover& hover_;

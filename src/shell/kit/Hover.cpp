@@ -21,7 +21,6 @@ void Hover::attach(eng::Clip& c) {
 
 void Hover::detach(eng::Clip& c) { c.off(eng::PointerType::Over, "itemOverFun"); }
 
-bool Hover::attached(const eng::Clip& c) const { return c.hasListener(eng::PointerType::Over, "itemOverFun"); }
 
 void Hover::itemOverFun(eng::Clip& control) {
   sounds_.play("rollsound");

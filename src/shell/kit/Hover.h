@@ -18,7 +18,6 @@ class Hover {
   // Gives `c` hover feedback (`itemOverFun` on its pointer-enter event).
   void attach(eng::Clip& c);
   void detach(eng::Clip& c);
-  bool attached(const eng::Clip& c) const;
   // Forgets the remembered hovered clip, leaving its scale as it is.
   void forget() { overMc_.reset(); }
   eng::Clip* overMc() const { return overMc_.lock().get(); }

@@ -34,10 +34,6 @@ void ToolCursor::putAway(double parkX) {
   c->setX(parkX);
 }
 
-void ToolCursor::follow() {
-  if (eng::Clip* c = clip()) stage_.setFollower(c);
-}
-
 bool ToolCursor::hotOver(const eng::Clip& target) const {
   eng::Clip* h = hotSpot();
   return h && h->overlaps(target);

@@ -25,8 +25,6 @@ class ToolCursor {
   void take(int frame);
   // Show the system pointer, stop following, frame 1, park at x = `parkX`.
   void putAway(double parkX);
-  // Follow the pointer on the current frame without changing the system pointer.
-  void follow();
   // The hot spot overlaps `path`'s box (visibility ignored).
   bool hotOver(const eng::Clip& target) const;
 
