@@ -1,5 +1,6 @@
 // Paints, drawings, and their boxes and pointer tests over lazily flattened geometry.
 #include "engine/display/Drawing.h"
+#include "engine/display/TextLayout.h"
 
 #include <atomic>
 #include <cmath>
@@ -13,19 +14,9 @@ namespace {
 std::atomic<uint64_t> nextDrawingId{1};
 
 constexpr double kHitTolerance = 0.25;  // local units
-constexpr double kAscent = 0.8, kLineHeight = 1.2;
-
-// Text lines are split on '\n'; calls f(line, index).
-template <class F>
-void forEachLine(std::string_view text, F&& f) {
-  int i = 0;
-  for (;;) {
-    const size_t nl = text.find('\n');
-    f(text.substr(0, nl), i++);
-    if (nl == std::string_view::npos) return;
-    text.remove_prefix(nl + 1);
-  }
-}
+using text::forEachLine;
+using text::kAscent;
+using text::kLineHeight;
 
 Rect textBox(const TextEl& t) {
   Rect r;

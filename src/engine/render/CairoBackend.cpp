@@ -7,13 +7,13 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/display/TextLayout.h"
 #include "engine/render/Font.h"
 
 namespace eng {
 
 namespace {
 
-constexpr double kLineHeight = 1.2;
 constexpr double kTolerance = 0.25;  // device pixels of curve flattening: unseen, and cheaper
 
 void setColor(cairo_t* cr, Color c, double alpha) {
@@ -81,41 +81,36 @@ void drawText(cairo_t* cr, const TextEl& t, double alpha) {
   cairo_set_font_face(cr, gameFont(t.bold));
   cairo_set_font_size(cr, t.size);
   static std::string line;  // cairo wants terminated strings
-  std::string_view rest = t.text;
-  for (int i = 0;; ++i) {
-    const size_t nl = rest.find('\n');
-    line.assign(rest.substr(0, nl));
-    if (!line.empty()) {
-      cairo_text_extents_t ext;
-      cairo_text_extents(cr, line.c_str(), &ext);
-      const double x = t.align == Align::Left ? t.pos.x
-                     : t.align == Align::Right ? t.pos.x - ext.x_advance
-                     : t.pos.x - ext.x_advance / 2;
-      const double y = t.pos.y + i * kLineHeight * t.size;
-      cairo_new_path(cr);
-      cairo_move_to(cr, x, y);
-      if (!t.outline.visible()) {
-        if (t.fill.visible()) {
-          setPaint(cr, t.fill, alpha);
-          cairo_show_text(cr, line.c_str());  // through cairo's glyph cache
-        }
-      } else {
-        cairo_text_path(cr, line.c_str());
-        cairo_path_t* glyphs = cairo_copy_path(cr);
-        strokeWith(cr, t.outline, alpha);
-        if (t.fill.visible()) {
-          cairo_append_path(cr, glyphs);
-          setPaint(cr, t.fill, alpha);
-          cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
-          cairo_fill(cr);
-        }
-        cairo_path_destroy(glyphs);
+  text::forEachLine(t.text, [&](std::string_view part, int i) {
+    line.assign(part);
+    if (line.empty()) return;
+    cairo_text_extents_t ext;
+    cairo_text_extents(cr, line.c_str(), &ext);
+    const double x = t.align == Align::Left ? t.pos.x
+                   : t.align == Align::Right ? t.pos.x - ext.x_advance
+                   : t.pos.x - ext.x_advance / 2;
+    const double y = t.pos.y + i * text::kLineHeight * t.size;
+    cairo_new_path(cr);
+    cairo_move_to(cr, x, y);
+    if (!t.outline.visible()) {
+      if (t.fill.visible()) {
+        setPaint(cr, t.fill, alpha);
+        cairo_show_text(cr, line.c_str());  // through cairo's glyph cache
       }
-      cairo_new_path(cr);
+    } else {
+      cairo_text_path(cr, line.c_str());
+      cairo_path_t* glyphs = cairo_copy_path(cr);
+      strokeWith(cr, t.outline, alpha);
+      if (t.fill.visible()) {
+        cairo_append_path(cr, glyphs);
+        setPaint(cr, t.fill, alpha);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        cairo_fill(cr);
+      }
+      cairo_path_destroy(glyphs);
     }
-    if (nl == std::string_view::npos) break;
-    rest.remove_prefix(nl + 1);
-  }
+    cairo_new_path(cr);
+  });
 }
 
 void drawImage(cairo_t* cr, const ImageEl& im, double alpha) {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "levels/wash_braid/SceneFields.h"
 #include "levels/wash_braid/ScenePaths.h"
+#include "levels/wash_braid/ToolUses.h"
 #include "shell/MainClass.h"
 
 namespace game::wash {
@@ -20,6 +21,11 @@ eng::Clip* ChainKit::tool(std::string_view name) {
 void ChainKit::ready(std::string_view toolName, int frame) {
   m_.sounds().play("correctsound");
   if (eng::Clip* t = tool(toolName)) m_.controls().readyTool(*t, frame);
+}
+
+void ChainKit::readyUse(int n) {
+  const ToolUse& u = toolUses()[size_t(n - 1)];
+  ready(u.button, u.readyFrame);
 }
 
 void ChainKit::putAway(std::string_view toolName) {

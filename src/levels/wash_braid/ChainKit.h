@@ -25,6 +25,8 @@ class ChainKit {
   eng::Clip* tool(std::string_view name);
   // correctsound; the button shows `frame` and becomes a live button.
   void ready(std::string_view toolName, int frame);
+  // ready() with the button and ready frame of tool use `n` (1..20).
+  void readyUse(int n);
   // The cursor goes away at the far parking place; the button shows frame 1.
   void putAway(std::string_view toolName);
   // The button shows frame 1 (its use is over; the cursor is not touched).

@@ -15,7 +15,7 @@ namespace game::wash {
 class ChainKit;
 
 enum class ChainAct {
-  Ready,       // [hide the bubble] [tool `idle` to frame 1] ready `tool` at `frame`
+  Ready,       // [hide the bubble] [tool `idle` to frame 1] ready the button of `use`
   PutAway,     // put `tool` away [stop `loop`] dressupsound, out [zoom back] [`side` to 1]
   ShowBubble,  // panel2sound [`idle` to 1] [zoom back] bubble in
   HideBubble,  // bubble out
@@ -29,8 +29,9 @@ enum class BubbleFirst { Keep, Empty, Exit };
 struct ChainRow {
   const char* name;
   ChainAct act;
-  const char* tool = nullptr;  // the toolbox button of Ready and PutAway
-  int frame = 0;               // ready frame, card frame or style page
+  int use = 0;                 // Ready: the tool use (1..20), giving button and frame
+  const char* tool = nullptr;  // PutAway: the toolbox button
+  int frame = 0;               // card frame or style page
   const char* idle = nullptr;  // a button shown on frame 1 first
   bool hideBubble = false;     // Ready: the bubble leaves as the tool is readied
   BubbleFirst bubble = BubbleFirst::Keep;

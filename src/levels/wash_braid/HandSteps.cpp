@@ -86,7 +86,7 @@ void registerHandSteps(MainClass& m, ChainKit& kit, SceneFields& f, StrokeSeam& 
   step("funAA15", [&m, &kit] {
     m.sounds().play("correctsound");
     m.with(path::clock, [&](eng::Clip& c) { m.motion().zoomOut(c, 0.5); });
-    kit.ready("toolsMc5", 2);
+    kit.readyUse(5);
   });
 
   // Each cut piece's clip counts; the fourth ends the scissors' use.
@@ -103,7 +103,7 @@ void registerHandSteps(MainClass& m, ChainKit& kit, SceneFields& f, StrokeSeam& 
     stroke.startManeStroke();
   });
   step("funAA74", [&kit] {
-    kit.ready("toolsMc7", 5);
+    kit.readyUse(14);
     kit.slideX(path::horse, 396);
   });
   step("funAA88", [&kit, &stroke] {

@@ -1,19 +1,21 @@
 #include "levels/wash_braid/ReleaseRows.h"
 
+#include "levels/wash_braid/ScenePaths.h"
 #include "shell/MainClass.h"
 
 namespace game::wash {
 
 namespace {
 
+constexpr const char* kShampoo[] = {"horseMc.horseMc1.shampooM"};
+constexpr const char* kShampoo1[] = {"horseMc.horseMc1.shampooM1"};
+
 // In the order they are tested.
 constexpr ReleaseRow kRows[] = {
-    {17, {"horseMc.horseMc1.shampooM1"}},
-    {9, {"horseMc.horseMc1.shampooM"}},
-    {3,
-     {"horseMc.horseMc1.germsMc1", "horseMc.horseMc1.germsMc2", "horseMc.horseMc1.germsMc3",
-      "horseMc.horseMc1.germsMc4", "horseMc.horseMc1.germsMc5", "horseMc.horseMc1.germsMc6"}},
-    {5, {"horseMc.horseMc1.spray1", "horseMc.horseMc1.spray2", "horseMc.horseMc1.spray3"}},
+    {17, kShampoo1},
+    {9, kShampoo},
+    {3, path::germs},
+    {5, path::sprays},
 };
 
 constexpr CutRow kCuts[] = {
@@ -36,7 +38,6 @@ void ReleaseRows::release() {
 
 void ReleaseRows::drop(const ReleaseRow& r) {
   for (const char* p : r.targets) {
-    if (!p) return;
     eng::Clip* t = m_.find(p);
     if (!t || t->currentFrame() != 2 || !m_.cursor().hotOver(*t)) continue;
     m_.sounds().play("rollsound");

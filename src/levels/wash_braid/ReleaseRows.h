@@ -15,7 +15,7 @@ namespace game::wash {
 
 struct ReleaseRow {
   int cursor;
-  const char* targets[6];
+  std::span<const char* const> targets;
 };
 
 struct CutRow {

@@ -13,28 +13,28 @@ using K = UseKind;
 constexpr const char* kDress = "dressupsound";
 constexpr const char* kShower = "showersound";
 constexpr const char* kDryer = "dryersound";
+constexpr const char* kExtras[] = {"horseMc.horseMc1.extra1", "horseMc.horseMc1.extra2", "horseMc.horseMc1.extra3",
+                                   "horseMc.horseMc1.extra4"};
+constexpr const char* kShampoo[] = {"horseMc.horseMc1.shampooM"};
+constexpr const char* kShampoo1[] = {"horseMc.horseMc1.shampooM1"};
 
 constexpr ToolUse kUses[] = {
     // button, ready, cursor, kind, sounds, hint, meter, zoom, primed
     {"toolsMc1", 2, 2, K::Reveal, {kDress}, 2, 0, true, {}},
-    {"toolsMc2", 2, 3, K::Release, {}, 0, 0, false,
-     {"horseMc.horseMc1.germsMc1", "horseMc.horseMc1.germsMc2", "horseMc.horseMc1.germsMc3",
-      "horseMc.horseMc1.germsMc4", "horseMc.horseMc1.germsMc5", "horseMc.horseMc1.germsMc6"}},
+    {"toolsMc2", 2, 3, K::Release, {}, 0, 0, false, path::germs},
     {"toolsMc3", 2, 4, K::Scrub, {kDress}, 3, 2, true, {}},
-    {"toolsMc4", 2, 5, K::Release, {}, 0, 0, false,
-     {"horseMc.horseMc1.spray1", "horseMc.horseMc1.spray2", "horseMc.horseMc1.spray3"}},
+    {"toolsMc4", 2, 5, K::Release, {}, 0, 0, false, path::sprays},
     {"toolsMc5", 2, 6, K::Scrub, {kDress}, 4, 3, false, {}},
-    {"toolsMc6", 2, 7, K::Cut, {}, 0, 0, false,
-     {"horseMc.horseMc1.extra1", "horseMc.horseMc1.extra2", "horseMc.horseMc1.extra3", "horseMc.horseMc1.extra4"}},
+    {"toolsMc6", 2, 7, K::Cut, {}, 0, 0, false, kExtras},
     {"toolsMc7", 2, 8, K::Scrub, {kDress, kShower}, 5, 4, true, {}},
-    {"toolsMc8", 2, 9, K::Release, {}, 0, 0, false, {"horseMc.horseMc1.shampooM"}},
+    {"toolsMc8", 2, 9, K::Release, {}, 0, 0, false, kShampoo},
     {"toolsMc9", 2, 10, K::Scrub, {kDress}, 6, 5, false, {}},
     {"toolsMc7", 4, 11, K::Scrub, {kDress, kShower}, 7, 6, false, {}},
     {"toolsMc10", 2, 12, K::Scrub, {kDress}, 8, 7, true, {}},
     {"toolsMc11", 2, 13, K::Scrub, {kDress, kDryer}, 9, 8, false, {}},
     {"toolsMc5", 4, 14, K::Scrub, {kDress}, 10, 9, false, {}},
     {"toolsMc7", 5, 16, K::Scrub, {kDress, kShower}, 11, 10, false, {}},
-    {"toolsMc8", 4, 17, K::Release, {}, 0, 0, false, {"horseMc.horseMc1.shampooM1"}},
+    {"toolsMc8", 4, 17, K::Release, {}, 0, 0, false, kShampoo1},
     {"toolsMc9", 4, 18, K::Scrub, {kDress}, 12, 11, false, {}},
     {"toolsMc7", 6, 19, K::Scrub, {kDress, kShower}, 13, 12, false, {}},
     {"toolsMc10", 4, 20, K::Scrub, {kDress}, 14, 13, false, {}},
@@ -64,8 +64,7 @@ void ToolUses::pickUp(int n, eng::Clip& button) {
       c.gotoAndStop(u.meter);
       m_.motion().move(c, {{eng::Prop::X, 88}}, 1);
     });
-  for (const char* p : u.primed)
-    if (p) m_.with(p, [](eng::Clip& c) { c.gotoAndStop(2); });
+  for (const char* p : u.primed) m_.with(p, [](eng::Clip& c) { c.gotoAndStop(2); });
   // The meter and the cursor's parts of this use exist only now.
   scrub_.prime(u.cursorFrame);
 }

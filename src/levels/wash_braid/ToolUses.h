@@ -29,7 +29,7 @@ struct ToolUse {
   int hint;               // frame of hintMc, 0: none
   int meter;              // frame of loaderClip (meter ldM<meter-1>), 0: none
   bool zoom;
-  const char* primed[6];  // sent to frame 2
+  std::span<const char* const> primed;  // sent to frame 2
 };
 
 // Use n is element n - 1.
