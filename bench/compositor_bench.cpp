@@ -22,6 +22,28 @@ struct SoftwareTarget {
   }
 };
 
+// The busy scene on the software renderer, its first frame already drawn.
+struct SoftwareScene {
+  SoftwareTarget target;
+  std::unique_ptr<bench::BusyScene> scene = bench::busyScene(300);
+  eng::DisplayList list;
+  std::unique_ptr<eng::SdlCompositor> comp;
+  // Skips the benchmark when there is no renderer.
+  explicit SoftwareScene(benchmark::State& state) {
+    if (!target.renderer) {
+      state.SkipWithError(SDL_GetError());
+      return;
+    }
+    comp = std::make_unique<eng::SdlCompositor>(target.renderer);
+    draw();
+  }
+  bool ok() const { return comp != nullptr; }
+  void draw() {
+    eng::buildDisplayList(scene->stage.root(), list);
+    comp->draw(list);
+  }
+};
+
 void BM_CompositeBusyScene(benchmark::State& state) {
   SoftwareTarget target;
   if (!target.renderer) {
@@ -58,17 +80,9 @@ BENCHMARK(BM_CompositeBusyScene)->Unit(benchmark::kMillisecond)->UseRealTime()->
 // A busy still scene with one item following the pointer, like the tool cursor: the
 // software renderer repaints only the damage.
 void BM_CompositeOneMoving(benchmark::State& state) {
-  SoftwareTarget target;
-  if (!target.renderer) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
-  auto scene = bench::busyScene(300);
-  eng::DisplayList list;
-  eng::SdlCompositor comp(target.renderer);
-  eng::buildDisplayList(scene->stage.root(), list);
-  comp.draw(list);
-  eng::Clip* cursor = scene->movers.front().clip;
+  SoftwareScene w(state);
+  if (!w.ok()) return;
+  eng::Clip* cursor = w.scene->movers.front().clip;
   bench::MedianTimer timer;
   double area = 0;
   int i = 0;
@@ -76,11 +90,10 @@ void BM_CompositeOneMoving(benchmark::State& state) {
     timer.start();
     ++i;
     cursor->setPos(400 + 300 * std::sin(i * 0.05), 300 + 200 * std::cos(i * 0.07));
-    eng::buildDisplayList(scene->stage.root(), list);
-    comp.draw(list);
-    SDL_RenderFlush(target.renderer);
+    w.draw();
+    SDL_RenderFlush(w.target.renderer);
     timer.stop();
-    area += comp.stats().damage.width() * comp.stats().damage.height();
+    area += w.comp->stats().damage.width() * w.comp->stats().damage.height();
   }
   state.counters["damage_share"] = area / (double(i) * kW * kH);
   timer.report(state);
@@ -136,21 +149,13 @@ void BM_CompositeBusySceneAccelerated(benchmark::State& state) {
 BENCHMARK(BM_CompositeBusySceneAccelerated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 void BM_StillBusyScene(benchmark::State& state) {
-  SoftwareTarget target;
-  if (!target.renderer) {
-    state.SkipWithError(SDL_GetError());
-    return;
-  }
-  auto scene = bench::busyScene(300);
-  eng::DisplayList list;
-  eng::SdlCompositor comp(target.renderer);
-  eng::buildDisplayList(scene->stage.root(), list);
-  comp.draw(list);
+  SoftwareScene w(state);
+  if (!w.ok()) return;
   bench::MedianTimer timer;
   for (auto _ : state) {
     timer.start();
-    eng::buildDisplayList(scene->stage.root(), list);
-    benchmark::DoNotOptimize(comp.draw(list));
+    eng::buildDisplayList(w.scene->stage.root(), w.list);
+    benchmark::DoNotOptimize(w.comp->draw(w.list));
     timer.stop();
   }
   timer.report(state);

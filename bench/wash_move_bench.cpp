@@ -70,6 +70,12 @@ struct Level1 {
     }
     return true;
   }
+  // The shower in hand over waterMc with two rub points in `p`; skips the benchmark if not.
+  bool showerReady(benchmark::State& state, eng::Point (&p)[2]) {
+    if (ok && showerInHand() && rubPoints(p)) return true;
+    state.SkipWithError("could not put the shower in hand over waterMc");
+    return false;
+  }
 };
 
 // Sends the water clip and its meter back before the stage's hook would end the use.
@@ -82,10 +88,7 @@ void rewind(eng::Clip& water, eng::Clip& meter) {
 void BM_ScrubMoveShowerOverWater(benchmark::State& state) {
   Level1 w;
   eng::Point p[2];
-  if (!w.ok || !w.showerInHand() || !w.rubPoints(p)) {
-    state.SkipWithError("could not put the shower in hand over waterMc");
-    return;
-  }
+  if (!w.showerReady(state, p)) return;
   eng::Clip& water = *w.clip("horseMc.horseMc1.waterMc");
   eng::Clip& meter = *w.clip("loaderClip.ldM3");
   eng::Stage& stage = w.rt.stage();
@@ -116,10 +119,7 @@ BENCHMARK(BM_ScrubMoveShowerOverWater)->Unit(benchmark::kMicrosecond);
 void BM_ScrubMoveBetweenMeterSounds(benchmark::State& state) {
   Level1 w;
   eng::Point p[2];
-  if (!w.ok || !w.showerInHand() || !w.rubPoints(p)) {
-    state.SkipWithError("could not put the shower in hand over waterMc");
-    return;
-  }
+  if (!w.showerReady(state, p)) return;
   eng::Clip& water = *w.clip("horseMc.horseMc1.waterMc");
   eng::Clip& meter = *w.clip("loaderClip.ldM3");
   eng::Stage& stage = w.rt.stage();
@@ -150,10 +150,7 @@ BENCHMARK(BM_ScrubMoveBetweenMeterSounds)->Unit(benchmark::kMicrosecond);
 void BM_MoveWithNoToolInHand(benchmark::State& state) {
   Level1 w;
   eng::Point p[2];
-  if (!w.ok || !w.showerInHand() || !w.rubPoints(p)) {
-    state.SkipWithError("could not reach the first activity");
-    return;
-  }
+  if (!w.showerReady(state, p)) return;
   w.main().cursor().putAway(game::ToolCursor::kParkFar);
   eng::Stage& stage = w.rt.stage();
   for (int i = 0; i < 400; ++i) stage.pointerMove(p[i % 2].x, p[i % 2].y);

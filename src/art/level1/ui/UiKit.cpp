@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "art/ui/PanelKit.h"
+
 namespace art::level1::ui {
 
 namespace pal = art::palette;
@@ -109,14 +111,7 @@ void gloss(const Pen& p, double cx, double cy, double r, double width) {
 }
 
 void twinkle(const Pen& p, double cx, double cy, double r, Color c, bool outlined) {
-  const double k = 0.22 * r;
-  Path s = Path()
-               .moveTo(cx, cy - r)
-               .quadTo(cx + k, cy - k, cx + r, cy)
-               .quadTo(cx + k, cy + k, cx, cy + r)
-               .quadTo(cx - k, cy + k, cx - r, cy)
-               .quadTo(cx - k, cy - k, cx, cy - r)
-               .close();
+  const Path s = art::ui::sparkle(cx, cy, r);
   const double u = p.unit() > 0 ? p.unit() : 1;
   p.fill(s, Paint::solid(c), outlined ? eng::Stroke{pal::ink, 2.5 / u} : eng::Stroke{});
 }
