@@ -1,7 +1,5 @@
 #include "app/Harness.h"
 
-#include <cmath>
-
 #include "app/KeyNames.h"
 #include "app/Numbers.h"
 #include "engine/Runtime.h"
@@ -9,16 +7,10 @@
 #include "engine/core/Trace.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
-#include "shell/Game.h"
 
 namespace app {
 
 namespace {
-
-constexpr double kTolerance = 0.01;
-constexpr size_t kListedAtMost = 8;
-
-bool near(double a, double b) { return std::fabs(a - b) <= kTolerance + 1e-9; }
 
 // The value of a JSON string literal as Trace::quote writes it.
 std::string unquote(std::string_view json) {
@@ -55,18 +47,21 @@ std::string field(const eng::TraceEvent& e, std::string_view key) {
 
 std::string quoted(std::string_view s) { return eng::Trace::quote(s); }
 
-std::string yesNo(bool v) { return v ? "yes" : "no"; }
-
 }  // namespace
 
 Harness::Harness(eng::Runtime& rt) : rt_(rt) {
   logSink_ = eng::Log::global().addSink([this](std::string_view line) {
-    logs_.push_back({rt_.clock().now(), std::string(line)});
+    seen_.logs.push_back({rt_.clock().now(), std::string(line)});
   });
   traceObserver_ = rt_.trace().addObserver([this](const eng::TraceEvent& e) { observe(e); });
 }
 
-Harness::Harness(eng::Runtime& rt, game::Game& game) : Harness(rt) { game_ = &game; }
+Harness::Harness(eng::Runtime& rt, game::Game& game) : Harness(rt) {
+  ownProbe_ = probeOf(game);
+  probe_ = ownProbe_.get();
+}
+
+Harness::Harness(eng::Runtime& rt, const GameProbe& probe) : Harness(rt) { probe_ = &probe; }
 
 Harness::~Harness() {
   eng::Log::global().removeSink(logSink_);
@@ -75,9 +70,9 @@ Harness::~Harness() {
 
 void Harness::observe(const eng::TraceEvent& e) {
   if (e.kind == "sound")
-    sounds_.push_back({rt_.clock().now(), field(e, "op")});
+    seen_.sounds.push_back({rt_.clock().now(), field(e, "op")});
   else if (e.kind == "open")
-    opened_.push_back({rt_.clock().now(), field(e, "url")});
+    seen_.opened.push_back({rt_.clock().now(), field(e, "url")});
 }
 
 std::string Harness::bare(std::string_view path) {
@@ -85,14 +80,9 @@ std::string Harness::bare(std::string_view path) {
   return std::string(path);
 }
 
-eng::Controller* Harness::controller() const {
-  if (game_) return &game_->controller();
-  return rt_.stage().controller();
-}
-
 std::vector<std::string> Harness::logLines() const {
   std::vector<std::string> out;
-  for (auto& l : logs_) out.push_back(l.value);
+  for (auto& l : seen_.logs) out.push_back(l.value);
   return out;
 }
 
@@ -128,11 +118,12 @@ void Harness::wait(double ms) {
 }
 
 Outcome Harness::waitFor(const Condition& c, double ms) {
+  if (!c.form) return std::string("no condition to wait for");
   eng::Scheduler& s = rt_.scheduler();
   const eng::Micros end = rt_.clock().now() + eng::msToMicros(ms);
   catchUp();
   while (true) {
-    Outcome saw = check(c);
+    Outcome saw = c.form->check(c, *this);
     if (!saw) return std::nullopt;
     if (rt_.clock().now() >= end)
       return "expected " + describe(c) + " within " + formatNumber(ms) + " ms, saw " + *saw;
@@ -173,16 +164,11 @@ Outcome Harness::move(const Target& t) {
   return std::nullopt;
 }
 
-// A press or release at the target: the pointer moves there first (with its own catch-up),
-// as a finger or mouse would.
+// A press or release at the target (the stage moves the pointer there first).
 Outcome Harness::button(const Target& t, bool down) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
   eng::Stage& stage = rt_.stage();
-  if (!stage.pointerInside() || stage.pointer().x != p.x || stage.pointer().y != p.y) {
-    stage.pointerMove(p.x, p.y);
-    catchUp();
-  }
   if (down)
     stage.pointerDown(p.x, p.y);
   else
@@ -313,16 +299,13 @@ Outcome Harness::dump(std::string_view path) {
   return std::nullopt;
 }
 
-void Harness::clear() {
-  logs_.clear();
-  sounds_.clear();
-  opened_.clear();
-}
+void Harness::clear() { seen_ = {}; }
 
 // --- checks
 
 Outcome Harness::expect(const Condition& c) const {
-  if (Outcome saw = check(c)) return "expected " + describe(c) + ", saw " + *saw;
+  if (!c.form) return std::string("no condition to expect");
+  if (Outcome saw = c.form->check(c, *this)) return "expected " + describe(c) + ", saw " + *saw;
   return std::nullopt;
 }
 
@@ -330,137 +313,6 @@ Outcome Harness::expect(std::string_view condition) const {
   ParsedCondition p = parseCondition(condition);
   if (!p.ok()) return "bad condition \"" + std::string(condition) + "\": " + p.error;
   return expect(p.cond);
-}
-
-namespace {
-
-// What a list of seen values looked like, for a failed `log`, `sound` or `opened`.
-template <class Seen>
-std::string listing(const std::vector<Seen>& seen, std::string_view none, bool quote) {
-  if (seen.empty()) return std::string(none) + " since the last clear";
-  std::string out = "only ";
-  const size_t from = seen.size() > kListedAtMost ? seen.size() - kListedAtMost : 0;
-  if (from) out += "..., ";
-  for (size_t i = from; i < seen.size(); ++i) {
-    if (i > from) out += ", ";
-    out += quote ? quoted(seen[i].value) : seen[i].value;
-  }
-  return out + " since the last clear";
-}
-
-template <class Seen>
-const Seen* firstOf(const std::vector<Seen>& seen, std::string_view value) {
-  for (auto& s : seen)
-    if (s.value == value) return &s;
-  return nullptr;
-}
-
-}  // namespace
-
-// Returns what was seen when `c` does not hold.
-Outcome Harness::check(const Condition& c) const {
-  using K = Condition::Kind;
-  eng::Stage& stage = rt_.stage();
-  auto clip = [&](std::string& error) { return find(c.path, &error); };
-  std::string error;
-  switch (c.kind) {
-    case K::Scene: {
-      const std::string label(stage.sceneLabel());
-      if (label == c.name) return std::nullopt;
-      return "scene " + (label.empty() ? std::string("\"\"") : label);
-    }
-    case K::Frame: {
-      eng::Clip* k = clip(error);
-      if (!k) return error;
-      if (k->currentFrame() == int(c.number)) return std::nullopt;
-      return "frame " + std::to_string(k->currentFrame());
-    }
-    case K::Label: {
-      eng::Clip* k = clip(error);
-      if (!k) return error;
-      const std::string label(k->currentLabel());
-      if (label == c.name) return std::nullopt;
-      return "label " + (label.empty() ? std::string("\"\"") : label);
-    }
-    case K::Visible: {
-      eng::Clip* k = clip(error);
-      if (!k) return error;
-      if (k->visible() == c.yes) return std::nullopt;
-      return yesNo(k->visible());
-    }
-    case K::Exists: {
-      eng::Clip* k = clip(error);
-      if (bool(k) == c.yes) return std::nullopt;
-      return k ? "@" + c.path + " there" : error;
-    }
-    case K::Prop: {
-      eng::Clip* k = clip(error);
-      if (!k) return error;
-      const eng::Prop p = c.name == "x"        ? eng::Prop::X
-                          : c.name == "y"      ? eng::Prop::Y
-                          : c.name == "scaleX" ? eng::Prop::ScaleX
-                          : c.name == "scaleY" ? eng::Prop::ScaleY
-                                               : eng::Prop::Alpha;
-      const double v = k->prop(p);
-      if (near(v, c.number)) return std::nullopt;
-      return c.name + " " + formatNumber(v);
-    }
-    case K::Field: {
-      eng::Controller* ctl = controller();
-      if (!ctl) return std::string("no controller");
-      auto v = ctl->field(c.name);
-      if (!v) return "no field " + c.name;
-      if (near(*v, c.number)) return std::nullopt;
-      return formatNumber(*v);
-    }
-    case K::Log:
-      if (firstOf(logs_, c.text)) return std::nullopt;
-      return listing(logs_, "no log lines", true);
-    case K::NoLog:
-      if (auto s = firstOf(logs_, c.text)) return "it at " + formatMs(s->t) + " ms";
-      return std::nullopt;
-    case K::Sound:
-      if (firstOf(sounds_, c.name)) return std::nullopt;
-      return listing(sounds_, "no sounds", false);
-    case K::NoSound:
-      if (auto s = firstOf(sounds_, c.name)) return "it at " + formatMs(s->t) + " ms";
-      return std::nullopt;
-    case K::Playing: {
-      eng::Controller* ctl = controller();
-      if (!ctl) return std::string("no controller");
-      auto v = ctl->channelPlaying(c.name);
-      if (!v) return "no channel " + c.name;
-      if (*v == c.yes) return std::nullopt;
-      return yesNo(*v);
-    }
-    case K::Volume: {
-      eng::Controller* ctl = controller();
-      if (!ctl) return std::string("no controller");
-      auto v = ctl->channelVolume(c.name);
-      if (!v) return "no channel " + c.name;
-      if (near(*v, c.number)) return std::nullopt;
-      return formatNumber(*v);
-    }
-    case K::Cursor: {
-      eng::Clip* k = find("dragMc", &error);
-      if (!k) return error;
-      if (k->currentFrame() == int(c.number)) return std::nullopt;
-      return "frame " + std::to_string(k->currentFrame());
-    }
-    case K::Pointer:
-      if (stage.systemPointerShown() == c.yes) return std::nullopt;
-      return std::string(stage.systemPointerShown() ? "shown" : "hidden");
-    case K::FrameRate:
-      if (near(rt_.frameRate(), c.number)) return std::nullopt;
-      return formatNumber(rt_.frameRate());
-    case K::Exited:
-      if (stage.exitRequested() == c.yes) return std::nullopt;
-      return yesNo(stage.exitRequested());
-    case K::Opened:
-      if (firstOf(opened_, c.text)) return std::nullopt;
-      return listing(opened_, "no addresses opened", true);
-  }
-  return std::nullopt;
 }
 
 }  // namespace app

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/GameProbe.h"
 #include "app/ReplayScript.h"
 #include "engine/core/Clock.h"
 #include "engine/display/Geometry.h"
@@ -19,7 +21,6 @@
 namespace eng {
 class Runtime;
 class Clip;
-class Controller;
 struct TraceEvent;
 }  // namespace eng
 
@@ -29,19 +30,19 @@ class Game;
 
 namespace app {
 
-// nullopt: it held (or it was done); otherwise what went wrong, for the player of the script.
-using Outcome = std::optional<std::string>;
-
 class Harness {
  public:
+  // Without a game, `field`, `playing` and `volume` see none.
   explicit Harness(eng::Runtime& rt);
-  // Fields and channels are read from the game's controller.
+  // Fields and channels are read from the game.
   Harness(eng::Runtime& rt, game::Game& game);
+  // Fields and channels are read from `probe`, which outlives the harness.
+  Harness(eng::Runtime& rt, const GameProbe& probe);
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  eng::Runtime& runtime() { return rt_; }
+  eng::Runtime& runtime() const { return rt_; }
   // Called after every frame tick during wait and waitFor (the window presents there).
   void onFrame(std::function<void()> f) { onFrame_ = std::move(f); }
 
@@ -87,32 +88,39 @@ class Harness {
   // The body of an `expect` line, as written in a script.
   Outcome expect(std::string_view condition) const;
 
-  // What has been seen since the start or the last clear.
+  // What has been seen since the start or the last clear, with the game time of each.
+  struct Sighting {
+    eng::Micros t;
+    std::string value;
+  };
+  struct Seen {
+    std::vector<Sighting> logs;    // log lines
+    std::vector<Sighting> sounds;  // sound operations that started a sound
+    std::vector<Sighting> opened;  // addresses handed to the system
+  };
+  const Seen& seen() const { return seen_; }
   std::vector<std::string> logLines() const;
 
   // The clip at `path`, or the message for a path that does not resolve.
   eng::Clip* find(std::string_view path, std::string* error = nullptr) const;
+  // The game's answers for fields and channels; null without a game.
+  const GameProbe* probe() const { return probe_; }
 
  private:
-  struct Seen {
-    eng::Micros t;
-    std::string value;
-  };
   static std::string bare(std::string_view path);
   void catchUp();
   Outcome button(const Target& t, bool down);
   Outcome pointAt(const Target& t, eng::Point& p) const;
   std::optional<eng::Point> hotSpotOffset() const;
-  eng::Controller* controller() const;
   void observe(const eng::TraceEvent& e);
-  Outcome check(const Condition& c) const;
 
   eng::Runtime& rt_;
-  game::Game* game_ = nullptr;
+  std::unique_ptr<GameProbe> ownProbe_;
+  const GameProbe* probe_ = nullptr;
   std::function<void()> onFrame_;
   int logSink_ = 0;
   int traceObserver_ = 0;
-  std::vector<Seen> logs_, sounds_, opened_;
+  Seen seen_;
 };
 
 }  // namespace app

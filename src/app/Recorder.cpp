@@ -1,23 +1,27 @@
 #include "app/Recorder.h"
 
 #include "app/Numbers.h"
+#include "app/ReplayScript.h"
 
 namespace app {
 
-Recorder::~Recorder() {
-  if (file_) std::fclose(file_);
-}
-
 bool Recorder::open(const std::string& path, uint64_t seed) {
-  file_ = std::fopen(path.c_str(), "w");
-  if (!file_) return false;
-  put("# Recorded play. Replay it with: unicorn-salon --replay FILE --seed " + std::to_string(seed) + "\n");
+  if (!file_.open(path)) return false;
+  file_.put("# Recorded play. Replay it with: unicorn-salon --replay FILE --seed " + std::to_string(seed) + "\n");
   return true;
 }
 
-std::string Recorder::lines(const eng::InputRecord& r, eng::Micros last) {
+std::string Recorder::waits(eng::Micros last, eng::Micros now) {
+  // A game left open in the background can go more than a day between two inputs.
+  const eng::Micros day = eng::msToMicros(kLongestWaitMs);
   std::string out;
-  if (r.time > last) out += "wait " + formatMs(r.time - last) + "\n";
+  for (; now - last > day; last += day) out += "wait " + formatMs(day) + "\n";
+  if (now > last) out += "wait " + formatMs(now - last) + "\n";
+  return out;
+}
+
+std::string Recorder::lines(const eng::InputRecord& r, eng::Micros last) {
+  std::string out = waits(last, r.time);
   const std::string at = formatExact(r.x) + " " + formatExact(r.y);
   using K = eng::InputRecord::Kind;
   switch (r.kind) {
@@ -32,21 +36,15 @@ std::string Recorder::lines(const eng::InputRecord& r, eng::Micros last) {
 }
 
 void Recorder::record(const eng::InputRecord& r) {
-  if (!file_) return;
-  put(lines(r, last_));
+  if (!file_.isOpen()) return;
+  file_.put(lines(r, last_));
   if (r.time > last_) last_ = r.time;
 }
 
 void Recorder::finish(eng::Micros now) {
-  if (!file_) return;
-  if (now > last_) put("wait " + formatMs(now - last_) + "\n");
+  if (!file_.isOpen()) return;
+  file_.put(waits(last_, now));
   last_ = now;
-  std::fflush(file_);
-}
-
-void Recorder::put(const std::string& s) {
-  std::fwrite(s.data(), 1, s.size(), file_);
-  std::fflush(file_);
 }
 
 }  // namespace app

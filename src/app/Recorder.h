@@ -2,9 +2,9 @@
 // `wait MS` for the exact game time between inputs, then the input itself.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "app/OutputFile.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Host.h"
 
@@ -13,7 +13,6 @@ namespace app {
 class Recorder {
  public:
   Recorder() = default;
-  ~Recorder();
   Recorder(const Recorder&) = delete;
   Recorder& operator=(const Recorder&) = delete;
 
@@ -22,13 +21,16 @@ class Recorder {
   void record(const eng::InputRecord& r);
   // The time after the last input, so a replay runs as long as the play did.
   void finish(eng::Micros now);
+  // Open, and every line so far was written.
+  bool ok() const { return file_.ok(); }
 
   // The script lines for one input after the previous one at `last` (exposed for tests).
   static std::string lines(const eng::InputRecord& r, eng::Micros last);
+  // `wait` lines for the game time from `last` to `now`, none longer than a script allows.
+  static std::string waits(eng::Micros last, eng::Micros now);
 
  private:
-  void put(const std::string& s);
-  std::FILE* file_ = nullptr;
+  OutputFile file_;
   eng::Micros last_ = 0;
 };
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cctype>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+#include <cstdio>
+#include <memory>
 
 #include "app/KeyNames.h"
 #include "app/Numbers.h"
@@ -17,183 +17,21 @@ std::string ScriptError::describe() const {
 
 namespace {
 
-struct Token {
-  std::string text;
-  bool quoted = false;
-};
-using Tokens = std::vector<Token>;
-
-// Splits a line into words and quoted texts; `#` outside quotes ends the line.
-bool tokenize(std::string_view line, Tokens& out, std::string& error) {
-  size_t i = 0;
-  while (i < line.size()) {
-    const char c = line[i];
-    if (c == ' ' || c == '\t' || c == '\r') {
-      ++i;
-      continue;
-    }
-    if (c == '#') break;
-    Token t;
-    if (c == '"') {
-      t.quoted = true;
-      ++i;
-      bool closed = false;
-      while (i < line.size()) {
-        const char q = line[i++];
-        if (q == '"') {
-          closed = true;
-          break;
-        }
-        if (q == '\\') {
-          if (i >= line.size() || (line[i] != '"' && line[i] != '\\')) {
-            error = "unknown escape in quoted text (only \\\" and \\\\)";
-            return false;
-          }
-          t.text += line[i++];
-          continue;
-        }
-        t.text += q;
-      }
-      if (!closed) {
-        error = "unterminated quoted text";
-        return false;
-      }
-      if (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#') {
-        error = "quoted text must be followed by a space";
-        return false;
-      }
-    } else {
-      while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' && line[i] != '#')
-        t.text += line[i++];
-    }
-    out.push_back(std::move(t));
-  }
-  return true;
-}
-
-std::string quoteText(std::string_view s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + '"';
-}
-
-
-// "@a.b" -> "a.b"; "@" is the root. Empty parts ("a..b") are malformed.
-std::optional<std::string> pathOf(const Token& t) {
-  if (t.quoted || t.text.empty() || t.text[0] != '@') return std::nullopt;
-  std::string p = t.text.substr(1);
-  if (!p.empty()) {
-    if (p.front() == '.' || p.back() == '.' || p.find("..") != std::string::npos) return std::nullopt;
-  }
-  return p;
-}
-
-std::optional<double> numberOf(const Token& t) {
-  if (t.quoted) return std::nullopt;
-  return parseNumber(t.text);
-}
-
-std::optional<bool> yesNo(const Token& t, std::string_view yes = "yes", std::string_view no = "no") {
-  if (t.quoted) return std::nullopt;
-  if (t.text == yes) return true;
-  if (t.text == no) return false;
-  return std::nullopt;
-}
 
 bool whole(double v) { return std::floor(v) == v; }
 
-// The conditions as data: the word, its kind and its arguments, one letter each:
-// P @path, W a word (or quoted), I a whole number, N a number, B yes|no, S shown|hidden,
-// Q quoted text, X a property name.
-struct CondSpec {
-  std::string_view word;
-  Condition::Kind kind;
-  std::string_view args;
-  std::string_view usage;
-};
+// "from 0 to 86400000, a day"
+std::string upToADay() { return "from 0 to " + formatNumber(kLongestWaitMs) + ", a day"; }
 
-constexpr std::array<CondSpec, 18> kConditions = {{
-    {"scene", Condition::Kind::Scene, "W", "scene LABEL"},
-    {"frame", Condition::Kind::Frame, "PI", "frame @path N"},
-    {"label", Condition::Kind::Label, "PW", "label @path NAME"},
-    {"visible", Condition::Kind::Visible, "PB", "visible @path yes|no"},
-    {"exists", Condition::Kind::Exists, "PB", "exists @path yes|no"},
-    {"prop", Condition::Kind::Prop, "PXN", "prop @path x|y|scaleX|scaleY|alpha VALUE"},
-    {"field", Condition::Kind::Field, "WN", "field NAME VALUE"},
-    {"log", Condition::Kind::Log, "Q", "log \"TEXT\""},
-    {"nolog", Condition::Kind::NoLog, "Q", "nolog \"TEXT\""},
-    {"sound", Condition::Kind::Sound, "W", "sound OP"},
-    {"nosound", Condition::Kind::NoSound, "W", "nosound OP"},
-    {"playing", Condition::Kind::Playing, "WB", "playing CHANNEL yes|no"},
-    {"volume", Condition::Kind::Volume, "WN", "volume CHANNEL VALUE"},
-    {"cursor", Condition::Kind::Cursor, "I", "cursor N"},
-    {"pointer", Condition::Kind::Pointer, "S", "pointer shown|hidden"},
-    {"framerate", Condition::Kind::FrameRate, "N", "framerate N"},
-    {"exited", Condition::Kind::Exited, "B", "exited yes|no"},
-    {"opened", Condition::Kind::Opened, "Q", "opened \"URL\""},
-}};
-
-constexpr std::array<std::string_view, 5> kProps = {"x", "y", "scaleX", "scaleY", "alpha"};
-
-std::string conditionFrom(const Tokens& t, size_t from, size_t to, Condition& c) {
-  if (from >= to) return "a condition is missing";
-  const Token& head = t[from];
-  const CondSpec* spec = nullptr;
-  for (auto& s : kConditions)
-    if (!head.quoted && s.word == head.text) spec = &s;
-  if (!spec) return "unknown condition \"" + head.text + "\"";
-  const std::string usage = "usage: " + std::string(spec->usage);
-  if (to - from - 1 != spec->args.size()) return usage;
-  c = Condition{};
-  c.kind = spec->kind;
-  for (size_t a = 0; a < spec->args.size(); ++a) {
-    const Token& tok = t[from + 1 + a];
-    switch (spec->args[a]) {
-      case 'P': {
-        auto p = pathOf(tok);
-        if (!p) return "bad path \"" + tok.text + "\" (" + usage + ")";
-        c.path = *p;
-        break;
-      }
-      case 'W':  // a quoted "" names the empty label
-        c.name = tok.text;
-        break;
-      case 'X': {
-        bool known = false;
-        for (auto p : kProps) known |= !tok.quoted && p == tok.text;
-        if (!known) return "unknown property \"" + tok.text + "\" (" + usage + ")";
-        c.name = tok.text;
-        break;
-      }
-      case 'I':
-      case 'N': {
-        auto v = numberOf(tok);
-        if (!v) return "\"" + tok.text + "\" is not a number (" + usage + ")";
-        if (spec->args[a] == 'I' && !whole(*v)) return "\"" + tok.text + "\" is not a whole number (" + usage + ")";
-        c.number = *v;
-        break;
-      }
-      case 'B':
-      case 'S': {
-        auto b = spec->args[a] == 'B' ? yesNo(tok) : yesNo(tok, "shown", "hidden");
-        if (!b) return "\"" + tok.text + "\" is not " + (spec->args[a] == 'B' ? "yes or no" : "shown or hidden") + " (" + usage + ")";
-        c.yes = *b;
-        break;
-      }
-      case 'Q':
-        if (!tok.quoted) return "the text must be in double quotes (" + usage + ")";
-        c.text = tok.text;
-        break;
-    }
-  }
-  return {};
+// A wait's or a waitfor's milliseconds: from 0 to a day.
+std::optional<double> waitMsOf(const Word& t) {
+  auto ms = numberOf(t);
+  if (!ms || *ms < 0 || *ms > kLongestWaitMs) return std::nullopt;
+  return ms;
 }
 
 // Parses a target at t[i..]; advances i. Returns false when there is none there.
-bool targetFrom(const Tokens& t, size_t& i, Target& out) {
+bool targetFrom(const Words& t, size_t& i, Target& out) {
   if (i >= t.size()) return false;
   if (auto p = pathOf(t[i])) {
     out = Target::clip(*p);
@@ -235,8 +73,8 @@ constexpr std::array<OpSpec, 15> kOps = {{
 }};
 
 // Parses one command from its words; returns an error message or "".
-std::string commandFrom(const Tokens& t, Command& c) {
-  const Token& head = t[0];
+std::string commandFrom(const Words& t, Command& c) {
+  const Word& head = t[0];
   const OpSpec* spec = nullptr;
   for (auto& s : kOps)
     if (!head.quoted && s.word == head.text) spec = &s;
@@ -250,8 +88,8 @@ std::string commandFrom(const Tokens& t, Command& c) {
   };
   switch (c.op) {
     case Command::Op::Wait: {
-      std::optional<double> ms = t.size() > 1 ? numberOf(t[1]) : std::nullopt;
-      if (!ms || *ms < 0) return "usage: wait MS (milliseconds, 0 or more)";
+      std::optional<double> ms = t.size() > 1 ? waitMsOf(t[1]) : std::nullopt;
+      if (!ms) return "usage: wait MS (milliseconds " + upToADay() + ")";
       c.ms = *ms;
       i = 2;
       return rest("wait MS");
@@ -259,18 +97,18 @@ std::string commandFrom(const Tokens& t, Command& c) {
     case Command::Op::WaitFor: {
       if (t.size() < 2) return "usage: waitfor CONDITION [MS]";
       c.ms = kDefaultWaitForMs;
-      if (t.size() > 2) {
-        if (auto ms = numberOf(t.back())) {
-          Condition cond;
-          if (conditionFrom(t, 1, t.size() - 1, cond).empty()) {
-            if (*ms < 0) return "usage: waitfor CONDITION [MS] (MS 0 or more)";
-            c.cond = std::move(cond);
-            c.ms = *ms;
-            return {};
-          }
+      const WordSpan words(t);
+      if (t.size() > 2 && numberOf(t.back())) {
+        Condition cond;
+        if (readCondition(words.subspan(1, t.size() - 2), cond).empty()) {
+          auto ms = waitMsOf(t.back());
+          if (!ms) return "usage: waitfor CONDITION [MS] (MS " + upToADay() + ")";
+          c.cond = std::move(cond);
+          c.ms = *ms;
+          return {};
         }
       }
-      return conditionFrom(t, 1, t.size(), c.cond);
+      return readCondition(words.subspan(1), c.cond);
     }
     case Command::Op::Move:
     case Command::Op::Click:
@@ -291,7 +129,8 @@ std::string commandFrom(const Tokens& t, Command& c) {
     case Command::Op::Rub: {
       std::optional<std::string> p = t.size() > 1 ? pathOf(t[1]) : std::nullopt;
       std::optional<double> n = t.size() > 2 ? numberOf(t[2]) : std::nullopt;
-      if (!p || !n || *n < 1 || !whole(*n) || *n > 1e6) return "usage: rub @path N (N moves, 1 or more)";
+      if (!p || !n || *n < 1 || !whole(*n) || *n > kMostRubMoves)
+        return "usage: rub @path N (N moves, from 1 to " + std::to_string(kMostRubMoves) + ")";
       c.target = Target::clip(*p);
       c.count = int(*n);
       i = 3;
@@ -312,7 +151,7 @@ std::string commandFrom(const Tokens& t, Command& c) {
       return rest("shot FILE.png");
     case Command::Op::Expect:
       if (t.size() < 2) return "usage: expect CONDITION";
-      return conditionFrom(t, 1, t.size(), c.cond);
+      return readCondition(WordSpan(t).subspan(1), c.cond);
     case Command::Op::Deactivate:
     case Command::Op::Activate:
     case Command::Op::Clear:
@@ -322,40 +161,6 @@ std::string commandFrom(const Tokens& t, Command& c) {
 }
 
 }  // namespace
-
-std::string describe(const Condition& c) {
-  for (auto& s : kConditions) {
-    if (s.kind != c.kind) continue;
-    std::string out(s.word);
-    for (char a : s.args) {
-      out += ' ';
-      switch (a) {
-        case 'P': out += "@" + c.path; break;
-        case 'W': {
-          const bool plain = !c.name.empty() && c.name.find_first_of(" \t\"#") == std::string::npos;
-          out += plain ? c.name : quoteText(c.name);
-          break;
-        }
-        case 'X': out += c.name; break;
-        case 'I':
-        case 'N': out += formatNumber(c.number); break;
-        case 'B': out += c.yes ? "yes" : "no"; break;
-        case 'S': out += c.yes ? "shown" : "hidden"; break;
-        case 'Q': out += quoteText(c.text); break;
-      }
-    }
-    return out;
-  }
-  return "?";
-}
-
-ParsedCondition parseCondition(std::string_view body) {
-  ParsedCondition out;
-  Tokens t;
-  if (!tokenize(body, t, out.error)) return out;
-  out.error = conditionFrom(t, 0, t.size(), out.cond);
-  return out;
-}
 
 ParsedScript parseScript(std::string_view text) {
   ParsedScript out;
@@ -367,9 +172,9 @@ ParsedScript parseScript(std::string_view text) {
     const std::string_view l = text.substr(pos, end - pos);
     pos = end + 1;
     ++line;
-    Tokens t;
+    Words t;
     std::string error;
-    if (tokenize(l, t, error) && !t.empty()) {
+    if (splitWords(l, t, error) && !t.empty()) {
       Command c;
       c.line = line;
       error = commandFrom(t, c);
@@ -385,15 +190,24 @@ ParsedScript parseScript(std::string_view text) {
 }
 
 ParsedScript loadScript(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    ParsedScript out;
-    out.error = ScriptError{0, "cannot read the replay script " + path};
+  ParsedScript out;
+  auto refuse = [&](std::string message) {
+    out.error = ScriptError{0, std::move(message)};
     return out;
+  };
+  // Read in pieces up to the bound: a device or a pipe tells no size before it is read.
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(path.c_str(), "rb"), &std::fclose);
+  if (!in) return refuse("cannot read the replay script " + path);
+  std::string text;
+  char buf[1 << 16];
+  while (size_t n = std::fread(buf, 1, sizeof buf, in.get())) {
+    if (text.size() + n > kLargestScriptBytes)
+      return refuse("the replay script " + path + " is larger than " + std::to_string(kLargestScriptBytes >> 20) +
+                    " MiB");
+    text.append(buf, n);
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parseScript(ss.str());
+  if (std::ferror(in.get())) return refuse("cannot read the replay script " + path);  // a directory, say
+  return parseScript(text);
 }
 
 }  // namespace app

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/Observation.h"
+
 namespace app {
 
 // Where pointer input goes.
@@ -20,23 +22,6 @@ struct Target {
   static Target point(double x, double y) { return {Kind::Point, x, y, {}}; }
   static Target clip(std::string path) { return {Kind::Path, 0, 0, std::move(path)}; }
 };
-
-// The body of an `expect` (and of a `waitfor`).
-struct Condition {
-  enum class Kind {
-    Scene, Frame, Label, Visible, Exists, Prop, Field, Log, NoLog, Sound, NoSound,
-    Playing, Volume, Cursor, Pointer, FrameRate, Exited, Opened,
-  };
-  Kind kind = Kind::Scene;
-  std::string path;  // Frame, Label, Visible, Exists, Prop (dotted, without the '@')
-  std::string name;  // Scene label, Label name, Prop and Field name, Sound op, channel
-  std::string text;  // Log, NoLog, Opened
-  double number = 0; // Frame, Prop, Field, Volume, Cursor, FrameRate
-  bool yes = true;   // Visible, Exists, Playing, Exited; Pointer: shown
-};
-
-// The condition as a script writes it ("frame @horseMc 3"), for messages.
-std::string describe(const Condition& c);
 
 struct Command {
   enum class Op {
@@ -54,6 +39,12 @@ struct Command {
 };
 
 inline constexpr double kDefaultWaitForMs = 10000;
+// A wait or a waitfor limit is at most a day of game time.
+inline constexpr double kLongestWaitMs = 24 * 60 * 60 * 1000.0;
+// A rub is at most this many moves.
+inline constexpr int kMostRubMoves = 1000000;
+// A script file larger than this is refused before it is read.
+inline constexpr size_t kLargestScriptBytes = 16 << 20;
 
 struct ScriptError {
   int line = 0;  // 0: not about a line (the file itself)
@@ -73,13 +64,5 @@ struct ParsedScript {
 
 ParsedScript parseScript(std::string_view text);
 ParsedScript loadScript(const std::string& path);
-
-// One condition as written after `expect` (a line's words, without the command).
-struct ParsedCondition {
-  Condition cond;
-  std::string error;  // empty when it parsed
-  bool ok() const { return error.empty(); }
-};
-ParsedCondition parseCondition(std::string_view body);
 
 }  // namespace app

@@ -9,12 +9,10 @@ TraceWriter::TraceWriter(eng::Trace& trace, const eng::Clock& clock) : trace_(tr
 
 TraceWriter::~TraceWriter() {
   if (observer_) trace_.removeObserver(observer_);
-  if (file_) std::fclose(file_);
 }
 
 bool TraceWriter::open(const std::string& path) {
-  file_ = std::fopen(path.c_str(), "w");
-  if (!file_) return false;
+  if (!file_.open(path)) return false;
   observer_ = trace_.addObserver([this](const eng::TraceEvent& e) { write(e); });
   return true;
 }
@@ -25,11 +23,6 @@ std::string TraceWriter::line(const eng::TraceEvent& e, eng::Micros t) {
   return out + "}";
 }
 
-void TraceWriter::write(const eng::TraceEvent& e) {
-  const std::string l = line(e, clock_.now()) + "\n";
-  std::fwrite(l.data(), 1, l.size(), file_);
-  // Flushed at once, so a trace shows everything up to a crash.
-  std::fflush(file_);
-}
+void TraceWriter::write(const eng::TraceEvent& e) { file_.put(line(e, clock_.now()) + "\n"); }
 
 }  // namespace app

@@ -1,9 +1,9 @@
 // Writes the trace as JSON lines: {"t":<game ms>,"e":"<kind>",...}, one event a line.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "app/OutputFile.h"
 #include "engine/core/Clock.h"
 
 namespace eng {
@@ -23,6 +23,8 @@ class TraceWriter {
 
   // Opens the file; false when it cannot be written.
   bool open(const std::string& path);
+  // Open, and every event so far was written.
+  bool ok() const { return file_.ok(); }
   // One event as its JSON line, without the newline.
   static std::string line(const eng::TraceEvent& e, eng::Micros t);
 
@@ -32,7 +34,7 @@ class TraceWriter {
   eng::Trace& trace_;
   const eng::Clock& clock_;
   int observer_ = 0;
-  std::FILE* file_ = nullptr;
+  OutputFile file_;
 };
 
 }  // namespace app

@@ -128,6 +128,15 @@ int run(const app::Options& o) {
     traceExit();
   }
   window.reset();
+  // An output that stopped reaching its file is a failed run, whatever the play did.
+  if (!o.trace.empty() && !traceFile.ok()) {
+    std::cerr << "cannot write the trace " << o.trace << "\n";
+    code = app::kReplayMalformed;
+  }
+  if (!o.record.empty() && !recorder.ok()) {
+    std::cerr << "cannot write the recording " << o.record << "\n";
+    code = app::kReplayMalformed;
+  }
   return code;
 }
 

@@ -22,5 +22,7 @@ void Game::start() {
 }
 
 eng::Controller& Game::controller() { return impl_->main; }
+const Fields& Game::fields() const { return impl_->main.fields(); }
+const SoundCatalogue& Game::sounds() const { return impl_->main.sounds(); }
 
 }  // namespace game

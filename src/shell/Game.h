@@ -12,6 +12,9 @@ class Controller;
 
 namespace game {
 
+class Fields;
+class SoundCatalogue;
+
 struct Config {
   bool noAds = false;        // run as if the build setting noAds were true
   std::string ads = "none";  // which ad service: none | test
@@ -25,6 +28,9 @@ class Game {
   // Installs the main timeline and the controller; the logo starts playing.
   void start();
   eng::Controller& controller();
+  // The controller's named fields and its sound channels, as replays and tests read them.
+  const Fields& fields() const;
+  const SoundCatalogue& sounds() const;
 
  private:
   struct Impl;

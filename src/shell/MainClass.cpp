@@ -122,12 +122,6 @@ void MainClass::invoke(std::string_view op, eng::Clip& from) {
   caller_ = outer;
 }
 
-std::optional<double> MainClass::field(std::string_view name) const { return fields_.get(name); }
-
-std::optional<bool> MainClass::channelPlaying(std::string_view name) const { return sounds_.playing(name); }
-
-std::optional<double> MainClass::channelVolume(std::string_view name) const { return sounds_.volume(name); }
-
 eng::Clip* MainClass::find(std::string_view path) {
   eng::Clip* c = rt_.stage().find(path);
   if (!c) eng::logLine("Missing clip " + std::string(path));

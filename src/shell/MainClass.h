@@ -55,9 +55,6 @@ class MainClass : public eng::Controller {
 
   // eng::Controller
   void invoke(std::string_view op, eng::Clip& from) override;
-  std::optional<double> field(std::string_view name) const override;
-  std::optional<bool> channelPlaying(std::string_view name) const override;
-  std::optional<double> channelVolume(std::string_view name) const override;
 
   // --- what the scenes share
   eng::Runtime& rt() { return rt_; }

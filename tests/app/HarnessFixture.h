@@ -1,6 +1,6 @@
 // A small world for the harness and replay tests: a main timeline with two labelled frames
 // held on the first, a box, a panel with an inner clip, a hidden clip, a ten-frame animation
-// and a tool cursor with its hot spot; a controller with one field and one channel.
+// and a tool cursor with its hot spot; a game with one field and one channel.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -28,11 +28,11 @@ inline std::shared_ptr<eng::Symbol> boxSym(std::string name, double w, double h,
   return s;
 }
 
-class TestController : public eng::Controller {
+// The game's answers for `field`, `playing` and `volume`.
+class TestGame : public GameProbe {
  public:
   std::map<std::string, double, std::less<>> fields{{"count", 3}};
   std::map<std::string, std::pair<bool, double>, std::less<>> channels{{"bg1", {true, 0.4}}};
-  void invoke(std::string_view, eng::Clip&) override {}
   std::optional<double> field(std::string_view n) const override {
     auto it = fields.find(n);
     return it == fields.end() ? std::nullopt : std::optional<double>(it->second);
@@ -64,14 +64,13 @@ class HarnessWorld : public ::testing::Test {
     root->place("hidden", boxSym("Hidden", 20, 20, 0xff0000), eng::at(0, 0).hidden());
     root->place("anim", anim, eng::at(700, 500));
     root->place("dragMc", cursor, eng::at(0, 0));
-    rt.stage().setController(&ctl);
     rt.stage().setRoot(root);
   }
   eng::Clip& clip(std::string_view p) { return *rt.stage().find(p); }
 
   eng::Runtime rt;
-  TestController ctl;
-  Harness h{rt};
+  TestGame game;
+  Harness h{rt, game};
 };
 
 }  // namespace app

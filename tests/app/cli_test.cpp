@@ -74,6 +74,13 @@ TEST_F(CliTest, ExitCodesAndMessagesOfAReplay) {
       {"wait 10\njump 3\n", 2, "line 2: unknown command \"jump\""},
       {"expect exited yes\nwait ten\n", 2, "line 2: usage: wait MS"},  // malformed wins: nothing runs
       {"shot /nonexistent/dir/a.png\n", 2, "line 1: cannot write /nonexistent/dir/a.png"},
+      // Numbers beyond what they count are malformed, before anything runs.
+      {"wait 9223372036854000\n", 2, "line 1: usage: wait MS"},
+      {"wait 1e308\n", 2, "line 1: usage: wait MS"},
+      {"expect exited yes\nwait 1e12\n", 2, "line 2: usage: wait MS"},
+      {"waitfor exited yes 1e12\n", 2, "line 1: usage: waitfor CONDITION [MS]"},
+      {"expect frame @ 1e300\n", 2, "line 1: \"1e300\" is not a whole number"},
+      {"expect cursor 1e19\n", 2, "line 1: \"1e19\" is not a whole number"},
   };
   for (const Case& c : cases) {
     Outcome r = replay(c.script);
@@ -90,6 +97,8 @@ TEST_F(CliTest, BadCommandLines) {
   };
   const Case cases[] = {
       {"--headless --replay /nonexistent/x.replay", 2, "cannot read the replay script /nonexistent/x.replay"},
+      {"--headless --replay /tmp", 2, "cannot read the replay script /tmp"},
+      {"--headless --replay /dev/zero", 2, "the replay script /dev/zero is larger than 16 MiB"},
       {"--headless", 2, "--headless needs --replay FILE"},
       {"--frobnicate", 2, "unknown option \"--frobnicate\""},
       {"--headless --replay", 2, "--replay needs a value"},
@@ -107,6 +116,22 @@ TEST_F(CliTest, BadCommandLines) {
   Outcome help = run("--help");
   EXPECT_EQ(help.code, 0);
   EXPECT_NE(help.out.find("--replay FILE"), std::string::npos);
+}
+
+TEST_F(CliTest, ATraceOrRecordingThatCannotBeWrittenToTheEndFailsTheRun) {
+  struct Case {
+    const char* args;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"--trace /dev/full", "cannot write the trace /dev/full"},
+      {"--trace /nonexistent/dir/t.trace", "cannot write the trace /nonexistent/dir/t.trace"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = replay("wait 100\nexpect exited no\n", c.args);
+    EXPECT_EQ(r.code, 2) << c.args;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.args << "\nstderr: " << r.err;
+  }
 }
 
 TEST_F(CliTest, TraceLinesAndShots) {

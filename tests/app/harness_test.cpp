@@ -91,7 +91,7 @@ TEST_F(HarnessTest, ChangesAreSeenAndClearForgets) {
   rt.stage().setSystemPointerShown(false);
   rt.stage().requestExit();
   rt.setFrameRate(0);
-  ctl.channels["bg1"] = {false, 0};
+  game.channels["bg1"] = {false, 0};
   for (const char* body : {"scene second", "visible @hidden yes", "prop @box alpha 0.25", "pointer hidden",
                            "exited yes", "framerate 0", "playing bg1 no", "volume bg1 0"})
     EXPECT_FALSE(h.expect(body)) << body << ": " << *h.expect(body);
@@ -113,7 +113,7 @@ TEST_F(HarnessTest, WaitAdvancesExactlyAndWaitforStopsAtTheFirstFrameThatHolds) 
   ASSERT_FALSE(h.waitFor("frame @anim 6"));
   EXPECT_EQ(rt.clock().now(), 166667);  // the fifth tick
 
-  rt.scheduler().after(250, [this] { ctl.fields["count"] = 9; });
+  rt.scheduler().after(250, [this] { game.fields["count"] = 9; });
   ASSERT_FALSE(h.waitFor("field count 9", 1000));
   EXPECT_EQ(rt.clock().now(), 433333);  // the first tick after 416.7 ms
 

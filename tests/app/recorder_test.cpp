@@ -26,6 +26,9 @@ TEST(Recorder, WritesEachInputAfterTheExactWait) {
       {{K::Key, 0, 0, eng::key::Back, 2000500}, 2000000, "wait 0.5\nkey 16777238\n"},
       {{K::Deactivate, 0, 0, 0, 5000000}, 5000000, "deactivate\n"},
       {{K::Activate, 0, 0, 0, 9000001}, 5000000, "wait 4000.001\nactivate\n"},
+      // Left in the background for more than a day: waits no longer than a script allows.
+      {{K::Activate, 0, 0, 0, 86400000000 + 1500}, 0, "wait 86400000\nwait 1.5\nactivate\n"},
+      {{K::Activate, 0, 0, 0, 3 * 86400000000}, 0, "wait 86400000\nwait 86400000\nwait 86400000\nactivate\n"},
   };
   for (const Case& c : cases) EXPECT_EQ(Recorder::lines(c.r, c.last), c.lines);
 }
@@ -71,6 +74,13 @@ TEST(Recorder, ARecordingReadsBackAsTheSameInputAtTheSameTimes) {
   EXPECT_EQ(i, std::size(play));
   EXPECT_EQ(t, 1500000);  // the play's whole length
   std::filesystem::remove(path);
+}
+
+TEST(Recorder, AFullDiskIsAFailedRecording) {
+  Recorder rec;
+  ASSERT_TRUE(rec.open("/dev/full", 1));
+  rec.record({K::Move, 1, 2, 0, 0});
+  EXPECT_FALSE(rec.ok());
 }
 
 }  // namespace

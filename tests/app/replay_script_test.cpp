@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/ReplayScript.h"
 
 namespace app {
 namespace {
 
 using Op = Command::Op;
-using K = Condition::Kind;
 
 Command one(std::string_view line) {
   ParsedScript p = parseScript(line);
@@ -85,46 +86,49 @@ TEST(ReplayScript, LinesCommentsAndBlanksKeepTheirNumbers) {
 TEST(ReplayScript, EveryConditionForm) {
   struct Case {
     const char* body;
-    K kind;
+    const char* word;
     const char* path;
     const char* name;
     const char* text;
+    const char* choice;
     double number;
-    bool yes;
   };
   const Case cases[] = {
-      {"scene level1", K::Scene, "", "level1", "", 0, true},
-      {"frame @horseMc.waterMc 200", K::Frame, "horseMc.waterMc", "", "", 200, true},
-      {"label @ selectPage", K::Label, "", "selectPage", "", 0, true},
-      {"label @a \"\"", K::Label, "a", "", "", 0, true},
-      {"visible @closeBtn no", K::Visible, "closeBtn", "", "", 0, false},
-      {"exists @mcExitAnim yes", K::Exists, "mcExitAnim", "", "", 0, true},
-      {"prop @ldM3 scaleX 0.5", K::Prop, "ldM3", "scaleX", "", 0.5, true},
-      {"prop @a alpha 1", K::Prop, "a", "alpha", "", 1, true},
-      {"field selectNo1 1", K::Field, "", "selectNo1", "", 1, true},
-      {"log \"Banner: \\\"not supported\\\" \\\\ ok\"", K::Log, "", "", "Banner: \"not supported\" \\ ok", 0, true},
-      {"nolog \"a # not a comment\"", K::NoLog, "", "", "a # not a comment", 0, true},
-      {"sound rollsound1", K::Sound, "", "rollsound1", "", 0, true},
-      {"nosound clicksound", K::NoSound, "", "clicksound", "", 0, true},
-      {"playing bg1soundChannel yes", K::Playing, "", "bg1soundChannel", "", 0, true},
-      {"volume bg2soundChannel 0.4", K::Volume, "", "bg2soundChannel", "", 0.4, true},
-      {"cursor 8", K::Cursor, "", "", "", 8, true},
-      {"pointer hidden", K::Pointer, "", "", "", 0, false},
-      {"pointer shown", K::Pointer, "", "", "", 0, true},
-      {"framerate 0", K::FrameRate, "", "", "", 0, true},
-      {"exited no", K::Exited, "", "", "", 0, false},
-      {"opened \"market://details?id=x\"", K::Opened, "", "", "market://details?id=x", 0, true},
+      {"scene level1", "scene", "", "level1", "", "", 0},
+      {"scene \"\"", "scene", "", "", "", "", 0},
+      {"frame @horseMc.waterMc 200", "frame", "horseMc.waterMc", "", "", "", 200},
+      {"label @ selectPage", "label", "", "selectPage", "", "", 0},
+      {"label @a \"\"", "label", "a", "", "", "", 0},
+      {"visible @closeBtn no", "visible", "closeBtn", "", "", "no", 0},
+      {"exists @mcExitAnim yes", "exists", "mcExitAnim", "", "", "yes", 0},
+      {"prop @ldM3 scaleX 0.5", "prop", "ldM3", "", "", "scaleX", 0.5},
+      {"prop @a alpha -1", "prop", "a", "", "", "alpha", -1},
+      {"field selectNo1 1", "field", "", "selectNo1", "", "", 1},
+      {"log \"Banner: \\\"not supported\\\" \\\\ ok\"", "log", "", "", "Banner: \"not supported\" \\ ok", "", 0},
+      {"nolog \"a # not a comment\"", "nolog", "", "", "a # not a comment", "", 0},
+      {"sound rollsound1", "sound", "", "rollsound1", "", "", 0},
+      {"nosound clicksound", "nosound", "", "clicksound", "", "", 0},
+      {"playing bg1soundChannel yes", "playing", "", "bg1soundChannel", "", "yes", 0},
+      {"volume bg2soundChannel 0.4", "volume", "", "bg2soundChannel", "", "", 0.4},
+      {"cursor 8", "cursor", "", "", "", "", 8},
+      {"cursor 2147483647", "cursor", "", "", "", "", 2147483647},
+      {"pointer hidden", "pointer", "", "", "", "hidden", 0},
+      {"pointer shown", "pointer", "", "", "", "shown", 0},
+      {"framerate 0", "framerate", "", "", "", "", 0},
+      {"exited no", "exited", "", "", "", "no", 0},
+      {"opened \"market://details?id=x\"", "opened", "", "", "market://details?id=x", "", 0},
   };
   for (const Case& c : cases) {
     Command cmd = one(std::string("expect ") + c.body);
     EXPECT_EQ(cmd.op, Op::Expect) << c.body;
     const Condition& k = cmd.cond;
-    EXPECT_EQ(k.kind, c.kind) << c.body;
+    ASSERT_TRUE(k.form) << c.body;
+    EXPECT_EQ(k.form->word, c.word) << c.body;
     EXPECT_EQ(k.path, c.path) << c.body;
     EXPECT_EQ(k.name, c.name) << c.body;
     EXPECT_EQ(k.text, c.text) << c.body;
+    EXPECT_EQ(k.choice, c.choice) << c.body;
     EXPECT_EQ(k.number, c.number) << c.body;
-    EXPECT_EQ(k.yes, c.yes) << c.body;
     // Written back the way a script writes it, and read again the same.
     ParsedCondition again = parseCondition(describe(k));
     ASSERT_TRUE(again.ok()) << describe(k) << ": " << again.error;
@@ -135,23 +139,25 @@ TEST(ReplayScript, EveryConditionForm) {
 TEST(ReplayScript, WaitforTakesATrailingLimitOnlyAfterAWholeCondition) {
   struct Case {
     const char* line;
-    K kind;
+    const char* word;
     double number;
     double ms;
   };
   const Case cases[] = {
-      {"waitfor scene level1", K::Scene, 0, kDefaultWaitForMs},
-      {"waitfor scene level1 3000", K::Scene, 0, 3000},
-      {"waitfor frame @a 5", K::Frame, 5, kDefaultWaitForMs},  // "frame @a" is not whole
-      {"waitfor frame @a 5 200", K::Frame, 5, 200},
-      {"waitfor cursor 3", K::Cursor, 3, kDefaultWaitForMs},
-      {"waitfor exited yes 0", K::Exited, 0, 0},
-      {"waitfor log \"x\" 10", K::Log, 0, 10},
+      {"waitfor scene level1", "scene", 0, kDefaultWaitForMs},
+      {"waitfor scene level1 3000", "scene", 0, 3000},
+      {"waitfor frame @a 5", "frame", 5, kDefaultWaitForMs},  // "frame @a" is not whole
+      {"waitfor frame @a 5 200", "frame", 5, 200},
+      {"waitfor cursor 3", "cursor", 3, kDefaultWaitForMs},
+      {"waitfor exited yes 0", "exited", 0, 0},
+      {"waitfor log \"x\" 10", "log", 0, 10},
+      {"waitfor scene level1 86400000", "scene", 0, 86400000},  // a day at most
   };
   for (const Case& c : cases) {
     Command cmd = one(c.line);
     EXPECT_EQ(cmd.op, Op::WaitFor) << c.line;
-    EXPECT_EQ(cmd.cond.kind, c.kind) << c.line;
+    ASSERT_TRUE(cmd.cond.form) << c.line;
+    EXPECT_EQ(cmd.cond.form->word, c.word) << c.line;
     EXPECT_EQ(cmd.cond.number, c.number) << c.line;
     EXPECT_EQ(cmd.ms, c.ms) << c.line;
   }
@@ -166,9 +172,24 @@ TEST(ReplayScript, MalformedLinesSayWhatAndWhere) {
   const Case cases[] = {
       {"jump 3", 1, "unknown command \"jump\""},
       {"wait 1\n\nWAIT 2", 3, "unknown command \"WAIT\""},
-      {"wait", 1, "usage: wait MS (milliseconds, 0 or more)"},
-      {"wait soon", 1, "usage: wait MS (milliseconds, 0 or more)"},
-      {"wait -1", 1, "usage: wait MS (milliseconds, 0 or more)"},
+      {"wait", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      {"wait soon", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      {"wait -1", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      // Numbers that do not fit what they count.
+      {"wait 9223372036854000", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      {"wait 1e308", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      {"wait 1e309", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      {"wait 1e12", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      {"wait 86400000.001", 1, "usage: wait MS (milliseconds from 0 to 86400000, a day)"},
+      {"expect frame @ 1e300", 1, "\"1e300\" is not a whole number from 0 to 2147483647 (usage: frame @path N)"},
+      {"expect frame @a -1", 1, "\"-1\" is not a whole number from 0 to 2147483647 (usage: frame @path N)"},
+      {"expect cursor 1e19", 1, "\"1e19\" is not a whole number from 0 to 2147483647 (usage: cursor N)"},
+      {"expect cursor 2147483648", 1, "\"2147483648\" is not a whole number from 0 to 2147483647 (usage: cursor N)"},
+      {"waitfor cursor 1e19", 1, "\"1e19\" is not a whole number from 0 to 2147483647 (usage: cursor N)"},
+      {"waitfor scene a 1e12", 1, "usage: waitfor CONDITION [MS] (MS from 0 to 86400000, a day)"},
+      {"waitfor frame @a 5 9223372036854000", 1, "usage: waitfor CONDITION [MS] (MS from 0 to 86400000, a day)"},
+      {"rub @a 1e7", 1, "usage: rub @path N (N moves, from 1 to 1000000)"},
+      {"key 99999999999", 1, "unknown key \"99999999999\" (back, menu, home, escape, space, a letter or a code)"},
       {"wait 10 20", 1, "unexpected \"20\" after wait MS"},
       {"move", 1, "usage: move X Y | move @path"},
       {"move 10", 1, "usage: move X Y | move @path"},
@@ -179,9 +200,9 @@ TEST(ReplayScript, MalformedLinesSayWhatAndWhere) {
       {"press x", 1, "usage: press [X Y | @path]"},
       {"click", 1, "usage: click X Y | click @path"},
       {"hot 1 2", 1, "usage: hot @path"},
-      {"rub @a", 1, "usage: rub @path N (N moves, 1 or more)"},
-      {"rub @a 0", 1, "usage: rub @path N (N moves, 1 or more)"},
-      {"rub @a 2.5", 1, "usage: rub @path N (N moves, 1 or more)"},
+      {"rub @a", 1, "usage: rub @path N (N moves, from 1 to 1000000)"},
+      {"rub @a 0", 1, "usage: rub @path N (N moves, from 1 to 1000000)"},
+      {"rub @a 2.5", 1, "usage: rub @path N (N moves, from 1 to 1000000)"},
       {"key", 1, "usage: key back|menu|home|escape|space|LETTER|CODE"},
       {"key enter", 1, "unknown key \"enter\" (back, menu, home, escape, space, a letter or a code)"},
       {"key -3", 1, "unknown key \"-3\" (back, menu, home, escape, space, a letter or a code)"},
@@ -195,10 +216,10 @@ TEST(ReplayScript, MalformedLinesSayWhatAndWhere) {
       {"expect scene", 1, "usage: scene LABEL"},
       {"expect frame @a", 1, "usage: frame @path N"},
       {"expect frame a 3", 1, "bad path \"a\" (usage: frame @path N)"},
-      {"expect frame @a three", 1, "\"three\" is not a number (usage: frame @path N)"},
-      {"expect frame @a 2.5", 1, "\"2.5\" is not a whole number (usage: frame @path N)"},
+      {"expect frame @a three", 1, "\"three\" is not a whole number from 0 to 2147483647 (usage: frame @path N)"},
+      {"expect frame @a 2.5", 1, "\"2.5\" is not a whole number from 0 to 2147483647 (usage: frame @path N)"},
       {"expect visible @a maybe", 1, "\"maybe\" is not yes or no (usage: visible @path yes|no)"},
-      {"expect prop @a rotation 3", 1, "unknown property \"rotation\" (usage: prop @path x|y|scaleX|scaleY|alpha VALUE)"},
+      {"expect prop @a rotation 3", 1, "\"rotation\" is not x, y, scaleX, scaleY or alpha (usage: prop @path x|y|scaleX|scaleY|alpha VALUE)"},
       {"expect log hello", 1, "the text must be in double quotes (usage: log \"TEXT\")"},
       {"expect log \"hello", 1, "unterminated quoted text"},
       {"expect log \"a\\nb\"", 1, "unknown escape in quoted text (only \\\" and \\\\)"},
@@ -207,7 +228,7 @@ TEST(ReplayScript, MalformedLinesSayWhatAndWhere) {
       {"expect exited", 1, "usage: exited yes|no"},
       {"expect opened \"a\" \"b\"", 1, "usage: opened \"URL\""},
       {"waitfor", 1, "usage: waitfor CONDITION [MS]"},
-      {"waitfor scene a -5", 1, "usage: waitfor CONDITION [MS] (MS 0 or more)"},
+      {"waitfor scene a -5", 1, "usage: waitfor CONDITION [MS] (MS from 0 to 86400000, a day)"},
       {"waitfor soon 100", 1, "unknown condition \"soon\""},
   };
   for (const Case& c : cases) {
@@ -223,11 +244,88 @@ TEST(ReplayScript, MalformedLinesSayWhatAndWhere) {
   }
 }
 
-TEST(ReplayScript, MissingFileIsAnError) {
-  ParsedScript p = loadScript("/nonexistent/dir/x.replay");
-  ASSERT_FALSE(p.ok());
-  EXPECT_EQ(p.error->line, 0);
-  EXPECT_EQ(p.error->describe(), "cannot read the replay script /nonexistent/dir/x.replay");
+TEST(ReplayScript, FilesThatCannotBeReadWholeAreRefused) {
+  const std::string dir = std::filesystem::temp_directory_path().string();
+  struct Case {
+    std::string path;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"/nonexistent/dir/x.replay", "cannot read the replay script /nonexistent/dir/x.replay"},
+      {dir, "cannot read the replay script " + dir},
+      // Endless: refused at the bound instead of read until memory runs out.
+      {"/dev/zero", "the replay script /dev/zero is larger than 16 MiB"},
+  };
+  for (const Case& c : cases) {
+    ParsedScript p = loadScript(c.path);
+    ASSERT_FALSE(p.ok()) << c.path;
+    EXPECT_EQ(p.error->line, 0) << c.path;
+    EXPECT_EQ(p.error->describe(), c.message);
+  }
+}
+
+// Forms that share their first word, as the ad and feed forms do.
+Outcome holds(const Condition&, const Harness&) { return std::nullopt; }
+constexpr Observation kAlternatives[] = {
+    {"opened", "\"URL\"", holds},
+    {"opened", "none", holds},
+    {"ad", "banner none|shown|hidden", holds},
+    {"ad", "requests N", holds},
+    {"ad", "child-directed", holds},
+};
+
+TEST(ReplayScript, FormsSharingAWordAreTriedInTurn) {
+  struct Case {
+    const char* body;
+    int row;             // the form read; -1: none
+    const char* result;  // the condition written back, or the error
+  };
+  const Case cases[] = {
+      {"opened none", 1, "opened none"},
+      {"opened \"none\"", 0, "opened \"none\""},
+      {"ad banner shown", 2, "ad banner shown"},
+      {"ad requests 3", 3, "ad requests 3"},
+      {"ad child-directed", 4, "ad child-directed"},
+      {"ad banner maybe", -1, "\"maybe\" is not none, shown or hidden (usage: ad banner none|shown|hidden)"},
+      {"ad requests 1e19", -1, "\"1e19\" is not a whole number from 0 to 2147483647 (usage: ad requests N)"},
+      {"ad", -1, "usage: ad banner none|shown|hidden | ad requests N | ad child-directed"},
+      {"ad \"banner\" shown", -1, "usage: ad banner none|shown|hidden | ad requests N | ad child-directed"},
+      {"opened maybe", -1, "usage: opened \"URL\" | opened none"},
+      {"closed none", -1, "unknown condition \"closed\""},
+  };
+  for (const Case& c : cases) {
+    Words words;
+    std::string error;
+    ASSERT_TRUE(splitWords(c.body, words, error)) << c.body;
+    Condition cond;
+    error = readCondition(words, cond, kAlternatives);
+    if (c.row < 0) {
+      EXPECT_EQ(error, c.result) << c.body;
+      continue;
+    }
+    ASSERT_EQ(error, "") << c.body;
+    EXPECT_EQ(cond.form, &kAlternatives[c.row]) << c.body;
+    EXPECT_EQ(describe(cond), c.result);
+  }
+}
+
+TEST(ReplayScript, RowsWhoseArgumentsCannotBeReadAreCaught) {
+  struct Case {
+    Observation row;
+    bool readable;
+  };
+  const Case cases[] = {
+      {{"prop", "@path x|y VALUE", holds}, true},
+      {{"ad", "banner none|shown", holds}, true},
+      {{"frame", "@path N N", holds}, false},      // one number slot
+      {{"within", "N VALUE", holds}, false},
+      {{"between", "@path @path", holds}, false},  // one path slot
+      {{"both", "yes|no on|off", holds}, false},   // one choice slot
+      {{"gap", "@path  N", holds}, false},
+      {{"", "N", holds}, false},
+      {{"nocheck", "N", nullptr}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(wellFormed(c.row), c.readable) << c.row.word << " " << c.row.args;
 }
 
 }  // namespace

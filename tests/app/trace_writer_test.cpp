@@ -41,5 +41,17 @@ TEST(TraceWriter, OneJsonObjectALineWithTheGameTime) {
   EXPECT_FALSE(TraceWriter(trace, clock).open("/nonexistent/dir/t.trace"));
 }
 
+TEST(TraceWriter, AnEventThatDoesNotReachTheFileIsRemembered) {
+  eng::Trace trace;
+  eng::Clock clock;
+  TraceWriter w(trace, clock);
+  ASSERT_TRUE(w.open("/dev/full"));
+  EXPECT_TRUE(w.ok());  // nothing written yet
+  trace.scene("startPage");
+  EXPECT_FALSE(w.ok());
+  trace.exit();
+  EXPECT_FALSE(w.ok());
+}
+
 }  // namespace
 }  // namespace app

@@ -15,6 +15,8 @@ TEST_F(Audio, MusicPlaysAtPointFourAndRestartsOnEveryArrival) {
   toTitle();
   expectHolds("playing bgChannel yes");
   expectHolds("volume bgChannel 0.4");
+  EXPECT_EQ(h->expect("playing bgChanel no").value_or(""), "expected playing bgChanel no, saw no channel bgChanel");
+  EXPECT_EQ(h->expect("volume bgChanel 0").value_or(""), "expected volume bgChanel 0, saw no channel bgChanel");
   struct Case { const char* label; const char* track; };
   for (Case c : {Case{"selectPage", "bg1"}, Case{"level1", "bg2"}, Case{"level2", "bg2"}, Case{"finalPage", "bg1"},
                  Case{"selectPage", "bg1"}}) {

@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/audio/RecordingMixer.h"
 #include "engine/platform/UrlOpener.h"
+#include "shell/Fields.h"
 #include "shell/Game.h"
 #include "shell/MainClass.h"
 
@@ -29,6 +30,7 @@ struct GameFixture : ::testing::Test {
   void SetUp() override { start(); }
 
   MainClass& main() { return static_cast<MainClass&>(game->controller()); }
+  std::optional<double> field(std::string_view name) { return game->fields().get(name); }
   eng::Clip* clip(std::string_view path) { return rt.stage().find(path); }
   std::string_view scene() { return rt.stage().sceneLabel(); }
   eng::RecordingMixer& mixer() { return static_cast<eng::RecordingMixer&>(rt.mixer()); }

@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,11 +23,6 @@ class Controller {
   virtual ~Controller() = default;
   // Runs a public operation by name; `from` is the clip whose script asked.
   virtual void invoke(std::string_view op, Clip& from) = 0;
-  // A named numeric field of the controller, for tests and replays.
-  virtual std::optional<double> field(std::string_view name) const { (void)name; return std::nullopt; }
-  // A sound channel by name: whether its newest sound still sounds, and its own volume.
-  virtual std::optional<bool> channelPlaying(std::string_view name) const { (void)name; return std::nullopt; }
-  virtual std::optional<double> channelVolume(std::string_view name) const { (void)name; return std::nullopt; }
 };
 
 class Stage {

@@ -165,14 +165,16 @@ void SoundCatalogue::effectsToggle(const eng::Clip* target) {
   }
 }
 
-bool SoundCatalogue::playing(std::string_view name) const {
+std::optional<bool> SoundCatalogue::playing(std::string_view name) const {
   const Channel* c = channel(name);
-  return c && c->voice && rt_.mixer().playing(c->voice);
+  if (!c) return std::nullopt;
+  return c->voice && rt_.mixer().playing(c->voice);
 }
 
-double SoundCatalogue::volume(std::string_view name) const {
+std::optional<double> SoundCatalogue::volume(std::string_view name) const {
   const Channel* c = channel(name);
-  return c ? c->volume : 0;
+  if (!c) return std::nullopt;
+  return c->volume;
 }
 
 }  // namespace game

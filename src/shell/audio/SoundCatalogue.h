@@ -4,6 +4,7 @@
 // stops only the newest. The toggles' frames are the only sound settings.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,9 @@ class SoundCatalogue {
   void musicToggle(const eng::Clip* target);    // `music`
   void effectsToggle(const eng::Clip* target);  // `musicFun1`
 
-  bool playing(std::string_view channel) const;
-  double volume(std::string_view channel) const;
+  // Whether the channel's newest sound still sounds, and its own volume (none: no such channel).
+  std::optional<bool> playing(std::string_view channel) const;
+  std::optional<double> volume(std::string_view channel) const;
   // The operation names this catalogue answers, for the operation table.
   static std::vector<std::string> effectOps();
   static constexpr double kMusicVolume = 0.4;  // volumeAdjust

@@ -42,11 +42,11 @@ TEST_F(Chain, ArrivalResetsTheSceneAndBringsItsClipsInInOrder) {
   EXPECT_DOUBLE_EQ(at("horseMc").x(), -500);
   EXPECT_DOUBLE_EQ(at("loaderClip").x(), -500);
   for (const char* f : {"count", "count1", "starthit1", "drawing1", "hairselect3", "tailselect2"})
-    EXPECT_EQ(main().field(f), 0) << f;
-  EXPECT_EQ(main().field("modelX1"), 365);
-  EXPECT_EQ(main().field("modelY1"), 282);
-  EXPECT_EQ(main().field("modelsX1"), 1);
-  EXPECT_EQ(main().field("modelsY1"), 1);
+    EXPECT_EQ(field(f), 0) << f;
+  EXPECT_EQ(field("modelX1"), 365);
+  EXPECT_EQ(field("modelY1"), 282);
+  EXPECT_EQ(field("modelsX1"), 1);
+  EXPECT_EQ(field("modelsY1"), 1);
 
   clearSteps();
   h->wait(299);
@@ -213,8 +213,8 @@ TEST_F(Chain, TheClosingPanelFinishesTheActivity) {
   ASSERT_FALSE(h->click("finaltxtS.nextButW1"));
   expectHolds("sound rollsound");
   EXPECT_EQ(scene(), "selectPage");
-  EXPECT_EQ(main().field("selectNo1"), 1);
-  EXPECT_EQ(main().field("level1Played"), 0);
+  EXPECT_EQ(field("selectNo1"), 1);
+  EXPECT_EQ(field("level1Played"), 0);
 }
 
 }  // namespace

@@ -24,12 +24,12 @@ TEST_F(Release, OneMoveRevealsEveryHiddenGermUnderTheHotSpotAndEachCountsOnce) {
   EXPECT_TRUE(g[2]->visible());
   EXPECT_TRUE(rt.effects().running(*g[1], eng::Effect::Fade));
   h->wait(299);
-  EXPECT_EQ(main().field("count"), 0);
+  EXPECT_EQ(field("count"), 0);
   h->wait(1);
-  EXPECT_EQ(main().field("count"), 2);
+  EXPECT_EQ(field("count"), 2);
   h->rub("horseMc.horseMc1.germsMc1", 6);  // shown germs never count again
   h->wait(400);
-  EXPECT_EQ(main().field("count"), 2);
+  EXPECT_EQ(field("count"), 2);
   EXPECT_EQ(cursorFrame(), 2);
 }
 
@@ -38,7 +38,7 @@ TEST_F(Release, TheSixthRevealedGermPutsTheFinderAway) {
   pickUp(1, "toolsMc1");
   h->release();
   for (int i = 0; i < 5; ++i) run("funAA5");
-  EXPECT_EQ(main().field("count"), 5);
+  EXPECT_EQ(field("count"), 5);
   EXPECT_EQ(cursorFrame(), 2) << "the first five only count";
   h->clear();
   run("funAA5");

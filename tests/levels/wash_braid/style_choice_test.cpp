@@ -14,7 +14,7 @@ struct StyleChoiceTest : WashFixture {
   static constexpr Page kTail{"selectPanel.hairMs", "selectPanel.nextbutM1", "tailselect", "funAA74"};
 
   std::string option(const Page& p, int k) { return p.option + std::to_string(k); }
-  double flag(const Page& p, int k) { return main().field(p.flag + std::to_string(k)).value_or(-1); }
+  double flag(const Page& p, int k) { return field(p.flag + std::to_string(k)).value_or(-1); }
 
   // Choose 2, then 4, then confirm: the last choice counts; the next button shows once.
   void chooseTwiceAndConfirm(const Page& p) {

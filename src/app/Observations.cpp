@@ -1,0 +1,183 @@
+// Every `expect` form, one row each.
+#include <array>
+#include <cmath>
+
+#include "app/GameProbe.h"
+#include "app/Harness.h"
+#include "app/Numbers.h"
+#include "app/Observation.h"
+#include "engine/Runtime.h"
+#include "engine/core/Trace.h"
+
+namespace app {
+
+namespace {
+
+using H = const Harness&;
+using C = const Condition&;
+
+constexpr double kTolerance = 0.01;
+constexpr size_t kListedAtMost = 8;
+
+bool near(double a, double b) { return std::fabs(a - b) <= kTolerance + 1e-9; }
+std::string yesNo(bool v) { return v ? "yes" : "no"; }
+std::string labelText(std::string_view label) { return label.empty() ? "\"\"" : std::string(label); }
+
+// Runs `f` on the condition's clip, or says which part of its path did not resolve.
+template <class F>
+Outcome onClip(H h, std::string_view path, F f) {
+  std::string error;
+  eng::Clip* k = h.find(path, &error);
+  if (!k) return error;
+  return f(*k);
+}
+
+Outcome frameIs(H h, std::string_view path, double n) {
+  return onClip(h, path, [n](eng::Clip& k) -> Outcome {
+    if (k.currentFrame() == int(n)) return std::nullopt;
+    return "frame " + std::to_string(k.currentFrame());
+  });
+}
+
+// What a list of sightings looked like, for a failed `log`, `sound` or `opened`.
+std::string listing(const std::vector<Harness::Sighting>& seen, std::string_view none, bool quote) {
+  if (seen.empty()) return std::string(none) + " since the last clear";
+  std::string out = "only ";
+  const size_t from = seen.size() > kListedAtMost ? seen.size() - kListedAtMost : 0;
+  if (from) out += "..., ";
+  for (size_t i = from; i < seen.size(); ++i) {
+    if (i > from) out += ", ";
+    out += quote ? eng::Trace::quote(seen[i].value) : seen[i].value;
+  }
+  return out + " since the last clear";
+}
+
+const Harness::Sighting* firstOf(const std::vector<Harness::Sighting>& seen, std::string_view value) {
+  for (auto& s : seen)
+    if (s.value == value) return &s;
+  return nullptr;
+}
+
+Outcome sawNone(const std::vector<Harness::Sighting>& seen, std::string_view value) {
+  if (auto s = firstOf(seen, value)) return "it at " + formatMs(s->t) + " ms";
+  return std::nullopt;
+}
+
+// The game's own answers (fields, channels); a bare runtime has none.
+template <class F>
+Outcome onGame(H h, F f) {
+  if (!h.probe()) return std::string("no game");
+  return f(*h.probe());
+}
+
+eng::Prop propNamed(std::string_view n) {
+  return n == "x" ? eng::Prop::X : n == "y" ? eng::Prop::Y : n == "scaleX" ? eng::Prop::ScaleX
+       : n == "scaleY" ? eng::Prop::ScaleY : eng::Prop::Alpha;
+}
+
+// A row: the condition's word; its arguments as the usage text writes them (@path, N for a
+// whole number, VALUE for a measure, "TEXT" quoted, a|b a choice, a lower-case word that must
+// stand there, any other upper-case name a word); and its check, which returns nullopt when
+// the condition holds and otherwise what it saw, finishing "expected CONDITION, saw ...".
+// Rows may share their word: the first whose arguments read is taken (`opened none` beside
+// `opened "URL"`; `ad banner shown|hidden` beside `ad requests N`). Adding a form is adding
+// its row here (and its line in docs/replay.md).
+constexpr std::array kRows = {
+    Observation{"scene", "LABEL", [](C c, H h) -> Outcome {
+      const std::string_view label = h.runtime().stage().sceneLabel();
+      if (label == c.name) return std::nullopt;
+      return "scene " + labelText(label);
+    }},
+    Observation{"frame", "@path N", [](C c, H h) { return frameIs(h, c.path, c.number); }},
+    Observation{"label", "@path NAME", [](C c, H h) {
+      return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
+        if (k.currentLabel() == c.name) return std::nullopt;
+        return "label " + labelText(k.currentLabel());
+      });
+    }},
+    Observation{"visible", "@path yes|no", [](C c, H h) {
+      return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
+        if (k.visible() == (c.choice == "yes")) return std::nullopt;
+        return yesNo(k.visible());
+      });
+    }},
+    Observation{"exists", "@path yes|no", [](C c, H h) -> Outcome {
+      std::string error;
+      const bool there = h.find(c.path, &error);
+      if (there == (c.choice == "yes")) return std::nullopt;
+      return there ? "@" + c.path + " there" : error;
+    }},
+    Observation{"prop", "@path x|y|scaleX|scaleY|alpha VALUE", [](C c, H h) {
+      return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
+        const double v = k.prop(propNamed(c.choice));
+        if (near(v, c.number)) return std::nullopt;
+        return c.choice + " " + formatNumber(v);
+      });
+    }},
+    Observation{"field", "NAME VALUE", [](C c, H h) {
+      return onGame(h, [&](const GameProbe& g) -> Outcome {
+        auto v = g.field(c.name);
+        if (!v) return "no field " + c.name;
+        if (near(*v, c.number)) return std::nullopt;
+        return formatNumber(*v);
+      });
+    }},
+    Observation{"log", "\"TEXT\"", [](C c, H h) -> Outcome {
+      if (firstOf(h.seen().logs, c.text)) return std::nullopt;
+      return listing(h.seen().logs, "no log lines", true);
+    }},
+    Observation{"nolog", "\"TEXT\"", [](C c, H h) { return sawNone(h.seen().logs, c.text); }},
+    Observation{"sound", "OP", [](C c, H h) -> Outcome {
+      if (firstOf(h.seen().sounds, c.name)) return std::nullopt;
+      return listing(h.seen().sounds, "no sounds", false);
+    }},
+    Observation{"nosound", "OP", [](C c, H h) { return sawNone(h.seen().sounds, c.name); }},
+    Observation{"playing", "CHANNEL yes|no", [](C c, H h) {
+      return onGame(h, [&](const GameProbe& g) -> Outcome {
+        auto v = g.channelPlaying(c.name);
+        if (!v) return "no channel " + c.name;
+        if (*v == (c.choice == "yes")) return std::nullopt;
+        return yesNo(*v);
+      });
+    }},
+    Observation{"volume", "CHANNEL VALUE", [](C c, H h) {
+      return onGame(h, [&](const GameProbe& g) -> Outcome {
+        auto v = g.channelVolume(c.name);
+        if (!v) return "no channel " + c.name;
+        if (near(*v, c.number)) return std::nullopt;
+        return formatNumber(*v);
+      });
+    }},
+    Observation{"cursor", "N", [](C c, H h) { return frameIs(h, "dragMc", c.number); }},
+    Observation{"pointer", "shown|hidden", [](C c, H h) -> Outcome {
+      const bool shown = h.runtime().stage().systemPointerShown();
+      if (shown == (c.choice == "shown")) return std::nullopt;
+      return std::string(shown ? "shown" : "hidden");
+    }},
+    Observation{"framerate", "VALUE", [](C c, H h) -> Outcome {
+      if (near(h.runtime().frameRate(), c.number)) return std::nullopt;
+      return formatNumber(h.runtime().frameRate());
+    }},
+    Observation{"exited", "yes|no", [](C c, H h) -> Outcome {
+      const bool exited = h.runtime().stage().exitRequested();
+      if (exited == (c.choice == "yes")) return std::nullopt;
+      return yesNo(exited);
+    }},
+    Observation{"opened", "\"URL\"", [](C c, H h) -> Outcome {
+      if (firstOf(h.seen().opened, c.text)) return std::nullopt;
+      return listing(h.seen().opened, "no addresses opened", true);
+    }},
+};
+
+constexpr bool allWellFormed() {
+  for (const Observation& o : kRows)
+    if (!wellFormed(o)) return false;
+  return true;
+}
+static_assert(allWellFormed(), "an expect row's arguments cannot be read (see wellFormed)");
+
+}  // namespace
+
+std::span<const Observation> observations() { return kRows; }
+
+}  // namespace app
