@@ -22,6 +22,8 @@ std::string formatMs(eng::Micros t) {
 
 std::string formatNumber(double v) {
   if (!std::isfinite(v)) return std::isnan(v) ? "nan" : (v > 0 ? "inf" : "-inf");
+  // Beyond what four decimals show exactly: the shortest form that reads back ("1e+300").
+  if (std::fabs(v) >= 1e15) return formatExact(v);
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.4f", v);
   std::string s = buf;

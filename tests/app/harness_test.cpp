@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/Harness.h"
+#include "app/Numbers.h"
 #include "app/HarnessFixture.h"
 #include "app/TraceWriter.h"
 #include "engine/core/Log.h"
@@ -161,6 +162,20 @@ TEST_F(HarnessTest, ClickGoesToTheCentreOfTheTargetAndTheRuntimeCatchesUp) {
 
   EXPECT_EQ(h.click("@box.nothing").value_or(""), "no clip at @box.nothing (resolved up to @box)");
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(HarnessTest, PressAndReleaseElsewhereMoveThePointerThereOnceFirst) {
+  std::vector<std::string> seen;
+  for (auto type : {eng::PointerType::Move, eng::PointerType::Press, eng::PointerType::Release})
+    rt.stage().on(type, "seen", [&](const eng::PointerEvent& e) {
+      seen.push_back(std::string(eng::pointerTypeName(e.type)) + " " + formatNumber(e.stageX));
+    });
+  ASSERT_FALSE(h.press("@box"));        // from outside the stage: it moves there
+  ASSERT_FALSE(h.release("@box"));      // already there: no move
+  ASSERT_FALSE(h.release(20, 20));      // elsewhere: it moves there
+  ASSERT_FALSE(h.click("@panel.inner"));
+  EXPECT_EQ(seen, (std::vector<std::string>{"move 150", "press 150", "release 150", "move 20", "release 20",
+                                            "move 435", "press 435", "release 435"}));
 }
 
 TEST_F(HarnessTest, HotPutsTheCursorsHotSpotOnTheTarget) {
