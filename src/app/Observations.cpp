@@ -15,6 +15,7 @@ namespace {
 
 using H = const Harness&;
 using C = const Condition&;
+using Sightings = std::vector<Harness::Sighting>;
 
 constexpr double kTolerance = 0.01;
 constexpr size_t kListedAtMost = 8;
@@ -40,7 +41,7 @@ Outcome frameIs(H h, std::string_view path, double n) {
 }
 
 // What a list of sightings looked like, for a failed `log`, `sound` or `opened`.
-std::string listing(const std::vector<Harness::Sighting>& seen, std::string_view none, bool quote) {
+std::string listing(const Sightings& seen, std::string_view none, bool quote) {
   if (seen.empty()) return std::string(none) + " since the last clear";
   std::string out = "only ";
   const size_t from = seen.size() > kListedAtMost ? seen.size() - kListedAtMost : 0;
@@ -52,13 +53,18 @@ std::string listing(const std::vector<Harness::Sighting>& seen, std::string_view
   return out + " since the last clear";
 }
 
-const Harness::Sighting* firstOf(const std::vector<Harness::Sighting>& seen, std::string_view value) {
+const Harness::Sighting* firstOf(const Sightings& seen, std::string_view value) {
   for (auto& s : seen)
     if (s.value == value) return &s;
   return nullptr;
 }
 
-Outcome sawNone(const std::vector<Harness::Sighting>& seen, std::string_view value) {
+Outcome sawOne(const Sightings& seen, std::string_view value, std::string_view none, bool quote) {
+  if (firstOf(seen, value)) return std::nullopt;
+  return listing(seen, none, quote);
+}
+
+Outcome sawNone(const Sightings& seen, std::string_view value) {
   if (auto s = firstOf(seen, value)) return "it at " + formatMs(s->t) + " ms";
   return std::nullopt;
 }
@@ -70,18 +76,33 @@ Outcome onGame(H h, F f) {
   return f(*h.probe());
 }
 
+// A measure the game answers (none: `missing` and the name), compared within the tolerance.
+Outcome measureIs(std::optional<double> v, double want, std::string_view missing, std::string_view name) {
+  if (!v) return std::string(missing) + std::string(name);
+  if (near(*v, want)) return std::nullopt;
+  return formatNumber(*v);
+}
+
 eng::Prop propNamed(std::string_view n) {
   return n == "x" ? eng::Prop::X : n == "y" ? eng::Prop::Y : n == "scaleX" ? eng::Prop::ScaleX
        : n == "scaleY" ? eng::Prop::ScaleY : eng::Prop::Alpha;
 }
 
-// A row: the condition's word; its arguments as the usage text writes them (@path, N for a
-// whole number, VALUE for a measure, "TEXT" quoted, a|b a choice, a lower-case word that must
-// stand there, any other upper-case name a word); and its check, which returns nullopt when
-// the condition holds and otherwise what it saw, finishing "expected CONDITION, saw ...".
-// Rows may share their word: the first whose arguments read is taken (`opened none` beside
-// `opened "URL"`; `ad banner shown|hidden` beside `ad requests N`). Adding a form is adding
-// its row here (and its line in docs/replay.md).
+// One row per form:
+//
+//   Observation{WORD, ARGUMENTS, CHECK}
+//
+// WORD is the condition's first word. ARGUMENTS are written as the usage shows them, and
+// their shapes are what the reader takes: @path (Condition::path), N a whole number from 0
+// to 2147483647 and VALUE a measure (Condition::number), "TEXT" quoted text (::text), a|b
+// one of those words (::choice), a lower-case word that must stand there, and any other
+// upper-case name one word (::name); each slot at most once a row (checked when it builds).
+// CHECK returns nullopt when the condition holds, else what it saw, which ends the message
+// "expected CONDITION, saw ...". Rows may share their word: the first whose arguments read
+// is taken, so `opened none` can stand beside `opened "URL"` and `ad banner shown|hidden`
+// beside `ad requests N`. A check that needs the game's own state asks GameProbe
+// (app/GameProbe.h), which grows a question for it. Adding a form is its row here and its
+// line in docs/replay.md.
 constexpr std::array kRows = {
     Observation{"scene", "LABEL", [](C c, H h) -> Outcome {
       const std::string_view label = h.runtime().stage().sceneLabel();
@@ -115,22 +136,11 @@ constexpr std::array kRows = {
       });
     }},
     Observation{"field", "NAME VALUE", [](C c, H h) {
-      return onGame(h, [&](const GameProbe& g) -> Outcome {
-        auto v = g.field(c.name);
-        if (!v) return "no field " + c.name;
-        if (near(*v, c.number)) return std::nullopt;
-        return formatNumber(*v);
-      });
+      return onGame(h, [&](const GameProbe& g) { return measureIs(g.field(c.name), c.number, "no field ", c.name); });
     }},
-    Observation{"log", "\"TEXT\"", [](C c, H h) -> Outcome {
-      if (firstOf(h.seen().logs, c.text)) return std::nullopt;
-      return listing(h.seen().logs, "no log lines", true);
-    }},
+    Observation{"log", "\"TEXT\"", [](C c, H h) { return sawOne(h.seen().logs, c.text, "no log lines", true); }},
     Observation{"nolog", "\"TEXT\"", [](C c, H h) { return sawNone(h.seen().logs, c.text); }},
-    Observation{"sound", "OP", [](C c, H h) -> Outcome {
-      if (firstOf(h.seen().sounds, c.name)) return std::nullopt;
-      return listing(h.seen().sounds, "no sounds", false);
-    }},
+    Observation{"sound", "OP", [](C c, H h) { return sawOne(h.seen().sounds, c.name, "no sounds", false); }},
     Observation{"nosound", "OP", [](C c, H h) { return sawNone(h.seen().sounds, c.name); }},
     Observation{"playing", "CHANNEL yes|no", [](C c, H h) {
       return onGame(h, [&](const GameProbe& g) -> Outcome {
@@ -141,11 +151,8 @@ constexpr std::array kRows = {
       });
     }},
     Observation{"volume", "CHANNEL VALUE", [](C c, H h) {
-      return onGame(h, [&](const GameProbe& g) -> Outcome {
-        auto v = g.channelVolume(c.name);
-        if (!v) return "no channel " + c.name;
-        if (near(*v, c.number)) return std::nullopt;
-        return formatNumber(*v);
+      return onGame(h, [&](const GameProbe& g) {
+        return measureIs(g.channelVolume(c.name), c.number, "no channel ", c.name);
       });
     }},
     Observation{"cursor", "N", [](C c, H h) { return frameIs(h, "dragMc", c.number); }},
@@ -163,9 +170,8 @@ constexpr std::array kRows = {
       if (exited == (c.choice == "yes")) return std::nullopt;
       return yesNo(exited);
     }},
-    Observation{"opened", "\"URL\"", [](C c, H h) -> Outcome {
-      if (firstOf(h.seen().opened, c.text)) return std::nullopt;
-      return listing(h.seen().opened, "no addresses opened", true);
+    Observation{"opened", "\"URL\"", [](C c, H h) {
+      return sawOne(h.seen().opened, c.text, "no addresses opened", true);
     }},
 };
 
