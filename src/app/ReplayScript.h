@@ -44,7 +44,7 @@ inline constexpr double kLongestWaitMs = 24 * 60 * 60 * 1000.0;
 // A rub is at most this many moves.
 inline constexpr int kMostRubMoves = 1000000;
 // A script file larger than this is refused before it is read.
-inline constexpr size_t kLargestScriptBytes = 16 << 20;
+inline constexpr size_t kLargestScriptBytes = 8 << 20;
 
 struct ScriptError {
   int line = 0;  // 0: not about a line (the file itself)

@@ -98,7 +98,7 @@ TEST_F(CliTest, BadCommandLines) {
   const Case cases[] = {
       {"--headless --replay /nonexistent/x.replay", 2, "cannot read the replay script /nonexistent/x.replay"},
       {"--headless --replay /tmp", 2, "cannot read the replay script /tmp"},
-      {"--headless --replay /dev/zero", 2, "the replay script /dev/zero is larger than 16 MiB"},
+      {"--headless --replay /dev/zero", 2, "the replay script /dev/zero is larger than 8 MiB"},
       {"--headless", 2, "--headless needs --replay FILE"},
       {"--frobnicate", 2, "unknown option \"--frobnicate\""},
       {"--headless --replay", 2, "--replay needs a value"},

@@ -254,7 +254,7 @@ TEST(ReplayScript, FilesThatCannotBeReadWholeAreRefused) {
       {"/nonexistent/dir/x.replay", "cannot read the replay script /nonexistent/dir/x.replay"},
       {dir, "cannot read the replay script " + dir},
       // Endless: refused at the bound instead of read until memory runs out.
-      {"/dev/zero", "the replay script /dev/zero is larger than 16 MiB"},
+      {"/dev/zero", "the replay script /dev/zero is larger than 8 MiB"},
   };
   for (const Case& c : cases) {
     ParsedScript p = loadScript(c.path);
