@@ -1,7 +1,7 @@
 // The replay's operations in C++, for tests and for the replay runner: time, pointer and
 // key input, lifecycle, screenshots, dumps, and every `expect` as a check.
 //
-// Input is delivered at the current game time; after each event the scheduler runs what
+// Input is delivered at the current game time; after each operation the scheduler runs what
 // is due by then (no time passes). Paths are dotted instance names from the root, with or
 // without a leading '@'.
 #pragma once
