@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "art/Library.h"
 #include "art/sounds/SoundBank.h"
 
 namespace {
@@ -150,6 +151,22 @@ TEST_F(SoundBankTest, EveryBuildMakesTheSameSamples) {
   ASSERT_EQ(again.all().size(), lib->all().size());
   for (const auto& [name, s] : lib->all()) {
     auto other = again.find(name);
+    ASSERT_NE(other, nullptr) << name;
+    EXPECT_TRUE(other->samples == s->samples) << name;
+  }
+}
+
+TEST_F(SoundBankTest, ThreadsMakeTheSameSoundsFiledUnderTheirNamesAtOnce) {
+  eng::SoundLibrary threaded;
+  art::loadSounds(threaded);
+  ASSERT_EQ(threaded.all().size(), lib->all().size());  // every name filed before it is made
+  const eng::SoundPtr first = threaded.find("bg1");
+  art::loadSounds(threaded);  // a second call starts nothing new
+  EXPECT_EQ(threaded.find("bg1"), first);
+  threaded.waitAllReady();
+  EXPECT_TRUE(threaded.allReady());
+  for (const auto& [name, s] : lib->all()) {
+    auto other = threaded.find(name);
     ASSERT_NE(other, nullptr) << name;
     EXPECT_TRUE(other->samples == s->samples) << name;
   }

@@ -1,10 +1,11 @@
-// The game's sounds, synthesized at start-up and filed under their linkage names.
+// The game's sounds, synthesized by code and filed under their linkage names.
 #pragma once
 
 #include "engine/audio/Sound.h"
 
 namespace art {
 
+// Makes every sound on this thread, ready when it returns.
 void buildSoundBank(eng::SoundLibrary& lib);
 
 }  // namespace art

@@ -256,17 +256,22 @@ void echo(Track& t, double delay, float gain, int taps, float fall) {
   }
 }
 
-eng::SoundPtr toSound(std::string name, const Track& t, double peakDb) {
+std::vector<int16_t> toSamples(const Track& t, double peakDb) {
   float peak = 0;
   for (size_t i = 0; i < t.l.size(); ++i) peak = std::max({peak, std::abs(t.l[i]), std::abs(t.r[i])});
   const double gain = peak > 0 ? std::pow(10.0, peakDb / 20) * 32767.0 / peak : 0;
+  std::vector<int16_t> out(t.l.size() * 2);
+  for (size_t i = 0; i < t.l.size(); ++i) {
+    out[2 * i] = toPcm(t.l[i] * gain);
+    out[2 * i + 1] = toPcm(t.r[i] * gain);
+  }
+  return out;
+}
+
+eng::SoundPtr toSound(std::string name, const Track& t, double peakDb) {
   auto s = std::make_shared<eng::Sound>();
   s->name = std::move(name);
-  s->samples.resize(t.l.size() * 2);
-  for (size_t i = 0; i < t.l.size(); ++i) {
-    s->samples[2 * i] = toPcm(t.l[i] * gain);
-    s->samples[2 * i + 1] = toPcm(t.r[i] * gain);
-  }
+  s->samples = toSamples(t, peakDb);
   return s;
 }
 

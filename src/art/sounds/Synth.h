@@ -105,7 +105,8 @@ void closeLoop(Mono& x, int loopFrames);
 // alternating sides. Wraps on a looped track.
 void echo(Track& t, double delay, float gain, int taps, float fall);
 
-// Scales the track to a peak of `peakDb` dBFS and converts it to 16-bit stereo.
+// Scales the track to a peak of `peakDb` dBFS and converts it to interleaved 16-bit stereo.
+std::vector<int16_t> toSamples(const Track& t, double peakDb = -3);
 eng::SoundPtr toSound(std::string name, const Track& t, double peakDb = -3);
 
 }  // namespace art::snd

@@ -1,5 +1,6 @@
 // Where sounds are heard. A voice is one playing of a sound; `loops` counts the extra
 // repeats (0 plays once). Volumes are 0..1; the master volume scales every voice.
+// Starting a voice never allocates and never waits for a sound still being made.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +24,9 @@ class Mixer {
   virtual bool playing(VoiceId v) const = 0;
   virtual void setMasterVolume(double v) = 0;
   virtual double masterVolume() const = 0;
+  // Between frames, on the game's thread: readies sounds of `lib` made since the last call
+  // and starts the voices that were waiting for them.
+  virtual void update(const SoundLibrary& lib) { (void)lib; }
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 // A mixer that plays nothing and remembers everything, for tests and headless replays.
-// A voice sounds from its start for (loops + 1) times the sound's length of game time.
+// A voice sounds from its start for (loops + 1) times the sound's length of game time. A
+// sound still being made is waited for, so a replay never depends on the makers' timing.
 #pragma once
 
 #include <string>

@@ -125,6 +125,7 @@ void SdlHost::pump() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) handle(e);
   syncCursor();
+  rt_.mixer().update(rt_.sounds());
 }
 
 void SdlHost::handle(const SDL_Event& e) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <set>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/RecordingMixer.h"
 
@@ -52,6 +55,21 @@ TEST_F(RecordingMixerTest, AVoiceSoundsForItsRepeatsUnlessStopped) {
     EXPECT_EQ(mixer.playing(v), c.sounding);
     base += 100000;  // every case starts well after the last one
   }
+}
+
+// However late its maker is, a voice of a sound still being made lasts as the sound does.
+TEST_F(RecordingMixerTest, ASoundStillBeingMadeIsWaitedFor) {
+  auto s = Sound::pending("tune");
+  std::jthread maker([s] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    s->publish(std::vector<int16_t>(441 * 2 * 50));
+  });
+  at(100);
+  const VoiceId v = mixer.play(s, 1, 1);
+  EXPECT_TRUE(s->ready());
+  EXPECT_EQ(mixer.voices()[0].ends, msToMicros(100 + 1000));
+  at(1099);
+  EXPECT_TRUE(mixer.playing(v));
 }
 
 TEST_F(RecordingMixerTest, RecordsWhatWasPlayedAndWhen) {

@@ -10,6 +10,7 @@
 
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Log.h"
+#include "engine/display/alloc_count.h"
 
 namespace eng {
 namespace {
@@ -71,17 +72,63 @@ TEST_F(SdlMixerTest, AStaleIdNeverTouchesTheVoiceThatReusedItsChannel) {
   EXPECT_DOUBLE_EQ(mixer->volume(fresh), .75);
 }
 
-TEST_F(SdlMixerTest, OverlappingVoicesGrowTheChannelsAndStopAllEndsThem) {
+TEST_F(SdlMixerTest, WithEveryChannelBusyTheOldestOneShotGivesWay) {
   auto s = toneOf("long", 3000);
-  std::vector<VoiceId> voices;
-  for (int i = 0; i < 40; ++i) voices.push_back(mixer->play(s, 1000, 1));
-  EXPECT_GE(Mix_AllocateChannels(-1), 40);
-  std::set<VoiceId> ids(voices.begin(), voices.end());
-  EXPECT_EQ(ids.size(), voices.size());
-  for (VoiceId v : voices) EXPECT_TRUE(mixer->playing(v));
+  const VoiceId loop = mixer->play(s, 1000, 1);
+  std::vector<VoiceId> shots;
+  for (int i = 1; i < SdlMixer::kVoices; ++i) shots.push_back(mixer->play(s, 0, 1));
+  EXPECT_EQ(Mix_AllocateChannels(-1), SdlMixer::kVoices);  // the pool never grows
+  const VoiceId late = mixer->play(s, 0, .5);
+  EXPECT_TRUE(mixer->playing(loop));
+  EXPECT_FALSE(mixer->playing(shots[0]));
+  for (size_t i = 1; i < shots.size(); ++i) EXPECT_TRUE(mixer->playing(shots[i])) << i;
+  EXPECT_TRUE(mixer->playing(late));
+  EXPECT_DOUBLE_EQ(mixer->volume(late), .5);
+  mixer->stop(shots[0]);  // the stale id leaves the newer voice on its channel alone
+  EXPECT_TRUE(mixer->playing(late));
+  std::set<VoiceId> ids(shots.begin(), shots.end());
+  ids.insert({loop, late});
+  EXPECT_EQ(ids.size(), shots.size() + 2);
   mixer->stopAll();
-  for (VoiceId v : voices) EXPECT_FALSE(mixer->playing(v));
+  for (VoiceId v : ids) EXPECT_FALSE(mixer->playing(v));
   EXPECT_EQ(Mix_Playing(-1), 0);
+}
+
+TEST_F(SdlMixerTest, ASoundStillBeingMadeStartsItsLoopWhenReadyAndSkipsItsOneShots) {
+  auto tune = Sound::pending("tune");
+  auto other = Sound::pending("other");
+  SoundLibrary lib;
+  lib.add(tune);
+  lib.add(other);
+  const VoiceId loop = mixer->play(tune, 1000, .4);
+  const VoiceId shot = mixer->play(tune, 0, 1);
+  const VoiceId cancelled = mixer->play(other, 1000, 1);
+  mixer->stop(cancelled);
+  EXPECT_TRUE(mixer->playing(loop));  // it will sound: nothing stopped it
+  EXPECT_FALSE(mixer->playing(shot));
+  mixer->update(lib);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  tune->publish(toneOf("made", 3000)->samples);
+  other->publish(toneOf("made", 3000)->samples);
+  mixer->update(lib);
+  EXPECT_TRUE(mixer->playing(loop));
+  EXPECT_DOUBLE_EQ(mixer->volume(loop), .4);
+  EXPECT_FALSE(mixer->playing(cancelled));
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(SdlMixerTest, StartingAVoiceOfAReadiedSoundAllocatesNothing) {
+  SoundLibrary lib;
+  lib.add(toneOf("blip", 200));
+  lib.add(toneOf("loop", 2000));
+  mixer->update(lib);  // converts them, as the window does between frames
+  const uint64_t before = test::allocationCount();
+  for (int i = 0; i < 3 * SdlMixer::kVoices; ++i) {
+    const VoiceId v = mixer->play(lib.find(i % 4 ? "blip" : "loop"), i % 4 ? 0 : 1000, 1);
+    mixer->setVolume(v, .5);
+    if (i % 8 == 0) mixer->stop(v);
+  }
+  EXPECT_EQ(test::allocationCount() - before, 0u);
 }
 
 TEST_F(SdlMixerTest, MasterVolumeReachesTheMixer) {
