@@ -1,5 +1,6 @@
 // unicorn-salon: the game in its window, or a replay script headless or through the window.
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "app/TraceWriter.h"
+#include "art/Library.h"
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Log.h"
@@ -47,7 +49,7 @@ std::unique_ptr<eng::Mixer> mixerFor(const app::Options& o) {
   return nullptr;
 }
 
-int run(const app::Options& o) {
+int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   ScopedSink toStderr(eng::stderrSink());
 
   // A malformed script ends the run before anything opens.
@@ -61,6 +63,10 @@ int run(const app::Options& o) {
   }
 
   eng::Runtime rt(mixerFor(o));
+  // The sounds are made on threads of their own, and the art library on another, while
+  // the window opens; the game waits only for the library, and only once the window is up.
+  art::loadSounds(rt.sounds());
+  auto library = std::async(std::launch::async, [] { art::symbols(); });
   const uint64_t seed = seedFor(o);
   rt.stage().random().reseed(seed);
 
@@ -80,6 +86,7 @@ int run(const app::Options& o) {
     eng::SdlHost::Options wo;
     wo.width = o.width;
     wo.height = o.height;
+    wo.launched = launched;
     window = std::make_unique<eng::SdlHost>(rt, wo);
     if (!window->ok()) {
       std::cerr << "cannot open the window (replays can run with --headless)\n";
@@ -97,6 +104,7 @@ int run(const app::Options& o) {
     window->setInputObserver([&recorder](const eng::InputRecord& r) { recorder.record(r); });
   }
 
+  library.wait();
   game::Game g(rt, urls, game::Config{o.noAds, o.ads, o.feedHost});
   // Made before the game starts, so that `log` and `sound` see everything from the start.
   std::unique_ptr<app::Harness> harness;
@@ -143,6 +151,7 @@ int run(const app::Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto launched = std::chrono::steady_clock::now();
   const app::ParsedOptions parsed = app::parseOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.ok()) {
     std::cerr << "unicorn-salon: " << parsed.error << " (--help lists the options)\n";
@@ -161,5 +170,5 @@ int main(int argc, char** argv) {
     std::cerr << "--ads test is not available yet\n";
     return 2;
   }
-  return run(o);
+  return run(o, launched);
 }

@@ -5,15 +5,18 @@
 namespace eng {
 
 int Log::addSink(Sink sink) {
+  std::lock_guard hold(lock_);
   sinks_.emplace_back(next_, std::move(sink));
   return next_++;
 }
 
 void Log::removeSink(int handle) {
+  std::lock_guard hold(lock_);
   std::erase_if(sinks_, [handle](const auto& s) { return s.first == handle; });
 }
 
 void Log::write(std::string_view line) {
+  std::lock_guard hold(lock_);
   // A sink may add or remove sinks: walk a copy.
   auto sinks = sinks_;
   for (auto& [h, s] : sinks) s(line);

@@ -1,7 +1,10 @@
 // The diagnostic log. Lines go to every sink: stderr, the replay trace, test recorders.
+// The art and the sounds are made on threads of their own at start-up: a line written there
+// reaches the sinks one line at a time, as from the game's thread.
 #pragma once
 
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +24,7 @@ class Log {
   static Log& global();
 
  private:
+  std::recursive_mutex lock_;  // a sink may write or change the sinks
   std::vector<std::pair<int, Sink>> sinks_;
   int next_ = 1;
 };

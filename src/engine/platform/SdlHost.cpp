@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/SdlRenderer.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/SdlCompositor.h"
 
@@ -23,17 +25,9 @@ constexpr int kMaxWaitMs = 100;
 constexpr int kAppBackground = 1;
 constexpr int kAppForeground = 2;
 
-SDL_Renderer* createRenderer(SDL_Window* w, bool software) {
-  if (!software) {
-    if (auto* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
-    if (auto* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED)) return r;
-  }
-  return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-}
-
 }  // namespace
 
-SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt) {
+SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt), launched_(opt.launched) {
   // The device's Back key comes to the game instead of closing the activity.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   // A click that brings the window to the front is a click in the game too.
@@ -51,7 +45,7 @@ SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt) {
     logLine(std::string("No window: ") + SDL_GetError());
     return;
   }
-  renderer_ = createRenderer(window_, opt.software);
+  renderer_ = createWindowRenderer(window_, opt.software ? RendererChoice::Software : RendererChoice::Auto);
   if (!renderer_) {
     logLine(std::string("No renderer: ") + SDL_GetError());
     return;
@@ -252,7 +246,12 @@ void SdlHost::present() {
     buildDisplayList(stage.root(), list_);
   else
     list_.clear();
-  if (compositor_->draw(list_)) SDL_RenderPresent(renderer_);
+  if (!compositor_->draw(list_)) return;
+  SDL_RenderPresent(renderer_);
+  if (presented_) return;
+  presented_ = true;
+  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched_);
+  logLine("First frame on screen " + std::to_string(ms.count()) + " ms after launch");
 }
 
 int SdlHost::runRealTime() {

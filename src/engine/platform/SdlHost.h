@@ -4,6 +4,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -27,7 +28,9 @@ class SdlHost : public Host {
   struct Options {
     int width = 800, height = 600;  // window size in points
     std::string title = "Unicorn Salon";
-    bool software = false;  // skip the accelerated renderer
+    bool software = false;  // the software renderer even where a GPU is (see SdlRenderer.h)
+    // When the program started: the first frame on screen logs how long it took.
+    std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
   };
   explicit SdlHost(Runtime& rt) : SdlHost(rt, Options{}) {}
   SdlHost(Runtime& rt, Options opt);
@@ -80,6 +83,8 @@ class SdlHost : public Host {
   bool inputArrived_ = false;
   bool cursorShown_ = true;
   bool fingerDown_ = false;
+  bool presented_ = false;  // the first frame is on screen
+  std::chrono::steady_clock::time_point launched_;
   int64_t finger_ = 0;  // the touch that is the pointer while fingerDown_
   unsigned long mainThread_ = 0;
   // Set by the event watch, which may run on the system's thread: 1 background, 2 foreground.

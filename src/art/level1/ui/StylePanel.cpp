@@ -1,7 +1,11 @@
 // The style choice `selectPanel`: a card with the four mane styles (page 1) or the four
 // tail styles (page 2) on round portrait buttons, and the page's next button.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "art/level1/ui/Pieces.h"
 #include "art/level1/ui/UiKit.h"
@@ -116,8 +120,18 @@ eng::DrawingPtr pageBadge(bool tail) {
   return d;
 }
 
-eng::SymbolPtr pageArt(bool tail) {
-  auto s = eng::Symbol::make(tail ? "TailPage" : "ManePage");
+// A picture made the first time it is drawn, hit-tested or measured, and kept: the
+// portraits cut to discs are most of the library's build, and the title never shows them.
+std::function<eng::DrawingPtr(int)> whenFirstNeeded(int frames, std::function<eng::DrawingPtr(int frame)> make) {
+  auto kept = std::make_shared<std::vector<eng::DrawingPtr>>(size_t(frames));
+  return [kept, make = std::move(make)](int f) {
+    eng::DrawingPtr& d = (*kept)[size_t(std::clamp(f, 1, int(kept->size())) - 1)];
+    if (!d) d = make(f);
+    return d;
+  };
+}
+
+eng::DrawingPtr pagePicture(bool tail) {
   auto d = eng::Drawing::make();
   art::ui::card(*d, -kCardW / 2, -kCardH / 2, kCardW, kCardH, 44);
   const Pen p(*d);
@@ -128,7 +142,12 @@ eng::SymbolPtr pageArt(bool tail) {
   glossyHeart(p, -kCardW / 2 + 82, -kCardH / 2 + 34, 9, pal::maneA);
   glossyHeart(p, kCardW / 2 - 82, -kCardH / 2 + 34, 9, pal::maneB);
   d->add(*pageBadge(tail));
-  s->draw(d);
+  return d;
+}
+
+eng::SymbolPtr pageArt(bool tail) {
+  auto s = eng::Symbol::make(tail ? "TailPage" : "ManePage");
+  s->drawBy(whenFirstNeeded(1, [tail](int) { return pagePicture(tail); }));
   return s;
 }
 
@@ -144,7 +163,7 @@ eng::SymbolPtr styleButton(bool tail, int style) {
     for (bool t : {false, true})
       for (int n = 1; n <= uni::kStyles; ++n) {
         auto b = eng::Symbol::make(std::string(t ? "TailStyleButton" : "ManeStyleButton") + std::to_string(n), 2);
-        b->drawFrames({stylePicture(t, n, false), stylePicture(t, n, true)});
+        b->drawBy(whenFirstNeeded(2, [t, n](int f) { return stylePicture(t, n, f == 2); }));
         b->stopAt(1);
         b->pointer(true, false);
         v.push_back(b);
