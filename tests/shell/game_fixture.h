@@ -16,6 +16,9 @@
 namespace game::test {
 
 struct GameFixture : ::testing::Test {
+  // The recording mixer unless a fixture brings another (the window's, for one).
+  explicit GameFixture(std::unique_ptr<eng::Mixer> mixer = nullptr) : rt(std::move(mixer)) {}
+
   eng::Runtime rt;
   eng::UrlOpener urls{&rt.trace()};
   std::unique_ptr<Game> game;

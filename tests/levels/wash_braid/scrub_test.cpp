@@ -1,6 +1,9 @@
 #include <array>
+#include <memory>
 #include <utility>
 
+#include "engine/audio/SdlMixer.h"
+#include "engine/display/alloc_count.h"
 #include "wash_fixture.h"
 
 namespace game::test {
@@ -44,6 +47,8 @@ const ScrubCase kCases[] = {
 };
 
 struct Scrub : WashFixture {
+  explicit Scrub(std::unique_ptr<eng::Mixer> mixer = nullptr) : WashFixture(std::move(mixer)) {}
+
   eng::Clip& named(const char* name) {
     const std::string n = name;
     return n.rfind("ldM", 0) == 0 ? at("loaderClip." + n) : body(n);
@@ -136,6 +141,103 @@ TEST_F(Scrub, TheDustToolPlaysItsAnimationOnTheFirstCountedMove) {
   EXPECT_EQ(ani.currentFrame(), 2);
   EXPECT_TRUE(ani.isPlaying());
   EXPECT_EQ(body("dustM1").currentFrame(), 2);
+}
+
+// The rows as the player's game runs them: the window's mixer (on SDL's dummy audio
+// driver), every sound made, nobody observing the trace. Moves go straight to the stage.
+struct PlayerScrub : Scrub {
+  PlayerScrub() : Scrub(std::make_unique<eng::SdlMixer>()) {}
+
+  // Readies the sounds as the window does between frames, and lets go of the harness,
+  // whose records of sounds and steps are the test's, not the game's.
+  void quiet() {
+    rt.sounds().waitAllReady();
+    rt.mixer().update(rt.sounds());
+    h.reset();
+    rt.trace().removeObserver(observer);
+  }
+  void loud() {
+    h = std::make_unique<app::Harness>(rt, *game);
+    observeSteps();
+  }
+  // Where the pointer goes for rub move `i` over `target`, as the harness's rub moves it.
+  eng::Point rubPoint(const eng::Clip& target, int i) {
+    const eng::Rect box = target.stageBounds();
+    const eng::Clip& cursor = at("dragMc");
+    const eng::Point hot = at("dragMc.hitMc").stageBounds().centre();
+    const eng::Point origin = cursor.localToStage({0, 0});
+    const eng::Point c = box.centre();
+    const double s = i % 2 ? 1 : -1;
+    return {c.x + s * box.width() / 4 - (hot.x - origin.x), c.y + s * box.height() / 8 - (hot.y - origin.y)};
+  }
+  // Heap allocations of one pointer move.
+  uint64_t move(eng::Point p) {
+    const uint64_t before = eng::test::allocationCount();
+    rt.stage().pointerMove(p.x, p.y);
+    return eng::test::allocationCount() - before;
+  }
+};
+
+// Every drawing a move shows or hit-tests is made the first time: each row is rubbed once
+// to warm up, its clips sent back and the tool taken again, then rubbed again and counted.
+// The hook's own move (a step that puts the tool away) is the level's, not the scrub's.
+TEST_F(PlayerScrub, NoCountedMoveAllocatesUpToTheHook) {
+  toFirstTool();
+  for (const ScrubCase& c : kCases) {
+    SCOPED_TRACE("use " + std::to_string(c.use));
+    begin(c);
+    eng::Clip& target = body(c.target);
+    std::vector<std::pair<eng::Clip*, int>> start;  // the clips the row moves, where it starts them
+    eng::Clip* meter = nullptr;
+    for (const auto& [name, frame] : c.after) {
+      if (!name) continue;
+      start.emplace_back(&named(name), named(name).currentFrame());
+      if (std::string_view(name).starts_with("ldM")) meter = &named(name);
+    }
+    ASSERT_NE(meter, nullptr);
+    const int meterStart = meter->currentFrame();
+    int allocating = 0;
+    for (bool counting : {false, true}) {
+      if (counting) {
+        for (auto [clip, frame] : start) clip->gotoAndStop(frame);
+        begin(c);
+      }
+      quiet();
+      for (int i = 0; i + 1 < c.moves; ++i)
+        if (move(rubPoint(target, i)) != 0 && counting) ++allocating;
+      loud();
+    }
+    EXPECT_EQ(allocating, 0);
+    EXPECT_EQ(meter->currentFrame(), std::min(meterStart + c.moves - 1, 200));  // the moves counted
+  }
+}
+
+TEST_F(PlayerScrub, CarryingAToolAcrossTheStageAllocatesNothing) {
+  toFirstTool();
+  const ScrubCase& shower = kCases[2];
+  begin(shower);
+  // A sweep over the unicorn, the panels and the toolbox that keeps off the shower's target,
+  // so that every frame it meets was drawn in the first sweep.
+  const eng::Rect water = body(shower.target).stageBounds();
+  const eng::Rect hot = at("dragMc.hitMc").stageBounds();
+  const eng::Point now = rt.stage().pointer();
+  std::vector<eng::Point> sweep;
+  for (int row = 0; row < 6; ++row)
+    for (int col = 0; col <= 40; ++col) {
+      const eng::Point p{(row % 2 ? 40 - col : col) * 20.0, 50 + row * 100.0};
+      const eng::Rect moved{hot.x0 + p.x - now.x, hot.y0 + p.y - now.y, hot.x1 + p.x - now.x, hot.y1 + p.y - now.y};
+      if (!moved.overlaps(water)) sweep.push_back(p);
+    }
+  ASSERT_GT(sweep.size(), 150u);
+  quiet();
+  int allocating = 0;
+  for (bool counting : {false, true})
+    for (eng::Point p : sweep)
+      if (move(p) != 0 && counting) ++allocating;
+  loud();
+  EXPECT_EQ(allocating, 0);
+  EXPECT_EQ(cursorFrame(), shower.cursor);
+  EXPECT_EQ(body(shower.target).currentFrame(), 1);
 }
 
 }  // namespace

@@ -20,11 +20,16 @@ inline constexpr const char* kReadyStep[] = {
     "funAAs76", "funAAs77", "funAAs79", "funAAs82", "funAAs84", "funAAs85"};
 
 struct WashFixture : GameFixture {
+  explicit WashFixture(std::unique_ptr<eng::Mixer> mixer = nullptr) : GameFixture(std::move(mixer)) {}
+
   std::vector<std::string> steps;  // operations that acted, since the last clearSteps()
   int observer = 0;
 
   void SetUp() override {
     GameFixture::SetUp();
+    observeSteps();
+  }
+  void observeSteps() {
     observer = rt.trace().addObserver([this](const eng::TraceEvent& e) {
       if (e.kind != "step") return;
       for (const auto& [k, v] : e.fields)

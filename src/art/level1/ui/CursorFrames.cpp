@@ -106,15 +106,17 @@ eng::SymbolPtr combSparkles() {
 }
 
 // `dragani3`: the dust brush; played from frame 2 it swishes and puffs, back to rest on 1.
+// Brush and puffs are one drawing a frame, so the swish builds no clips while it plays.
 eng::SymbolPtr brushSwish() {
   static const eng::SymbolPtr s = [] {
     constexpr int kFrames = 10;
-    auto brushPic = eng::Drawing::make();
-    drawTool(heldPen(Pen(*brushPic), Tool::DustBrush, kHeld, kBrushDeg), Tool::DustBrush);
-    auto brush = still("DustBrushHeld", brushPic);
-
+    const auto brushAt = [](eng::Drawing& d, double swing) {
+      drawTool(heldPen(Pen(d).rotated(swing), Tool::DustBrush, kHeld, kBrushDeg), Tool::DustBrush);
+    };
     auto a = eng::Symbol::make("DustBrushSwish", kFrames);
-    std::vector<eng::DrawingPtr> puffs{nullptr};
+    auto rest = eng::Drawing::make();
+    brushAt(*rest, 0);
+    std::vector<eng::DrawingPtr> frames{rest};
     for (int f = 2; f <= kFrames; ++f) {
       const double t = double(f - 2) / (kFrames - 2);
       auto d = eng::Drawing::make();
@@ -127,12 +129,11 @@ eng::SymbolPtr brushSwish() {
                 {withAlpha(pal::inkSoft, fade * 0.6), 2});
       }
       twinkle(Pen(*d), -24 * t, -6 - 10 * t, 6 * (1 - t) + 2, withAlpha(pal::white, 1 - t));
-      puffs.push_back(d);
-      const double swing = 16 * std::sin(M_PI * 2 * (f - 1) / (kFrames - 1));
-      a->place("brush", brush, eng::at(0, 0).only(f).rot(swing));
+      d->ghost(false);
+      brushAt(*d, 16 * std::sin(M_PI * 2 * (f - 1) / (kFrames - 1)));
+      frames.push_back(d);
     }
-    a->place("brush", brush, eng::at(0, 0).only(1));
-    a->drawFrames(puffs);
+    a->drawFrames(frames);
     a->stopAt(1);
     a->pointer(false, false);
     return a;
