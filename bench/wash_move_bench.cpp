@@ -3,8 +3,13 @@
 // rule, moveFun1). Counts heap allocations per move and prints each time as a fraction of a
 // 30 fps frame. A baseline with no tool in hand shows what the dispatch costs without
 // moveFun1's work.
+//
+// The game runs as the player's does: the window's mixer (on SDL's dummy audio driver),
+// every sound made, nobody observing the trace. The replay row keeps the harness and the
+// recording mixer, whose records of every sound and step allocate by design.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,6 +17,7 @@
 #include "report.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
+#include "engine/audio/SdlMixer.h"
 #include "engine/platform/UrlOpener.h"
 #include "shell/Game.h"
 #include "shell/MainClass.h"
@@ -25,11 +31,12 @@ struct Level1 {
   game::Game game{rt, urls, {}};
   std::unique_ptr<app::Harness> h;
   bool ok = true;
+  bool asPlayed;
 
   game::MainClass& main() { return static_cast<game::MainClass&>(game.controller()); }
   eng::Clip* clip(const char* p) { return rt.stage().find(p); }
 
-  Level1() {
+  explicit Level1(bool played = true) : rt(played ? windowMixer() : nullptr), asPlayed(played) {
     game.start();
     h = std::make_unique<app::Harness>(rt, game);
     ok = !h->waitFor("scene startPage", 10000);
@@ -47,10 +54,21 @@ struct Level1 {
     ok = ok && !h->click("stepPanel.nextBut1");
     h->wait(1500);
   }
-  // The shower's first use in hand, the pointer parked where it misses everything.
+  static std::unique_ptr<eng::Mixer> windowMixer() {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    return std::make_unique<eng::SdlMixer>();
+  }
+  // The shower's first use in hand, the pointer parked where it misses everything. As
+  // played, the harness goes once it is there.
   bool showerInHand() {
     main().ops().run("funAA22");
     if (h->press("toolbox.toolsMc7") || h->release()) return false;
+    if (asPlayed) {
+      if (!static_cast<eng::SdlMixer&>(rt.mixer()).ok()) return false;
+      rt.sounds().waitAllReady();
+      rt.mixer().update(rt.sounds());
+      h.reset();
+    }
     return clip("dragMc") && clip("dragMc")->currentFrame() == 8 && clip("loaderClip.ldM3");
   }
   // Two pointer positions that put the hot spot inside the water clip's box.
@@ -73,7 +91,7 @@ struct Level1 {
   // The shower in hand over waterMc with two rub points in `p`; skips the benchmark if not.
   bool showerReady(benchmark::State& state, eng::Point (&p)[2]) {
     if (ok && showerInHand() && rubPoints(p)) return true;
-    state.SkipWithError("could not put the shower in hand over waterMc");
+    state.SkipWithError("could not put the shower in hand over waterMc with a working mixer");
     return false;
   }
 };
@@ -85,8 +103,8 @@ void rewind(eng::Clip& water, eng::Clip& meter) {
   meter.gotoAndStop(1);
 }
 
-void BM_ScrubMoveShowerOverWater(benchmark::State& state) {
-  Level1 w;
+void scrubShowerOverWater(benchmark::State& state, bool asPlayed) {
+  Level1 w(asPlayed);
   eng::Point p[2];
   if (!w.showerReady(state, p)) return;
   eng::Clip& water = *w.clip("horseMc.horseMc1.waterMc");
@@ -113,7 +131,12 @@ void BM_ScrubMoveShowerOverWater(benchmark::State& state) {
   state.counters["moves_that_allocate"] = double(allocatingMoves) / double(moves);
   state.counters["counted"] = double(counted) / double(moves);
 }
+void BM_ScrubMoveShowerOverWater(benchmark::State& state) { scrubShowerOverWater(state, true); }
 BENCHMARK(BM_ScrubMoveShowerOverWater)->Unit(benchmark::kMicrosecond);
+
+// The same moves in a headless replay: the harness records every sound the meter starts.
+void BM_ScrubMoveInAReplay(benchmark::State& state) { scrubShowerOverWater(state, false); }
+BENCHMARK(BM_ScrubMoveInAReplay)->Unit(benchmark::kMicrosecond);
 
 // The same moves with the meter's sound frames left out: what moveFun1 itself allocates.
 void BM_ScrubMoveBetweenMeterSounds(benchmark::State& state) {
