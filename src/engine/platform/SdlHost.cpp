@@ -58,6 +58,7 @@ SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt), launched_(opt.launched) {
 }
 
 SdlHost::~SdlHost() {
+  if (frameTimes_.count()) logLine(frameTimes_.summary());
   if (renderer_) SDL_DelEventWatch(&SdlHost::appEventWatch, this);
   compositor_.reset();  // its textures belong to the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -241,6 +242,7 @@ bool SdlHost::drawingAllowed() const { return ok() && active_ && rt_.frameRate()
 void SdlHost::present() {
   syncCursor();
   if (!drawingAllowed()) return;
+  const uint64_t start = SDL_GetPerformanceCounter();
   Stage& stage = rt_.stage();
   if (stage.hasRoot())
     buildDisplayList(stage.root(), list_);
@@ -248,6 +250,7 @@ void SdlHost::present() {
     list_.clear();
   if (!compositor_->draw(list_)) return;
   SDL_RenderPresent(renderer_);
+  frameTimes_.add(double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency()));
   if (presented_) return;
   presented_ = true;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched_);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/display/Geometry.h"
+#include "engine/platform/FrameTimes.h"
 #include "engine/platform/Host.h"
 #include "engine/render/DisplayList.h"
 
@@ -63,6 +64,7 @@ class SdlHost : public Host {
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return renderer_; }
   SdlCompositor& compositor() { return *compositor_; }
+  const FrameTimes& frameTimes() const { return frameTimes_; }
 
  private:
   static int appEventWatch(void* self, SDL_Event* e);
@@ -84,6 +86,7 @@ class SdlHost : public Host {
   bool cursorShown_ = true;
   bool fingerDown_ = false;
   bool presented_ = false;  // the first frame is on screen
+  FrameTimes frameTimes_;   // drawing and presenting, logged when the window closes
   std::chrono::steady_clock::time_point launched_;
   int64_t finger_ = 0;  // the touch that is the pointer while fingerDown_
   unsigned long mainThread_ = 0;
