@@ -10,6 +10,7 @@
 
 #include "alloc_counter.h"
 #include "report.h"
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/platform/UrlOpener.h"
@@ -30,6 +31,7 @@ struct Level1 {
   eng::Clip* clip(const char* p) { return rt.stage().find(p); }
 
   Level1() {
+    app::addActivities(game);
     game.start();
     h = std::make_unique<app::Harness>(rt, game);
     ok = !h->waitFor("scene startPage", 10000);
