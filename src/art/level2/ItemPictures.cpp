@@ -12,8 +12,16 @@ namespace art::level2 {
 namespace uni = art::unicorn;
 using uni::Deco;
 using uni::Pen;
+using eng::Point;
 
 namespace {
+
+// The round view of her head for the mane's pictures, in model units.
+constexpr eng::Point kHeadView{62, -252};
+constexpr double kHeadRadius = 104;
+// And of her chin and chest for the chest's, in the chest layer's units.
+constexpr eng::Point kChestView{10, -52};
+constexpr double kChestRadius = 92;
 
 // `src` scaled to fit the box and centred on the origin.
 eng::DrawingPtr fitted(const eng::Drawing& src, double size) {
@@ -74,13 +82,13 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
       uni::paintTailItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
       break;
     }
-    case Kind::Mane: {
+    case Kind::Mane: {  // on her head (see portrait), so the cheek's jewels sit beside the mane's
       const uni::StyleArt& st = uni::maneStyle(page.style);
-      p.drawing().add(*st.whole());
       uni::paintBodyItem(p.at(uni::anchor::cheek.x, uni::anchor::cheek.y), Deco::ManeBody, k);
       uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
       break;
     }
+    case Kind::Chest: uni::paintBodyItem(p, Deco::Chest, k); break;  // round her neck (see portrait)
     case Kind::Background:
       for (int part = 0; part < uni::kThemeParts; ++part) uni::paintThemePart(p, k, part);
       break;
@@ -88,14 +96,46 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
   }
 }
 
+// The round portrait of her that the mane's (style 1..4) and the chest's items are shown
+// on: made once for each, in the items' own units, and cut to its disc.
+struct Portrait {
+  eng::DrawingPtr art;
+  Point centre;
+  double radius;
+};
+
+const Portrait& portrait(const ItemPage& page) {
+  static Portrait kept[uni::kStyles + 1];
+  const bool chest = page.kind == Kind::Chest;
+  Portrait& pt = kept[chest ? 0 : page.style];
+  if (!pt.art) {
+    eng::Drawing raw;
+    const Pen her = chest ? Pen(raw).at(-uni::anchor::chest.x, -uni::anchor::chest.y) : Pen(raw);
+    uni::drawTorso(her);
+    uni::drawHead(her);
+    if (!chest) {
+      uni::drawHornInPlace(her);
+      raw.add(*uni::maneStyle(page.style).whole());
+    }
+    pt.centre = chest ? kChestView : kHeadView;
+    pt.radius = chest ? kChestRadius : kHeadRadius;
+    pt.art = level1::ui::clippedToDisc(raw, pt.centre, pt.radius);
+  }
+  return pt;
+}
+
 }  // namespace
 
 eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size) {
   eng::Drawing raw;
   paintItem(Pen(raw), page, k);
-  if (page.kind == Kind::Background) {
-    auto disc = level1::ui::clippedToDisc(raw, {400, 330}, 250);
-    return fitted(*disc, size);
+  if (page.kind == Kind::Background) return fitted(*level1::ui::clippedToDisc(raw, {400, 330}, 250), size);
+  if (page.kind == Kind::Chest || page.kind == Kind::Mane) {
+    const Portrait& pt = portrait(page);
+    eng::Drawing both;
+    both.add(*pt.art);
+    both.add(*level1::ui::clippedToDisc(raw, pt.centre, pt.radius));
+    return fitted(both, size * 1.12);
   }
   return fitted(raw, size);
 }
@@ -118,17 +158,7 @@ eng::DrawingPtr categoryPicture(Kind kind, double size) {
     case Kind::Tattoo: return itemPicture(itemPage(5), 1, size);
     case Kind::Guards: return itemPicture(itemPage(7), 1, size);
     case Kind::Tail: return itemPicture(itemPage(8), 7, size * 1.15);
-    case Kind::Mane: {  // her head in a flowered mane
-      eng::Drawing raw;
-      const Pen p(raw);
-      uni::drawTorso(p);
-      uni::drawHead(p);
-      uni::drawHornInPlace(p);
-      const uni::StyleArt& st = uni::maneStyle(1);
-      raw.add(*st.whole());
-      uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), 1, 2);
-      return fitted(*level1::ui::clippedToDisc(raw, {74, -250}, 100), size * 1.12);
-    }
+    case Kind::Mane: return itemPicture(itemPage(12), 2, size);  // her head in a flowered mane
     case Kind::Chest: return itemPicture(itemPage(6), 2, size * 1.1);
     case Kind::Background: return itemPicture(itemPage(16), 1, size);
   }
