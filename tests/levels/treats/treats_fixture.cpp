@@ -28,10 +28,11 @@ void TreatsFixture::cut(bool strokeMiss) {
       expectOk(h->waitFor("exists @dragarr2.arrowhit1 yes", 2000));
       expectOk(h->press());
       if (strokeMiss && i == 0) {
+        const int arrow = frameOf("dragarr2");
         expectOk(h->hot("dragarr2.arrowhit4"));
         expectOk(h->hot("dragarr2.arrowhit4"));
         expectOk(h->release());
-        EXPECT_EQ(frameOf("dragarr2"), 2) << "a stroke from the end alone cuts nothing";
+        EXPECT_EQ(frameOf("dragarr2"), arrow) << "a stroke from the end alone cuts nothing";
       }
       expectOk(h->hot("dragarr2.arrowhit1"));
       expectOk(h->hot("dragarr2.arrowhit4"));
