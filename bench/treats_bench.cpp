@@ -123,25 +123,19 @@ bool reach(Treating& t, int moment) {
   return t.ok;
 }
 
-void BM_SceneCairo(benchmark::State& state) {
+// One moment drawn again and again by cairo or by the window's compositor.
+void BM_Scene(benchmark::State& state, bool compositor) {
   Treating t;
-  if (t.ready(state) && reach(t, int(state.range(0))))
-    bench::timeCairoFrames(state, t.rt.stage().root());
-  else
-    state.SkipWithError("could not reach the moment");
-}
-
-void BM_SceneCompositor(benchmark::State& state) {
-  Treating t;
-  if (t.ready(state) && reach(t, int(state.range(0))))
+  if (!t.ready(state) || !reach(t, int(state.range(0)))) return state.SkipWithError("could not reach the moment");
+  if (compositor)
     bench::timeCompositorFrames(state, t.rt.stage().root());
   else
-    state.SkipWithError("could not reach the moment");
+    bench::timeCairoFrames(state, t.rt.stage().root());
 }
 
 #define MOMENTS ->Arg(kTrayUp)->Arg(kServed)->Arg(kCutOpens)->ArgNames({"moment"})
-BENCHMARK(BM_SceneCairo) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SceneCompositor) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Scene, Cairo, false) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Scene, Compositor, true) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
 #undef MOMENTS
 
 // The closing screen's photo of her: rendered at 1600x1200 and written as a PNG into a
