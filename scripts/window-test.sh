@@ -5,11 +5,14 @@
 set -euo pipefail
 exe=$(realpath "$1")
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+trap '[ -n "${KEEP_WINDOW_TEST:-}" ] || rm -rf "$dir"' EXIT
 
 cat >"$dir/window.replay" <<EOF2
 waitfor scene startPage
 wait 2000
+# In the background the timeline holds still, so the capture shows the frame that was shot.
+deactivate
+wait 100
 shot $dir/reference.png
 expect visible @playbut yes
 wait 3000
