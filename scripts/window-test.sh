@@ -5,6 +5,7 @@
 set -euo pipefail
 exe=$(realpath "$1")
 dir=$(mktemp -d)
+# KEEP_WINDOW_TEST=1 keeps the replay, the shot and the capture for a look.
 trap '[ -n "${KEEP_WINDOW_TEST:-}" ] || rm -rf "$dir"' EXIT
 
 cat >"$dir/window.replay" <<EOF2
