@@ -1,0 +1,102 @@
+#include "art/level2/ItemPictures.h"
+
+#include <algorithm>
+
+#include "art/level1/ui/UiKit.h"
+#include "art/unicorn/DecoItems.h"
+#include "art/unicorn/Parts.h"
+#include "art/unicorn/Styles.h"
+
+namespace art::level2 {
+
+namespace uni = art::unicorn;
+using uni::Deco;
+using uni::Pen;
+
+namespace {
+
+// `src` scaled to fit the box and centred on the origin.
+eng::DrawingPtr fitted(const eng::Drawing& src, double size) {
+  auto d = eng::Drawing::make();
+  const eng::Rect b = src.bounds();
+  if (b.empty()) return d;
+  const double s = size / std::max(b.width(), b.height());
+  d->add(src, -b.centre().x * s, -b.centre().y * s, s);
+  return d;
+}
+
+Deco decoOf(Kind k) {
+  switch (k) {
+    case Kind::Horn: return Deco::Horn;
+    case Kind::Wings: return Deco::Wings;
+    case Kind::Eyes: return Deco::Eyes;
+    case Kind::Hooves: return Deco::Hooves;
+    case Kind::Tattoo: return Deco::Tattoo;
+    case Kind::Chest: return Deco::Chest;
+    case Kind::Guards: return Deco::Guards;
+    default: return Deco::ManeBody;
+  }
+}
+
+// The item in its own units, with the bit of her that it needs around it.
+void paintItem(const Pen& p, const ItemPage& page, int k) {
+  switch (page.kind) {
+    case Kind::Eyes: {
+      uni::drawEye(p.at(-uni::anchor::eye.x, -uni::anchor::eye.y), false);
+      uni::paintBodyItem(p, Deco::Eyes, k);
+      break;
+    }
+    case Kind::Hooves:
+      uni::drawHoof(p.at(0, 12), false);
+      uni::paintBodyItem(p, Deco::Hooves, k);
+      break;
+    case Kind::Tail: {
+      const uni::StyleArt& st = uni::tailStyle(page.style);
+      p.drawing().add(*st.whole());
+      uni::paintTailItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
+      break;
+    }
+    case Kind::Mane: {
+      const uni::StyleArt& st = uni::maneStyle(page.style);
+      p.drawing().add(*st.whole());
+      uni::paintBodyItem(p.at(uni::anchor::neck.x, uni::anchor::neck.y), Deco::ManeBody, k);
+      uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
+      break;
+    }
+    case Kind::Background:
+      for (int part = 0; part < uni::kThemeParts; ++part) uni::paintThemePart(p, k, part);
+      break;
+    default: uni::paintBodyItem(p, decoOf(page.kind), k); break;
+  }
+}
+
+}  // namespace
+
+eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size) {
+  eng::Drawing raw;
+  paintItem(Pen(raw), page, k);
+  if (page.kind == Kind::Background) {
+    auto disc = level1::ui::clippedToDisc(raw, {400, 330}, 250);
+    return fitted(*disc, size);
+  }
+  return fitted(raw, size);
+}
+
+eng::DrawingPtr categoryPicture(Kind kind, double size) {
+  // Each category shows one of its nicest items.
+  switch (kind) {
+    case Kind::Horn: return itemPicture(itemPage(1), 1, size);
+    case Kind::Wings: return itemPicture(itemPage(2), 3, size);
+    case Kind::Eyes: return itemPicture(itemPage(3), 1, size);
+    case Kind::Hooves: return itemPicture(itemPage(4), 1, size);
+    case Kind::Tattoo: return itemPicture(itemPage(5), 1, size);
+    case Kind::Chest: return itemPicture(itemPage(6), 2, size);
+    case Kind::Guards: return itemPicture(itemPage(7), 1, size);
+    case Kind::Tail: return itemPicture(itemPage(8), 7, size);
+    case Kind::Mane: return itemPicture(itemPage(12), 2, size);
+    case Kind::Background: return itemPicture(itemPage(16), 1, size);
+  }
+  return eng::Drawing::make();
+}
+
+}  // namespace art::level2
