@@ -255,8 +255,8 @@ TEST(Level2Strips, EveryStopShowsWholeButtonsInTheWindow) {
       int inView = 0;
       for (int i = 1; i <= s.buttons; ++i) {
         const double y = stop + art::level2::buttonY(s, i);
-        const bool inside = y - r >= col::kWindowTop - 12 && y + r <= col::kWindowBottom + 12;
-        const bool hidden = y + r <= col::kWindowTop + 26 || y - r >= col::kWindowBottom - 26;
+        const bool inside = y - r >= col::kWindowTop - 2 && y + r <= col::kWindowBottom + 2;
+        const bool hidden = y + r <= col::kWindowTop + 2 || y - r >= col::kWindowBottom - 2;
         EXPECT_TRUE(inside || hidden) << "strip " << idx << " stop " << stop << " button " << i << " at " << y;
         if (inside) {
           shown.insert(i);

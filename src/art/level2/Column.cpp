@@ -48,7 +48,6 @@ eng::SymbolPtr columnCover() {
     const Path bottom = Path().moveTo(kLeft, kBottom).lineTo(xr, kBottom).lineTo(xr, kWindowBottom).lineTo(x0 + r, kWindowBottom)
                             .quadTo(x0, kWindowBottom, x0, kWindowBottom - r).lineTo(kLeft, kWindowBottom - r).close();
     for (const Path& part : {top, bottom}) d->fill(part, faceFill(), {pal::ink, pal::outline});
-    d->stroke(Path().moveTo(x0 + 4, kWindowTop - 8).lineTo(xr, kWindowTop - 8), {ui::withAlpha(pal::white, 0.7), 3});
     auto c = eng::Symbol::make("PanelColumnCover");
     c->draw(d);
     c->pointer(true, false);

@@ -46,10 +46,28 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
       uni::paintBodyItem(p, Deco::Eyes, k);
       break;
     }
-    case Kind::Hooves:
-      uni::drawHoof(p.at(0, 12), false);
-      uni::paintBodyItem(p, Deco::Hooves, k);
+    case Kind::Hooves:  // a pair of shod hooves, like new shoes
+      for (const double dx : {22.0, -10.0}) {
+        const Pen leg = p.at(dx, dx > 0 ? -8 : 0);
+        uni::drawLeg(leg.at(0, -30), 42, dx > 0);
+        uni::paintBodyItem(leg, Deco::Hooves, k);
+      }
       break;
+    case Kind::Wings:  // the pair spread, as a child knows wings
+      uni::paintBodyItem(p.scaled(-1, 1).at(-10, 0), Deco::Wings, k);
+      uni::paintBodyItem(p.at(-10, 0), Deco::Wings, k);
+      break;
+    case Kind::Guards: {  // on her back, so it reads as hers
+      const Pen her = p.at(-uni::anchor::saddle.x, -uni::anchor::saddle.y);
+      for (int leg : {1, 0}) {
+        const auto& spot = uni::anchor::legs[leg];
+        uni::drawLeg(her.at(spot.x, spot.top), spot.length, false);
+      }
+      uni::drawTorso(her);
+      uni::drawHead(her);
+      uni::paintBodyItem(p, Deco::Guards, k);
+      break;
+    }
     case Kind::Tail: {
       const uni::StyleArt& st = uni::tailStyle(page.style);
       p.drawing().add(*st.whole());

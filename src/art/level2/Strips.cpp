@@ -6,13 +6,14 @@ namespace art::level2 {
 
 namespace {
 
-constexpr double kSmall = 94, kLarge = 142;  // slot spacing for three or two in view
+// The slots of the window are a button apart: the first step moves a whole view on, or
+// what is left of the strip when that is less.
+double spacing(const Strip& s) { return (s.stops[0] - s.stops[1]) / std::min(s.perView, s.buttons - s.perView); }
 
 // Centre of slot j (0-based) of the window, in panel units.
-double slotY(int perView, int j) {
-  const double spacing = perView == 3 ? kSmall : kLarge;
+double slotY(const Strip& s, int j) {
   const double mid = (column::kWindowTop + column::kWindowBottom) / 2;
-  return mid + (j - (perView - 1) / 2.0) * spacing;
+  return mid + (j - (s.perView - 1) / 2.0) * spacing(s);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ Kind categoryOf(int button) {
   return kinds[std::clamp(button, 1, 10) - 1];
 }
 
-double buttonRadius(const Strip& s) { return s.perView == 3 ? 42 : 62; }
+double buttonRadius(const Strip& s) { return s.perView == 3 ? 38 : 56; }
 
 // Each stop shows the next `perView` buttons in the window's slots; the last stop shows the
 // last ones. A button sits where the first stop that shows it puts it in its slot.
@@ -64,7 +65,7 @@ double buttonY(const Strip& s, int i) {
     slot = per - (s.buttons - k);
     if (slot < 0) slot = 0;
   }
-  return slotY(per, slot) - s.stops[size_t(stop)];
+  return slotY(s, slot) - s.stops[size_t(stop)];
 }
 
 std::string itemName(char letter, int k) { return std::string(1, letter) + std::to_string(k); }

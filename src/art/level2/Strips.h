@@ -13,7 +13,7 @@ namespace art::level2 {
 namespace column {
 inline constexpr double kCentreX = -45;          // the column's middle (stage x 730)
 inline constexpr double kLeft = -112, kRight = 40;  // it runs on past the stage's right edge
-inline constexpr double kWindowTop = 158, kWindowBottom = 442;
+inline constexpr double kWindowTop = 162, kWindowBottom = 438;
 inline constexpr double kBackArrowY = 122, kForwardArrowY = 478;
 inline constexpr double kToolsY = 548;           // clear and close on the item panel
 }  // namespace column
@@ -42,7 +42,8 @@ const Strip& categoryStrip();
 // The category button butMc<n> opens this kind.
 Kind categoryOf(int button);
 
-// Radius of a strip's buttons and where button i (1-based) sits in the strip's own units.
+// Radius of a strip's buttons and where button i (1-based) sits in the strip's own units:
+// one stop's step apart, so each stop shows its buttons whole and hides the rest.
 double buttonRadius(const Strip& s);
 double buttonY(const Strip& s, int i);
 

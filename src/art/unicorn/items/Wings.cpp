@@ -37,24 +37,39 @@ constexpr WingLook kLooks[kWings] = {
     {Kind::Feather, Color::hex(0x8a7bd6), Color::hex(0x3f3a8c), pal::maneD, false},
 };
 
-// One feathered wing: three rows of rounded feathers fanning from the root, longest at the back.
+// One feathered wing: an arched leading edge from the root up and back to the tip, and a
+// scalloped trailing edge of feather tips; two inner rows of feathers.
 void featherWing(const Pen& p, const WingLook& w, double shade) {
   const Color a = deeper(w.a, shade), b = deeper(w.b, shade);
-  for (int row = 0; row < 3; ++row) {
-    const int n = 6 - row;
-    const double len = 118 - row * 34, width = 30 - row * 4;
-    for (int i = 0; i < n; ++i) {
-      const double t = n == 1 ? 0 : double(i) / (n - 1);
-      const double ang = -150 + t * 85;  // from back (left) to up
-      const Point root = polar(ang + 40, 14 + row * 6);
-      const Point tip = root + polar(ang, len * (0.8 + 0.2 * (1 - t)));
-      const Color c = w.rainbow ? deeper(hairColor(i + row), shade) : mix(a, b, 0.3 + 0.7 * (1 - row / 2.0) * (1 - t * 0.4));
-      const Spine s = Spine(root).to(lerp(root, tip, 0.3) + polar(ang - 90, 6), lerp(root, tip, 0.7) + polar(ang - 90, 8), tip);
-      p.fill(ribbon(s, width * 0.55, width, 3), Paint::linear(root, tip, {{0, lighter(c, 0.35)}, {1, c}}), ink(3));
-      p.stroke(ribbonLine(s, width * 0.55, width, 3, -0.25, 0.15, 0.8), shine(2.5, 0.7));
+  const Spine lead = Spine({0, 0}).to({-6, -70}, {-60, -128}, {-132, -118});
+  const Spine trail = Spine({-132, -118}).to({-120, -60}, {-70, -14}, {-6, 12});
+  auto rowPath = [&](double inset, double r0, double r1) {
+    Path shape = Path().moveTo(0, 0);
+    for (double t = 0; t <= 1.0001; t += 0.05) {
+      const Point q = lead.at(t);
+      shape.lineTo(q.x, q.y);
     }
+    for (double t = 0; t <= 1.0001; t += 0.05) {
+      const Point q = trail.at(t) + (lead.at(1 - t) - trail.at(t)) * inset;
+      shape.lineTo(q.x, q.y);
+    }
+    shape.close();
+    for (int i = 0; i <= 6; ++i) {
+      const double t = 0.08 + i * 0.14;
+      const Point q = trail.at(t) + (lead.at(1 - t) - trail.at(t)) * inset;
+      shape.circle(q.x, q.y, r0 + (r1 - r0) * t);
+    }
+    return shape;
+  };
+  const double insets[3] = {0, 0.3, 0.58};
+  for (int row = 0; row < 3; ++row) {
+    const Path shape = rowPath(insets[row], 22 - row * 3, 12 - row * 2);
+    const Color c = w.rainbow ? deeper(hairColor(row * 2), shade) : mix(b, a, row / 2.0);
+    p.fill(shape, Paint::solid(pal::ink), ink(7));
+    p.fill(shape, Paint::linear({-130, -110}, {0, 0}, {{0, lighter(c, 0.15)}, {1, lighter(c, 0.55)}}));
   }
-  drawTwinkle(p, polar(-120, 96), 8, w.spots);
+  p.stroke(Path().moveTo(-14, -40).cubicTo(-30, -90, -70, -112, -112, -112), shine(4, 0.75));
+  drawTwinkle(p, {-96, -70}, 8, w.spots);
 }
 
 void butterflyWing(const Pen& p, const WingLook& w, double shade) {

@@ -77,8 +77,9 @@ void bigTree(const Pen& p, double x, double y, double s, Color leaf) {
   const Pen t = p.at(x, y).scaled(s);
   t.fill(Path().svg("M -16,0 C -12,-60 -14,-120 -8,-170 L 8,-170 C 14,-120 12,-60 16,0 Z"),
          Paint::linear({-16, 0}, {16, 0}, {{0, Color::hex(0xd6a27a)}, {1, Color::hex(0xa06a4a)}}), ink(3));
-  t.fill(Path().circle(0, -200, 70).circle(-56, -160, 50).circle(56, -160, 50).circle(0, -150, 50),
-         Paint::radial({-20, -230}, 0, {0, -180}, 110, {{0, lighter(leaf, 0.35)}, {1, leaf}}), ink(3));
+  const Path crown = Path().circle(0, -200, 70).circle(-56, -160, 50).circle(56, -160, 50).circle(0, -150, 50);
+  t.fill(crown, Paint::solid(pal::ink), ink(6));  // one outline round the whole crown
+  t.fill(crown, Paint::radial({-20, -230}, 0, {0, -180}, 110, {{0, lighter(leaf, 0.35)}, {1, leaf}}));
   for (const Point c : {Point{-30, -210}, Point{26, -180}, Point{-50, -150}}) drawBead(t, c, 6, pal::maneA);
 }
 
