@@ -77,7 +77,7 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
     case Kind::Mane: {
       const uni::StyleArt& st = uni::maneStyle(page.style);
       p.drawing().add(*st.whole());
-      uni::paintBodyItem(p.at(uni::anchor::neck.x, uni::anchor::neck.y), Deco::ManeBody, k);
+      uni::paintBodyItem(p.at(uni::anchor::cheek.x, uni::anchor::cheek.y), Deco::ManeBody, k);
       uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
       break;
     }

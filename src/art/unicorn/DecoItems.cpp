@@ -18,7 +18,7 @@ struct Category {
 constexpr Category kCategories[] = {
     {items::kHorns, items::horn},     {items::kWings, items::wings},   {items::kEyes, items::eyes},
     {items::kHooves, items::hoof},    {items::kTattoos, items::tattoo}, {items::kChests, items::chest},
-    {items::kGuards, items::guards},  {items::kHeadbands, items::headband},
+    {items::kGuards, items::guards},  {items::kFaceJewels, items::faceJewels},
 };
 
 const Category& category(Deco d) { return kCategories[size_t(d)]; }

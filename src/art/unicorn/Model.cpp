@@ -56,7 +56,7 @@ SymbolPtr bodySymbol() {
     };
     const Layer layers[] = {
         {"deco8", Deco::Tattoo, anchor::flank, 0},   {"deco88", Deco::Guards, anchor::saddle, 0},
-        {"deco6", Deco::Chest, anchor::chest, 0},    {"deco3", Deco::ManeBody, anchor::neck, 0},
+        {"deco6", Deco::Chest, anchor::chest, 0},    {"deco3", Deco::ManeBody, anchor::cheek, 0},
         {"deco5", Deco::Eyes, anchor::eye, 0},       {"deco4", Deco::Horn, anchor::hornBase, anchor::hornTilt},
     };
     for (const Layer& l : layers) s->place(l.name, bodyLayer(l.name, l.deco), at(l.where.x, l.where.y).rot(l.rotation));

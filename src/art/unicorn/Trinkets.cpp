@@ -106,7 +106,7 @@ void drawMotif(const Pen& p, Motif m, Point c, double r, Color col, double turnD
     case Motif::Heart: drawHeart(p, c, r * 0.85, col); break;
     case Motif::Pearl: drawBead(p, c, r * 0.55, col); break;
     case Motif::Butterfly: drawButterfly(p, c, r, col, turnDeg); break;
-    case Motif::Bow: drawBow(p, c, r * 1.6, col, turnDeg); break;
+    case Motif::Bow: drawBow(p, c, r * 2.6, col, turnDeg); break;
     case Motif::Gem: drawGem(p, c, r * 0.8, col); break;
     case Motif::Moon: drawMoon(p, c, r * 0.85, col); break;
   }

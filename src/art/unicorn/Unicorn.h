@@ -10,7 +10,7 @@
 //                    leg1 (near side), each with its hoof layer deco9 on the hoof; the body
 //                    art; then the layers
 //                    deco8 (tattoo, on the flank)     deco88 (guards, a cloth on the back)
-//                    deco6 (chest, below the chin)    deco3 (mane item: a headband)
+//                    deco6 (chest, below the chin)    deco3 (mane item: face jewels)
 //                    deco5 (eyes, on the eye)         deco4 (horn, at the horn base, turned
 //                                                     with the horn)
 //   deco1            the mane, frames 1..4 = mane styles 1..4, each frame with its layer aa1

@@ -38,22 +38,23 @@ constexpr ClothLook kLooks[kGuards] = {
 void guards(const Pen& p, int k) {
   const ClothLook& c = kLooks[std::clamp(k, 1, kGuards) - 1];
   // lies on the back from the withers to the croup and hangs down her side
-  const Path cloth = Path().svg("M -62,-30 C -30,-38 20,-36 44,-28 C 46,-4 44,24 38,44 "
-                                "C 10,52 -30,52 -58,44 C -64,22 -66,-6 -62,-30 Z");
+  const Path cloth = Path().svg("M -50,-30 C -20,-38 20,-36 44,-28 C 46,-4 44,24 38,44 "
+                                "C 14,52 -22,52 -46,44 C -52,22 -54,-6 -50,-30 Z");
   p.fill(cloth, Paint::linear({0, -34}, {0, 50}, {{0, lighter(c.cloth, 0.3)}, {0.7, c.cloth}, {1, deeper(c.cloth, 0.15)}}), ink(3.5));
   if (c.rainbow) {
     for (int i = 0; i < 4; ++i)
-      p.stroke(Path().moveTo(-60, -16 + i * 14).quadTo(-10, -22 + i * 14, 44, -14 + i * 14), {withAlpha(hairColor(i), 0.9), 9});
+      p.stroke(Path().moveTo(-50, -16 + i * 14).quadTo(-4, -22 + i * 14, 44, -14 + i * 14), {withAlpha(hairColor(i), 0.9), 9});
   }
   // the trim along the hanging edge, with tassels
-  p.stroke(Path().moveTo(-58, 40).cubicTo(-30, 48, 10, 48, 38, 40), ink(12));
-  p.stroke(Path().moveTo(-58, 40).cubicTo(-30, 48, 10, 48, 38, 40), {c.trim, 7});
+  const Path hem = Path().moveTo(-46, 40).cubicTo(-20, 48, 14, 48, 38, 40);
+  p.stroke(hem, ink(12));
+  p.stroke(hem, {c.trim, 7});
   for (int i = 0; i < 5; ++i) {
-    const double x = -50 + i * 21;
+    const double x = -38 + i * 18;
     drawBead(p, {x, 52 - std::abs(i - 2) * 1.5}, 4.5, c.trim);
   }
-  p.stroke(Path().moveTo(-52, -24).cubicTo(-20, -30, 14, -30, 36, -24), shine(4, 0.7));
-  const Point spots[3] = {{-36, 8}, {-8, 18}, {20, 6}};
+  p.stroke(Path().moveTo(-42, -24).cubicTo(-14, -30, 14, -30, 36, -24), shine(4, 0.7));
+  const Point spots[3] = {{-26, 8}, {-2, 18}, {22, 6}};
   for (int i = 0; i < 3; ++i) drawMotif(p, c.motif, spots[i], i == 1 ? 11 : 9, c.motifColour, i * 12 - 12);
 }
 

@@ -1,6 +1,6 @@
-// The mane decoration (a headband on the body layer and trinkets in the mane) and the tail
-// trinkets. Item k has one motif throughout, so the headband, the mane and the tail match:
-// 1 a ribbon band (the mane and tail stay bare), 2 flowers, 3 stars, 4 hearts, 5 pearls,
+// The mane decoration (face jewels on the body layer and trinkets in the mane) and the tail
+// trinkets. Item k has one motif throughout, so the face, the mane and the tail match:
+// 1 a heart and twinkles on the cheek (the mane and tail stay bare), 2 flowers, 3 stars, 4 hearts, 5 pearls,
 // 6 butterflies, 7 bows, 8 gems, 9 rainbow clips.
 #include <cmath>
 
@@ -25,18 +25,15 @@ struct Trinket {
 };
 
 // Index k - 2 (item 1 has no trinkets).
-constexpr Trinket kTrinkets[kHeadbands - 1] = {
+constexpr Trinket kTrinkets[kFaceJewels - 1] = {
     {Motif::Flower, pal::maneA, pal::white},  {Motif::Star, pal::maneD, pal::white},  {Motif::Heart, pal::maneA, pal::maneB},
     {Motif::Pearl, pal::white, Color::hex(0xffe6f3)}, {Motif::Butterfly, pal::maneC, pal::maneB},
     {Motif::Bow, pal::maneA, pal::maneC},     {Motif::Gem, pal::maneB, pal::maneC},    {Motif::Star, pal::maneA, pal::maneC},
 };
 
-constexpr Color kBands[kHeadbands] = {pal::maneA, pal::grass, pal::maneB, pal::maneA, pal::white,
-                                      pal::maneC, pal::maneA, pal::hornGold, pal::maneD};
-
 void trinketsAt(const Pen& p, const StyleArt& style, int k, double size) {
-  const Trinket& t = kTrinkets[std::clamp(k, 2, kHeadbands) - 2];
-  const bool rainbow = k == kHeadbands;
+  const Trinket& t = kTrinkets[std::clamp(k, 2, kFaceJewels) - 2];
+  const bool rainbow = k == kFaceJewels;
   int i = 0;
   for (const Point s : style.decoSpots) {
     const Point c = s - style.decoAnchor;
@@ -48,27 +45,21 @@ void trinketsAt(const Pen& p, const StyleArt& style, int k, double size) {
 
 }  // namespace
 
-void headband(const Pen& p, int k) {
-  k = std::clamp(k, 1, kHeadbands);
-  // over the top of her head, between the ears and the horn (anchor: the base of the neck)
-  const Point from{16, -98}, to{80, -114};
-  const Spine band = Spine(from).to({24, -122}, {56, -132}, to);
-  Path line;
-  for (size_t i = 0; i < band.points().size(); ++i)
-    i == 0 ? line.moveTo(band.points()[i].x, band.points()[i].y) : line.lineTo(band.points()[i].x, band.points()[i].y);
-  p.stroke(line, ink(13));
-  p.stroke(line, {kBands[k - 1], 8});
-  p.stroke(line, shine(2.5, 0.7));
+void faceJewels(const Pen& p, int k) {
+  k = std::clamp(k, 1, kFaceJewels);
+  // a little arc of jewels on the cheek, from below the eye back towards the ear
+  const Point spots[3] = {{-12, -8}, {4, 4}, {-20, 10}};
+  const double sizes[3] = {9, 7, 5.5};
   if (k == 1) {
-    drawBow(p, band.at(0.4), 40, pal::maneA, -12);
+    drawHeart(p, spots[0], 8, pal::maneA);
+    drawTwinkle(p, spots[1], 6, pal::white);
+    drawTwinkle(p, spots[2], 5, pal::maneD);
     return;
   }
   const Trinket& t = kTrinkets[k - 2];
-  const int n = t.motif == Motif::Pearl ? 5 : 3;
-  for (int i = 0; i < n; ++i) {
-    const double at = 0.15 + 0.7 * i / (n - 1);
-    const Color col = k == kHeadbands ? hairColor(i) : (i % 2 ? t.b : t.a);
-    drawMotif(p, t.motif, band.at(at), i == n / 2 ? 11 : 8.5, col, band.angleDeg(at));
+  for (int i = 0; i < 3; ++i) {
+    const Color col = k == kFaceJewels ? hairColor(i) : (i % 2 ? t.b : t.a);
+    drawMotif(p, t.motif, spots[i], t.motif == Motif::Pearl ? sizes[i] * 1.3 : sizes[i], col, -20 + i * 25);
   }
 }
 

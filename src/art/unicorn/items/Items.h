@@ -6,7 +6,7 @@
 namespace art::unicorn::items {
 
 inline constexpr int kHorns = 7, kWings = 10, kEyes = 5, kHooves = 8, kTattoos = 8, kChests = 8, kGuards = 8,
-                     kHeadbands = 9;
+                     kFaceJewels = 9;
 
 void horn(const Pen& p, int k);
 void wings(const Pen& p, int k);
@@ -15,8 +15,8 @@ void hoof(const Pen& p, int k);
 void tattoo(const Pen& p, int k);
 void chest(const Pen& p, int k);
 void guards(const Pen& p, int k);
-// The mane decoration's body layer: a headband over the poll, behind the horn.
-void headband(const Pen& p, int k);
+// The mane decoration's body layer: little jewels on the cheek, matching the mane's.
+void faceJewels(const Pen& p, int k);
 // The mane and tail trinkets (k 2..9) at the style's spots, relative to its anchor.
 void maneTrinkets(const Pen& p, int style, int k);
 void tailTrinkets(const Pen& p, int style, int k);

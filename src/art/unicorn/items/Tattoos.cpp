@@ -13,7 +13,8 @@ namespace pal = palette;
 using eng::Paint;
 using eng::Path;
 
-void tattoo(const Pen& p, int k) {
+void tattoo(const Pen& pen, int k) {
+  const Pen p = pen.scaled(0.78);  // small enough to sit on the hip beside the cloth
   switch (std::clamp(k, 1, kTattoos)) {
     case 1:
       drawHeart(p, {0, 0}, 24, pal::maneA);

@@ -65,7 +65,9 @@ void featherWing(const Pen& p, const WingLook& w, double shade) {
   for (int row = 0; row < 3; ++row) {
     const Path shape = rowPath(insets[row], 22 - row * 3, 12 - row * 2);
     const Color c = w.rainbow ? deeper(hairColor(row * 2), shade) : mix(b, a, row / 2.0);
-    p.fill(shape, Paint::solid(pal::ink), ink(7));
+    // one outline round each row's scallops: the plum one round the wing, soft ones inside
+    const Color edge = row == 0 ? pal::ink : deeper(c, 0.3);
+    p.fill(shape, Paint::solid(edge), {edge, row == 0 ? 7.0 : 4.0});
     p.fill(shape, Paint::linear({-130, -110}, {0, 0}, {{0, lighter(c, 0.15)}, {1, lighter(c, 0.55)}}));
   }
   p.stroke(Path().moveTo(-14, -40).cubicTo(-30, -90, -70, -112, -112, -112), shine(4, 0.75));

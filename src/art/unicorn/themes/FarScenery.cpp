@@ -87,12 +87,17 @@ void roseArch(const Pen& p, double x, double y, double w, double h) {
   const Path arch = Path().moveTo(x - w / 2, y).lineTo(x - w / 2, y - h + w / 2).arc(x, y - h + w / 2, w / 2, M_PI, 2 * M_PI).lineTo(x + w / 2, y);
   p.stroke(arch, ink(18));
   p.stroke(arch, {pal::grassDeep, 12});
-  for (int i = 0; i <= 10; ++i) {
-    const double a = M_PI + M_PI * i / 10;
-    drawFlower(p, {x + std::cos(a) * w / 2, y - h + w / 2 + std::sin(a) * w / 2}, 10, i % 2 ? pal::maneA : pal::white);
+  const int n = int(w / 34);
+  const Color roses[3] = {pal::maneA, pal::white, pal::maneB};
+  for (int i = 0; i <= n; ++i) {
+    const double a = M_PI + M_PI * i / n;
+    const Point c{x + std::cos(a) * w / 2, y - h + w / 2 + std::sin(a) * w / 2};
+    drawHeart(p.at(c.x, c.y).rotated(a * 180 / M_PI + 90 + (i % 2 ? 50 : -50)), {0, -14}, 7, pal::grass);
+    drawFlower(p, c, 13, roses[i % 3]);
   }
-  for (int i = 1; i <= 3; ++i)
-    for (const double sx : {-1.0, 1.0}) drawFlower(p, {x + sx * w / 2, y - (h - w / 2) * i / 4}, 9, i % 2 ? pal::maneA : pal::white);
+  const int m = int((h - w / 2) / 40);
+  for (int i = 1; i <= m; ++i)
+    for (const double sx : {-1.0, 1.0}) drawFlower(p, {x + sx * w / 2, y - (h - w / 2) * i / (m + 1)}, 11, roses[(i + 1) % 3]);
 }
 
 }  // namespace
@@ -108,8 +113,8 @@ void paintFar(const Pen& p, const Theme& t) {
       break;
     case Far::Castle:
       stars(p, 26, 330, pal::maneD);
-      drawMoon(p, {660, 100}, 46, Color::hex(0xfff3b0));
-      castle(p, 400, 430, 0.9, Color::hex(0xc9b8f0), Color::hex(0x8a5cd6));
+      drawMoon(p, {560, 96}, 44, Color::hex(0xfff3b0));
+      castle(p, 150, 436, 0.8, Color::hex(0xc9b8f0), Color::hex(0x8a5cd6));
       break;
     case Far::CandyHills:
       cloud(p, 160, 110, 0.8);
@@ -143,22 +148,24 @@ void paintFar(const Pen& p, const Theme& t) {
       bigTree(p, 400, 440, 0.8, Color::hex(0x9ee0b0));
       break;
     case Far::Sunset:
-      sun(p, 560, 360, 70, Color::hex(0xffd66e));
+      sun(p, 300, 110, 52, Color::hex(0xffd66e));
       p.fill(Path().rect(0, 360, 800, 100), Paint::linear({0, 360}, {0, 460}, {{0, Color::hex(0x7fc8f0)}, {1, Color::hex(0x4fa0e0)}}), ink(3));
-      for (int i = 0; i < 6; ++i) p.stroke(Path().moveTo(480 + i * 8, 380 + i * 12).lineTo(640 - i * 8, 380 + i * 12), {withAlpha(pal::white, 0.6), 3});
-      cloud(p, 180, 140, 0.8, 0.9);
+      for (int i = 0; i < 6; ++i) {
+        const double x = 40 + i * 110;
+        p.stroke(Path().moveTo(x, 384 + (i % 3) * 18).quadTo(x + 20, 378 + (i % 3) * 18, x + 40, 384 + (i % 3) * 18), {withAlpha(pal::white, 0.7), 3});
+      }
+      cloud(p, 520, 170, 0.7, 0.9);
       break;
     case Far::CloudCastle:
-      cloud(p, 400, 380, 2.4);
-      castle(p, 400, 360, 0.8, Color::hex(0xfff4fb), Color::hex(0xff9fcd));
-      cloud(p, 120, 150, 0.8);
-      cloud(p, 690, 110, 0.7);
+      cloud(p, 150, 380, 1.8);
+      castle(p, 150, 360, 0.62, Color::hex(0xfff4fb), Color::hex(0xff9fcd));
+      cloud(p, 450, 110, 0.8);
+      cloud(p, 600, 210, 0.6);
       stars(p, 8, 300, pal::maneD);
       break;
     case Far::RoseArches:
-      roseArch(p, 160, 450, 160, 300);
-      roseArch(p, 640, 450, 160, 300);
-      cloud(p, 400, 110, 0.7);
+      roseArch(p, 340, 452, 470, 420);  // framing her
+      cloud(p, 110, 90, 0.6);
       break;
   }
 }
