@@ -15,6 +15,7 @@ eng::SymbolPtr categoryPanel() {
     panel->place("cover", columnCover());
     panel->place("boo1", arrowButton(false), eng::at(column::kCentreX, column::kBackArrowY));
     panel->place("Noo1", arrowButton(true), eng::at(column::kCentreX, column::kForwardArrowY));
+    panel->place("charm", columnCharm(), eng::at(column::kCentreX, column::kToolsY));
     panel->script(1, [](eng::Clip& c) {
       if (eng::Clip* back = c.child("boo1")) restBackArrow(*back);
       if (eng::Clip* fwd = c.child("Noo1")) fwd->call("liveButton");

@@ -1,5 +1,7 @@
 #include "art/level2/Column.h"
 
+#include <cmath>
+
 #include "art/level1/ui/UiKit.h"
 #include "art/level2/Strips.h"
 #include "art/style/Palette.h"
@@ -83,17 +85,42 @@ void restBackArrow(eng::Clip& arrow) {
   arrow.setMouseChildren(false);
 }
 
+eng::SymbolPtr columnCharm() {
+  static const eng::SymbolPtr s = [] {
+    auto d = eng::Drawing::make();
+    const unicorn::Pen p(*d);
+    for (int i = 0; i < 10; ++i) {  // a rosette of petals round a gold medal
+      const double a = i * M_PI / 5;
+      level1::ui::Sketch(p).shape(Path().circle(std::cos(a) * 26, std::sin(a) * 26, 11), Paint::solid(i % 2 ? pal::maneA : pal::maneB)).draw();
+    }
+    level1::ui::Sketch(p).shape(Path().circle(0, 0, 25), level1::ui::glossy({0, 0}, 25, pal::gold)).draw();
+    level1::ui::glossyHeart(p, 0, 1, 13, pal::maneA);
+    level1::ui::twinkle(p, 36, -30, 8, pal::white, true);
+    level1::ui::twinkle(p, -38, 28, 6, pal::gold, true);
+    auto c = eng::Symbol::make("PanelCharm");
+    c->draw(d);
+    c->pointer(false, false);
+    return eng::SymbolPtr(c);
+  }();
+  return s;
+}
+
 eng::SymbolPtr clearButton() {
   static const eng::SymbolPtr s = [] {
     auto d = eng::Drawing::make();
     ui::roundBase(*d, 30, ui::tone::blue);
-    ui::Icon()
-        .shape(ui::transformed(Path().roundRect(-30, -14, 60, 28, 10), 1, 0, 6))
-        .over()
-        .shape(Path().roundRect(-30, -8, 26, 28, 9), pal::maneA)
-        .detail(Path().circle(-22, -2, 3), ui::withAlpha(pal::white, 0.9))
-        .drawInto(*d, 0, 0, 40, pal::infoDeep);
-    level1::ui::twinkle(unicorn::Pen(*d), 17, -17, 7, pal::white, true);
+    const unicorn::Pen p = unicorn::Pen(*d).rotatedAbout(2, -2, -35);
+    // a chunky eraser rubbing out, half pink and half white
+    level1::ui::Sketch(p, 3)
+        .shape(Path().roundRect(-22, -11, 44, 22, 7), Paint::solid(pal::white))
+        .detail(Path().roundRect(-22, -11, 20, 22, 7).rect(-10, -11, 8, 22), Paint::solid(pal::maneA))
+        .detail(Path().roundRect(-19, -8, 14, 4, 2), Paint::solid(ui::withAlpha(pal::white, 0.8)))
+        .inkLine(Path().moveTo(-2, -11).lineTo(-2, 11))
+        .draw();
+    const unicorn::Pen q(*d);
+    q.stroke(Path().moveTo(-18, 17).quadTo(0, 10, 18, 17), {ui::withAlpha(pal::white, 0.9), 4});
+    level1::ui::twinkle(q, 17, -16, 7, pal::white, true);
+    level1::ui::twinkle(q, -18, -15, 4.5, pal::white, true);
     return ui::buttonSymbol("ClearButton", d);
   }();
   return s;

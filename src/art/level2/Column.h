@@ -24,6 +24,9 @@ eng::SymbolPtr arrowButton(bool forward);
 // its inactive frame 2 and is disabled.
 void restBackArrow(eng::Clip& arrow);
 
+// A little rosette with a heart for the foot of the category panel; never takes a press.
+eng::SymbolPtr columnCharm();
+
 // The clear button: an eraser wiping the decorations away.
 eng::SymbolPtr clearButton();
 

@@ -108,10 +108,20 @@ eng::DrawingPtr categoryPicture(Kind kind, double size) {
     case Kind::Eyes: return itemPicture(itemPage(3), 1, size);
     case Kind::Hooves: return itemPicture(itemPage(4), 1, size);
     case Kind::Tattoo: return itemPicture(itemPage(5), 1, size);
-    case Kind::Chest: return itemPicture(itemPage(6), 2, size);
     case Kind::Guards: return itemPicture(itemPage(7), 1, size);
-    case Kind::Tail: return itemPicture(itemPage(8), 7, size);
-    case Kind::Mane: return itemPicture(itemPage(12), 2, size);
+    case Kind::Tail: return itemPicture(itemPage(8), 7, size * 1.15);
+    case Kind::Mane: {  // her head in a flowered mane
+      eng::Drawing raw;
+      const Pen p(raw);
+      uni::drawTorso(p);
+      uni::drawHead(p);
+      uni::drawHornInPlace(p);
+      const uni::StyleArt& st = uni::maneStyle(1);
+      raw.add(*st.whole());
+      uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), 1, 2);
+      return fitted(*level1::ui::clippedToDisc(raw, {74, -250}, 100), size * 1.12);
+    }
+    case Kind::Chest: return itemPicture(itemPage(6), 2, size * 1.1);
     case Kind::Background: return itemPicture(itemPage(16), 1, size);
   }
   return eng::Drawing::make();
