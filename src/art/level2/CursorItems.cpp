@@ -39,7 +39,7 @@ void addLevel2CursorFrames(eng::Symbol& cursor) {
     d.ghost(true);
     d.fill(eng::Path().ellipse(6, kHeld * 0.5, kHeld * 0.36, 9), eng::Paint::solid(palette::shadow));
     d.ghost(false);
-    d.add(*itemPicture(*page, k, kHeld));
+    d.add(*heldPicture(*page, k, kHeld));
   });
   cursor.drawing = [before, held](int f) -> eng::DrawingPtr {
     if (f >= kFirst && f <= kLast) return held(f);

@@ -100,6 +100,14 @@ eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size) {
   return fitted(raw, size);
 }
 
+eng::DrawingPtr heldPicture(const ItemPage& page, int k, double size) {
+  const bool hair = page.kind == Kind::Mane || page.kind == Kind::Tail;
+  if (!hair || k < 2) return itemPicture(page, k, size);
+  eng::Drawing raw;
+  uni::paintTrinketPosy(Pen(raw), k);
+  return fitted(raw, size * 0.88);  // a bunch reads a little smaller than a whole item
+}
+
 eng::DrawingPtr categoryPicture(Kind kind, double size) {
   // Each category shows one of its nicest items.
   switch (kind) {

@@ -10,6 +10,9 @@ namespace art::level2 {
 // that need their place to read (an eye look, a hair trinket) come with a bit of her.
 eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size);
 
+// Item k as the hand holds it: hair trinkets without the hair, everything else as above.
+eng::DrawingPtr heldPicture(const ItemPage& page, int k, double size);
+
 // The picture of a category, for its button, fitted the same way.
 eng::DrawingPtr categoryPicture(Kind kind, double size);
 

@@ -40,6 +40,10 @@ void paintTailItem(const Pen& p, int style, int k) {
   if (k >= 2 && k <= kHairItems) items::tailTrinkets(p, style, k);
 }
 
+void paintTrinketPosy(const Pen& p, int k) {
+  if (k >= 2 && k <= kHairItems) items::trinketPosy(p, k);
+}
+
 void paintThemePart(const Pen& p, int theme, int part) {
   if (theme < 1 || theme > kThemes) return;
   const themes::Theme& t = themes::theme(theme);

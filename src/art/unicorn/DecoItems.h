@@ -23,6 +23,8 @@ void paintBodyItem(const Pen& p, Deco d, int k);
 // The mane's (tail's) aa1 item k (2..kHairItems) on style n (1..4), in aa1's units.
 void paintManeItem(const Pen& p, int style, int k);
 void paintTailItem(const Pen& p, int style, int k);
+// Hair item k (2..kHairItems) off the hair: three of its trinkets in a bunch.
+void paintTrinketPosy(const Pen& p, int k);
 // Part i (0..4) of background theme k (1..9), in stage units of the 800 x 600 view.
 void paintThemePart(const Pen& p, int theme, int part);
 

@@ -63,6 +63,15 @@ void faceJewels(const Pen& p, int k) {
   }
 }
 
+void trinketPosy(const Pen& p, int k) {
+  const Trinket& t = kTrinkets[std::clamp(k, 2, kFaceJewels) - 2];
+  const Point spots[3] = {{-16, 10}, {16, 10}, {0, -14}};
+  for (int i = 0; i < 3; ++i) {
+    const Color col = k == kFaceJewels ? hairColor(i) : (i % 2 ? t.b : t.a);
+    drawMotif(p, t.motif, spots[i], t.motif == Motif::Pearl ? 18 : 15, col, i * 20 - 20);
+  }
+}
+
 void maneTrinkets(const Pen& p, int style, int k) { trinketsAt(p, maneStyle(style), k, 11); }
 
 void tailTrinkets(const Pen& p, int style, int k) { trinketsAt(p, tailStyle(style), k, 12); }

@@ -19,6 +19,8 @@ void guards(const Pen& p, int k);
 void faceJewels(const Pen& p, int k);
 // The mane and tail trinkets (k 2..9) at the style's spots, relative to its anchor.
 void maneTrinkets(const Pen& p, int style, int k);
+// Three of item k's trinkets (2..9) in a little bunch round the origin, as a hand holds them.
+void trinketPosy(const Pen& p, int k);
 void tailTrinkets(const Pen& p, int style, int k);
 
 }  // namespace art::unicorn::items
