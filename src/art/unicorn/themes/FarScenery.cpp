@@ -100,6 +100,28 @@ void roseArch(const Pen& p, double x, double y, double w, double h) {
     for (const double sx : {-1.0, 1.0}) drawFlower(p, {x + sx * w / 2, y - (h - w / 2) * i / (m + 1)}, 11, roses[(i + 1) % 3]);
 }
 
+void bunting(const Pen& p) {
+  const Spine string = Spine({0, 30}).to({200, 96}, {600, 96}, {800, 30});
+  p.stroke(Path().moveTo(0, 30).cubicTo(200, 96, 600, 96, 800, 30), {pal::inkSoft, 3});
+  const Color flags[] = {pal::maneA, pal::maneD, pal::maneC, pal::maneB};
+  for (int f = 0; f < 13; ++f) {
+    const double t = 0.04 + f * 0.077;
+    const Point a = string.at(t - 0.02), b = string.at(t + 0.02), tip = string.at(t) + Point{0, 34};
+    p.fill(Path().moveTo(a.x, a.y).lineTo(b.x, b.y).lineTo(tip.x, tip.y).close(),
+           Paint::linear(a, tip, {{0, lighter(flags[f % 4], 0.35)}, {1, flags[f % 4]}}), ink(2.5));
+  }
+}
+
+void snowfall(const Pen& p) {
+  for (int i = 0; i < 16; ++i) {
+    const double x = std::fmod(30 + i * 151.3, 800), y = 40 + std::fmod(i * 67.9, 330), r = 6 + (i % 3) * 3;
+    for (int k = 0; k < 3; ++k) {
+      const Point a = polar(k * 60, r);
+      p.stroke(Path().moveTo(x - a.x, y - a.y).lineTo(x + a.x, y + a.y), {withAlpha(pal::white, 0.95), 2.5});
+    }
+  }
+}
+
 }  // namespace
 
 void paintFar(const Pen& p, const Theme& t) {
@@ -110,6 +132,7 @@ void paintFar(const Pen& p, const Theme& t) {
       cloud(p, 150, 150, 1.0);
       cloud(p, 560, 190, 0.8);
       cloud(p, 380, 110, 0.55);
+      bunting(p);
       break;
     case Far::Castle:
       stars(p, 26, 330, pal::maneD);
@@ -140,6 +163,7 @@ void paintFar(const Pen& p, const Theme& t) {
       mountain(p, 170, 440, 220, 260, Color::hex(0xa8c8f0));
       mountain(p, 560, 440, 260, 300, Color::hex(0x98b8e8));
       cloud(p, 360, 120, 0.7);
+      snowfall(p);
       break;
     case Far::BigTrees:
       sun(p, 400, 60, 30, pal::maneD);

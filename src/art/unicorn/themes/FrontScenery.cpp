@@ -1,4 +1,5 @@
-// The little things in front of each background: flowers, sweets, shells, snowflakes.
+// The little things in front of each background: flowers, sweets, shells, snowflakes,
+// all on the ground, so the layer stays a strip along the bottom of the view.
 #include <cmath>
 
 #include "art/style/Palette.h"
@@ -80,7 +81,7 @@ void paintFront(const Pen& p, const Theme& t) {
       case Front::Sweets: sweet(p, x, y, k, petals[i % 5] == pal::white ? pal::maneA : petals[i % 5]); break;
       case Front::Shells: shell(p, x, y, k, i % 2 ? Color::hex(0xffc2d6) : Color::hex(0xfff0f0)); break;
       case Front::Snowflakes:
-        snowflake(p, x, y - 300 * (i % 3) / 3.0 - 80, 10 * k);
+        snowflake(p, x, y - 40, 8 * k);
         p.fill(Path().ellipse(x, y + 10, 30 * k, 10 * k), Paint::solid(pal::white), {Color::hex(0xc8d8f0), 2});
         break;
       case Front::Mushrooms: mushroom(p, x, y + 20, k); break;
@@ -92,18 +93,6 @@ void paintFront(const Pen& p, const Theme& t) {
       case Front::Tulips: tulip(p, x, y - 10, k, petals[i % 5] == pal::white ? Color::hex(0xff7a9a) : petals[i % 5]); break;
     }
     ++i;
-  }
-  if (t.front == Front::Flowers) {
-    // bunting across the top of the meadow
-    const Spine string = Spine({0, 30}).to({200, 96}, {600, 96}, {800, 30});
-    p.stroke(Path().moveTo(0, 30).cubicTo(200, 96, 600, 96, 800, 30), {pal::inkSoft, 3});
-    const Color flags[] = {pal::maneA, pal::maneD, pal::maneC, pal::maneB};
-    for (int f = 0; f < 13; ++f) {
-      const double tt = 0.04 + f * 0.077;
-      const Point a = string.at(tt - 0.02), b = string.at(tt + 0.02), tip = string.at(tt) + Point{0, 34};
-      p.fill(Path().moveTo(a.x, a.y).lineTo(b.x, b.y).lineTo(tip.x, tip.y).close(),
-             Paint::linear(a, tip, {{0, lighter(flags[f % 4], 0.35)}, {1, flags[f % 4]}}), ink(2.5));
-    }
   }
 }
 
