@@ -124,33 +124,31 @@ void snowfall(const Pen& p) {
 
 }  // namespace
 
-void paintFar(const Pen& p, const Theme& t) {
+// What hangs in the sky (sun, moon, stars, clouds, bunting, light, snow) is painted with
+// the sky, which fills the view anyway; the far layer keeps to what stands on the horizon,
+// so the layers flashing in together cover as little of the view as they can.
+void paintSkyThings(const Pen& p, const Theme& t) {
   switch (t.far) {
     case Far::Rainbow:
       sun(p, 690, 90, 44, pal::maneD);
-      drawRainbow(p, {400, 470}, 330, 22);
       cloud(p, 150, 150, 1.0);
-      cloud(p, 560, 190, 0.8);
       cloud(p, 380, 110, 0.55);
       bunting(p);
       break;
     case Far::Castle:
       stars(p, 26, 330, pal::maneD);
       drawMoon(p, {560, 96}, 44, Color::hex(0xfff3b0));
-      castle(p, 150, 436, 0.8, Color::hex(0xc9b8f0), Color::hex(0x8a5cd6));
       break;
     case Far::CandyHills:
       cloud(p, 160, 110, 0.8);
       cloud(p, 620, 90, 0.7);
-      candyHill(p, 140, 440, 150, Color::hex(0xffa8d0));
-      candyHill(p, 420, 440, 180, Color::hex(0xc9a8ff));
-      candyHill(p, 690, 440, 140, Color::hex(0x9fe0ff));
       break;
     case Far::SeaLight:
       p.ghost(true);
       for (int i = 0; i < 5; ++i) {
         const double x = 80 + i * 170;
-        p.fill(Path().moveTo(x, 0).lineTo(x + 60, 0).lineTo(x - 20, 460).lineTo(x - 90, 460).close(), Paint::linear({0, 0}, {0, 460}, {{0, withAlpha(pal::white, 0.35)}, {1, withAlpha(pal::white, 0)}}));
+        p.fill(Path().moveTo(x, 0).lineTo(x + 60, 0).lineTo(x - 20, 460).lineTo(x - 90, 460).close(),
+               Paint::linear({0, 0}, {0, 460}, {{0, withAlpha(pal::white, 0.35)}, {1, withAlpha(pal::white, 0)}}));
       }
       p.ghost(false);
       for (int i = 0; i < 14; ++i) {
@@ -160,37 +158,63 @@ void paintFar(const Pen& p, const Theme& t) {
       }
       break;
     case Far::Mountains:
-      mountain(p, 170, 440, 220, 260, Color::hex(0xa8c8f0));
-      mountain(p, 560, 440, 260, 300, Color::hex(0x98b8e8));
       cloud(p, 360, 120, 0.7);
       snowfall(p);
       break;
+    case Far::BigTrees: sun(p, 400, 60, 30, pal::maneD); break;
+    case Far::Sunset:
+      sun(p, 300, 110, 52, Color::hex(0xffd66e));
+      cloud(p, 520, 170, 0.7, 0.9);
+      break;
+    case Far::CloudCastle:
+      cloud(p, 450, 110, 0.8);
+      cloud(p, 600, 210, 0.6);
+      stars(p, 8, 300, pal::maneD);
+      break;
+    case Far::RoseArches: cloud(p, 110, 90, 0.6); break;
+  }
+}
+
+void paintFar(const Pen& p, const Theme& t) {
+  switch (t.far) {
+    case Far::Rainbow:
+      drawRainbow(p, {400, 470}, 330, 22);
+      cloud(p, 560, 190, 0.8);  // resting on the rainbow's foot
+      break;
+    case Far::Castle: castle(p, 150, 436, 0.8, Color::hex(0xc9b8f0), Color::hex(0x8a5cd6)); break;
+    case Far::CandyHills:
+      candyHill(p, 140, 440, 150, Color::hex(0xffa8d0));
+      candyHill(p, 420, 440, 180, Color::hex(0xc9a8ff));
+      candyHill(p, 690, 440, 140, Color::hex(0x9fe0ff));
+      break;
+    case Far::SeaLight:  // swaying sea grass on the far sea bed
+      for (int i = 0; i < 7; ++i) {
+        const double x = 30 + i * 118, h = 90 + (i % 3) * 30;
+        const Spine s = Spine({x, 450}).to({x - 14, 450 - h * 0.4}, {x + 16, 450 - h * 0.7}, {x, 450 - h});
+        p.fill(ribbon(s, 14, 12, 3), Paint::linear({x, 450}, {x, 450 - h}, {{0, Color::hex(0x3fae8c)}, {1, Color::hex(0x7fe0b8)}}), ink(3));
+      }
+      break;
+    case Far::Mountains:
+      mountain(p, 170, 440, 220, 260, Color::hex(0xa8c8f0));
+      mountain(p, 560, 440, 260, 300, Color::hex(0x98b8e8));
+      break;
     case Far::BigTrees:
-      sun(p, 400, 60, 30, pal::maneD);
       bigTree(p, 90, 450, 1.2, Color::hex(0x7fd39a));
       bigTree(p, 690, 450, 1.3, Color::hex(0x6cc48c));
       bigTree(p, 400, 440, 0.8, Color::hex(0x9ee0b0));
       break;
     case Far::Sunset:
-      sun(p, 300, 110, 52, Color::hex(0xffd66e));
       p.fill(Path().rect(0, 360, 800, 100), Paint::linear({0, 360}, {0, 460}, {{0, Color::hex(0x7fc8f0)}, {1, Color::hex(0x4fa0e0)}}), ink(3));
       for (int i = 0; i < 6; ++i) {
         const double x = 40 + i * 110;
         p.stroke(Path().moveTo(x, 384 + (i % 3) * 18).quadTo(x + 20, 378 + (i % 3) * 18, x + 40, 384 + (i % 3) * 18), {withAlpha(pal::white, 0.7), 3});
       }
-      cloud(p, 520, 170, 0.7, 0.9);
       break;
     case Far::CloudCastle:
       cloud(p, 150, 380, 1.8);
       castle(p, 150, 360, 0.62, Color::hex(0xfff4fb), Color::hex(0xff9fcd));
-      cloud(p, 450, 110, 0.8);
-      cloud(p, 600, 210, 0.6);
-      stars(p, 8, 300, pal::maneD);
       break;
-    case Far::RoseArches:
-      roseArch(p, 340, 452, 470, 420);  // framing her
-      cloud(p, 110, 90, 0.6);
-      break;
+    case Far::RoseArches: roseArch(p, 340, 452, 470, 420); break;  // framing her
   }
 }
 

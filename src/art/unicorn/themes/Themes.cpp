@@ -41,6 +41,7 @@ const Theme& theme(int k) { return kThemes[std::clamp(k, 1, 9) - 1]; }
 
 void paintSky(const Pen& p, const Theme& t) {
   p.fill(Path().rect(0, 0, 800, 600), Paint::linear({0, 0}, {0, 440}, {{0, t.skyTop}, {1, t.skyBottom}}));
+  paintSkyThings(p, t);
 }
 
 void paintGround(const Pen& p, const Theme& t) {

@@ -22,7 +22,8 @@ struct Theme {
 
 const Theme& theme(int k);  // k 1..9
 
-void paintSky(const Pen& p, const Theme& t);
+void paintSky(const Pen& p, const Theme& t);  // the sky and what hangs in it
+void paintSkyThings(const Pen& p, const Theme& t);
 void paintFar(const Pen& p, const Theme& t);
 void paintMiddle(const Pen& p, const Theme& t);
 void paintGround(const Pen& p, const Theme& t);
