@@ -15,6 +15,10 @@ using uni::Pen;
 
 namespace {
 
+// The round view of her head for the mane's pictures, in model units.
+constexpr eng::Point kHeadView{62, -252};
+constexpr double kHeadRadius = 104;
+
 // `src` scaled to fit the box and centred on the origin.
 eng::DrawingPtr fitted(const eng::Drawing& src, double size) {
   auto d = eng::Drawing::make();
@@ -74,7 +78,10 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
       uni::paintTailItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
       break;
     }
-    case Kind::Mane: {
+    case Kind::Mane: {  // her head, so the cheek's jewels sit beside the mane's
+      uni::drawTorso(p);
+      uni::drawHead(p);
+      uni::drawHornInPlace(p);
       const uni::StyleArt& st = uni::maneStyle(page.style);
       p.drawing().add(*st.whole());
       uni::paintBodyItem(p.at(uni::anchor::cheek.x, uni::anchor::cheek.y), Deco::ManeBody, k);
@@ -93,10 +100,8 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
 eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size) {
   eng::Drawing raw;
   paintItem(Pen(raw), page, k);
-  if (page.kind == Kind::Background) {
-    auto disc = level1::ui::clippedToDisc(raw, {400, 330}, 250);
-    return fitted(*disc, size);
-  }
+  if (page.kind == Kind::Background) return fitted(*level1::ui::clippedToDisc(raw, {400, 330}, 250), size);
+  if (page.kind == Kind::Mane) return fitted(*level1::ui::clippedToDisc(raw, kHeadView, kHeadRadius), size * 1.12);
   return fitted(raw, size);
 }
 
@@ -118,17 +123,7 @@ eng::DrawingPtr categoryPicture(Kind kind, double size) {
     case Kind::Tattoo: return itemPicture(itemPage(5), 1, size);
     case Kind::Guards: return itemPicture(itemPage(7), 1, size);
     case Kind::Tail: return itemPicture(itemPage(8), 7, size * 1.15);
-    case Kind::Mane: {  // her head in a flowered mane
-      eng::Drawing raw;
-      const Pen p(raw);
-      uni::drawTorso(p);
-      uni::drawHead(p);
-      uni::drawHornInPlace(p);
-      const uni::StyleArt& st = uni::maneStyle(1);
-      raw.add(*st.whole());
-      uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), 1, 2);
-      return fitted(*level1::ui::clippedToDisc(raw, {74, -250}, 100), size * 1.12);
-    }
+    case Kind::Mane: return itemPicture(itemPage(12), 2, size);  // her head in a flowered mane
     case Kind::Chest: return itemPicture(itemPage(6), 2, size * 1.1);
     case Kind::Background: return itemPicture(itemPage(16), 1, size);
   }
