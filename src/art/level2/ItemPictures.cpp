@@ -18,6 +18,9 @@ namespace {
 // The round view of her head for the mane's pictures, in model units.
 constexpr eng::Point kHeadView{62, -252};
 constexpr double kHeadRadius = 104;
+// And of her chin and chest for the chest's, in the chest layer's units.
+constexpr eng::Point kChestView{10, -52};
+constexpr double kChestRadius = 92;
 
 // `src` scaled to fit the box and centred on the origin.
 eng::DrawingPtr fitted(const eng::Drawing& src, double size) {
@@ -88,6 +91,13 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
       uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
       break;
     }
+    case Kind::Chest: {  // round her neck, below the chin
+      const Pen her = p.at(-uni::anchor::chest.x, -uni::anchor::chest.y);
+      uni::drawTorso(her);
+      uni::drawHead(her);
+      uni::paintBodyItem(p, Deco::Chest, k);
+      break;
+    }
     case Kind::Background:
       for (int part = 0; part < uni::kThemeParts; ++part) uni::paintThemePart(p, k, part);
       break;
@@ -101,6 +111,7 @@ eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size) {
   eng::Drawing raw;
   paintItem(Pen(raw), page, k);
   if (page.kind == Kind::Background) return fitted(*level1::ui::clippedToDisc(raw, {400, 330}, 250), size);
+  if (page.kind == Kind::Chest) return fitted(*level1::ui::clippedToDisc(raw, kChestView, kChestRadius), size * 1.12);
   if (page.kind == Kind::Mane) return fitted(*level1::ui::clippedToDisc(raw, kHeadView, kHeadRadius), size * 1.12);
   return fitted(raw, size);
 }
