@@ -12,6 +12,7 @@ namespace art::level2 {
 namespace uni = art::unicorn;
 using uni::Deco;
 using uni::Pen;
+using eng::Point;
 
 namespace {
 
@@ -81,28 +82,46 @@ void paintItem(const Pen& p, const ItemPage& page, int k) {
       uni::paintTailItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
       break;
     }
-    case Kind::Mane: {  // her head, so the cheek's jewels sit beside the mane's
-      uni::drawTorso(p);
-      uni::drawHead(p);
-      uni::drawHornInPlace(p);
+    case Kind::Mane: {  // on her head (see portrait), so the cheek's jewels sit beside the mane's
       const uni::StyleArt& st = uni::maneStyle(page.style);
-      p.drawing().add(*st.whole());
       uni::paintBodyItem(p.at(uni::anchor::cheek.x, uni::anchor::cheek.y), Deco::ManeBody, k);
       uni::paintManeItem(p.at(st.decoAnchor.x, st.decoAnchor.y), page.style, k);
       break;
     }
-    case Kind::Chest: {  // round her neck, below the chin
-      const Pen her = p.at(-uni::anchor::chest.x, -uni::anchor::chest.y);
-      uni::drawTorso(her);
-      uni::drawHead(her);
-      uni::paintBodyItem(p, Deco::Chest, k);
-      break;
-    }
+    case Kind::Chest: uni::paintBodyItem(p, Deco::Chest, k); break;  // round her neck (see portrait)
     case Kind::Background:
       for (int part = 0; part < uni::kThemeParts; ++part) uni::paintThemePart(p, k, part);
       break;
     default: uni::paintBodyItem(p, decoOf(page.kind), k); break;
   }
+}
+
+// The round portrait of her that the mane's (style 1..4) and the chest's items are shown
+// on: made once for each, in the items' own units, and cut to its disc.
+struct Portrait {
+  eng::DrawingPtr art;
+  Point centre;
+  double radius;
+};
+
+const Portrait& portrait(const ItemPage& page) {
+  static Portrait kept[uni::kStyles + 1];
+  const bool chest = page.kind == Kind::Chest;
+  Portrait& pt = kept[chest ? 0 : page.style];
+  if (!pt.art) {
+    eng::Drawing raw;
+    const Pen her = chest ? Pen(raw).at(-uni::anchor::chest.x, -uni::anchor::chest.y) : Pen(raw);
+    uni::drawTorso(her);
+    uni::drawHead(her);
+    if (!chest) {
+      uni::drawHornInPlace(her);
+      raw.add(*uni::maneStyle(page.style).whole());
+    }
+    pt.centre = chest ? kChestView : kHeadView;
+    pt.radius = chest ? kChestRadius : kHeadRadius;
+    pt.art = level1::ui::clippedToDisc(raw, pt.centre, pt.radius);
+  }
+  return pt;
 }
 
 }  // namespace
@@ -111,8 +130,13 @@ eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size) {
   eng::Drawing raw;
   paintItem(Pen(raw), page, k);
   if (page.kind == Kind::Background) return fitted(*level1::ui::clippedToDisc(raw, {400, 330}, 250), size);
-  if (page.kind == Kind::Chest) return fitted(*level1::ui::clippedToDisc(raw, kChestView, kChestRadius), size * 1.12);
-  if (page.kind == Kind::Mane) return fitted(*level1::ui::clippedToDisc(raw, kHeadView, kHeadRadius), size * 1.12);
+  if (page.kind == Kind::Chest || page.kind == Kind::Mane) {
+    const Portrait& pt = portrait(page);
+    eng::Drawing both;
+    both.add(*pt.art);
+    both.add(*level1::ui::clippedToDisc(raw, pt.centre, pt.radius));
+    return fitted(both, size * 1.12);
+  }
   return fitted(raw, size);
 }
 
