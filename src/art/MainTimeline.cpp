@@ -9,6 +9,7 @@
 
 #include "art/level1/braids/Braids.h"
 #include "art/level1/ui/Level1Ui.h"
+#include "art/level2/Level2.h"
 #include "art/scenes/Scenes.h"
 #include "art/ui/Ui.h"
 #include "art/unicorn/Unicorn.h"
@@ -102,11 +103,13 @@ eng::SymbolPtr mainTimeline() {
     // Each activity's own clips: above its backdrop, below its menu buttons.
     level1::ui::placeLevel1(*root);
     root->place("dragarr1", level1::braidArrows(), at(0, 0).only(kLevel1));
+    level2::placeLevel2(*root);
     placeActivities(*root);
     placeFinal(*root);
     // The activities give the cursor their tools' pictures before it is placed.
     auto cursor = sc::makeToolCursor();
     level1::ui::addLevel1CursorFrames(*cursor);
+    level2::addLevel2CursorFrames(*cursor);
     placeOverlays(*root, cursor);
     // Each frame asks the game for its set-up; the game holds the timeline.
     for (int f = kLogo; f <= kFinal; ++f) {

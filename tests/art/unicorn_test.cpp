@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
+#include <vector>
 #include <string>
 
 #include "art/unicorn/Layers.h"
+#include "art/unicorn/Pen.h"
 #include "art/unicorn/Styles.h"
 #include "art/unicorn/Unicorn.h"
 #include "engine/Runtime.h"
@@ -111,37 +114,50 @@ TEST_F(UnicornStage, BackgroundFillsTheViewAndItsLayersRestOnEnd) {
   }
 }
 
-// The layer builders, with items: the frame number is the item, "end" comes last.
-TEST_F(UnicornStage, DecoLayerPutsItemsBeforeEnd) {
-  std::vector<eng::DrawingPtr> items;
-  for (int k = 0; k < 3; ++k) {
-    auto d = eng::Drawing::make();
-    d->fill(eng::Path().circle(0, 0, 10 + k), eng::Paint::solid(eng::Color::hex(0xff0000)));
-    items.push_back(d);
+// The layer builders: the frame number is the item, "end" comes last; each frame is
+// painted once, when it is first shown.
+struct CountingPainter {
+  std::shared_ptr<std::vector<int>> painted = std::make_shared<std::vector<int>>();
+  ItemPainter fn() const {
+    return [log = painted](const Pen& p, int k) {
+      log->push_back(k);
+      p.fill(eng::Path().circle(0, 0, 10 * k), eng::Paint::solid(eng::Color::hex(0xff0000)));
+    };
   }
-  eng::Clip& layer = stageWith("deco4", decoLayer("Test", items));
+};
+
+double radiusShown(const eng::Clip& c) {
+  const eng::DrawingPtr d = c.drawing();
+  return d && !d->bounds().empty() ? d->bounds().width() / 2 : 0;
+}
+
+TEST_F(UnicornStage, DecoLayerPutsItemsBeforeEndAndPaintsThemOnDemand) {
+  CountingPainter painter;
+  eng::Clip& layer = stageWith("deco4", decoLayer("Test", 3, painter.fn()));
   EXPECT_EQ(layer.totalFrames(), 4);
   EXPECT_EQ(layer.symbol().frameOf("end"), 4);
   EXPECT_EQ(layer.currentFrame(), 4);
-  EXPECT_TRUE(layer.drawing() == nullptr || layer.drawing()->bounds().empty());
-  for (int k = 1; k <= 3; ++k) {
+  EXPECT_EQ(radiusShown(layer), 0) << "end shows nothing";
+  EXPECT_TRUE(painter.painted->empty()) << "nothing painted before it is shown";
+  for (int k : {2, 1, 3, 2}) {
     layer.gotoAndStop(k);
     rt.tick();
     EXPECT_EQ(layer.currentFrame(), k);
-    EXPECT_EQ(layer.drawing(), items[size_t(k - 1)]);
+    EXPECT_NEAR(radiusShown(layer), 10 * k, 0.5);
   }
+  EXPECT_EQ(*painter.painted, (std::vector<int>{2, 1, 3})) << "each item painted once";
 }
 
 TEST_F(UnicornStage, HairDecoLayerStartsBareWithItemsFromFrameTwo) {
-  auto d = eng::Drawing::make();
-  d->fill(eng::Path().circle(0, 0, 10), eng::Paint::solid(eng::Color::hex(0xff0000)));
-  eng::Clip& layer = stageWith("aa1", hairDecoLayer("Test", {d, d}));
+  CountingPainter painter;
+  eng::Clip& layer = stageWith("aa1", hairDecoLayer("Test", 3, painter.fn()));
   rt.tick();
   EXPECT_EQ(layer.totalFrames(), 3);
   EXPECT_EQ(layer.currentFrame(), 1);
-  EXPECT_TRUE(layer.drawing() == nullptr || layer.drawing()->bounds().empty());
-  layer.gotoAndStop(2);
-  EXPECT_EQ(layer.drawing(), d);
+  EXPECT_EQ(radiusShown(layer), 0);
+  layer.gotoAndStop(3);
+  EXPECT_NEAR(radiusShown(layer), 30, 0.5);
+  EXPECT_EQ(*painter.painted, (std::vector<int>{3}));
 }
 
 // The braid level reveals these pieces stroke by stroke: their counts are part of each style.

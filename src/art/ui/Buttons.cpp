@@ -48,6 +48,11 @@ eng::SymbolPtr nextButton() {
   return s;
 }
 
+eng::SymbolPtr doneButton() {
+  static const eng::SymbolPtr s = iconButton("DoneButton", 46, tone::go, icons::check(), 60);
+  return s;
+}
+
 eng::SymbolPtr panelCloseButton() {
   static const eng::SymbolPtr s = iconButton("PanelCloseButton", 31, tone::red, icons::cross(), 40);
   return s;

@@ -14,6 +14,7 @@ eng::SymbolPtr replayButton();     // green, circular arrow
 eng::SymbolPtr menuButton();       // pink, a house
 eng::SymbolPtr closeButton();      // small red, power symbol: leave the game
 eng::SymbolPtr nextButton();       // green, right arrow
+eng::SymbolPtr doneButton();       // green, a check mark: finished
 eng::SymbolPtr panelCloseButton(); // small red, an X: close a panel
 
 // Sound toggles: frame 1 on, frame 2 off, resting on frame 1. Their parts take the pointer:

@@ -42,6 +42,7 @@ StyleArt flowingSideBraid() {
   braidPieces(s.pieces, b, 4);                                                   // hd1..hd4
   s.pieces.push_back(drawn([&](const Pen& p) { braidEnd(p, b, pal::maneA, 34); }));  // hd5
   s.decoAnchor = {48, -284};
+  s.decoSpots = {b.spine.at(0.12), b.spine.at(0.45), b.spine.at(0.78)};
   return s;
 }
 
@@ -67,6 +68,7 @@ StyleArt twinBraids() {
   side(back, pal::maneC, 60);   // hd1..hd5 (drawn first: it lies behind)
   side(front, pal::maneA, 64);  // hd6..hd10
   s.decoAnchor = {22, -262};
+  s.decoSpots = {front.spine.at(0.35), back.spine.at(0.45), front.spine.at(0.8), back.spine.at(0.9)};
   return s;
 }
 
@@ -106,6 +108,7 @@ StyleArt crestBraidBun() {
     drawTwinkle(p, c + Point{24, -24}, 8, pal::white);
   }));
   s.decoAnchor = {14, -318};
+  s.decoSpots = {b.spine.at(0.2), b.spine.at(0.55), {10, -310}};
   return s;
 }
 
@@ -146,6 +149,7 @@ StyleArt beadedBraids() {
     }
   }));
   s.decoAnchor = {34, -286};
+  s.decoSpots = {crest.at(0.1), crest.at(0.45), crest.at(0.8)};
   return s;
 }
 

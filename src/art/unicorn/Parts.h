@@ -25,9 +25,9 @@ inline constexpr Point eye{121, -238};        // centre of the eye
 inline constexpr Point mouth{160, -186};      // the smile (treats are served here)
 inline constexpr Point chest{74, -146};       // front of the chest, below the chin
 inline constexpr Point withers{-4, -194};     // top of the back behind the mane: wing roots
-inline constexpr Point flank{-72, -130};      // the hip, where a tattoo goes
-inline constexpr Point saddle{-30, -166};     // middle of the back, where guards sit
-inline constexpr Point neck{26, -176};        // base of the neck, under the mane
+inline constexpr Point flank{-100, -118};     // the hip, where a tattoo goes
+inline constexpr Point saddle{-24, -166};     // middle of the back, where guards sit
+inline constexpr Point cheek{94, -206};        // below the eye, where face jewels go
 inline constexpr Point poll{60, -290};        // top of the head, where the mane starts
 inline constexpr Point tailRoot{-112, -162};  // the tail grows from the rump here
 

@@ -21,6 +21,8 @@ struct StyleArt {
   std::vector<eng::DrawingPtr> pieces;
   std::vector<int> depth;  // piece indices, bottom first, when not simply in order
   eng::Point decoAnchor;   // where the style's decoration layer aa1 sits
+  // Where its trinkets go (clips, flowers, bows), along the braids, in model units.
+  std::vector<eng::Point> decoSpots;
   // The finished style: base and every piece, as one drawing.
   eng::DrawingPtr whole() const;
 };

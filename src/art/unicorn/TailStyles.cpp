@@ -36,6 +36,7 @@ StyleArt longBraid() {
     drawTie(p, end, b.spine.angleDeg(1), 24, pal::maneA);
   }));
   s.decoAnchor = {-128, -176};
+  s.decoSpots = {b.spine.at(0.15), b.spine.at(0.5), b.spine.at(0.85)};
   return s;
 }
 
@@ -71,6 +72,7 @@ StyleArt curlyPonytail() {
   }));
   s.depth = {10, 4, 0, 1, 2, 3, 5, 6, 7, 8, 9};
   s.decoAnchor = band + Point{0, -4};
+  s.decoSpots = {band + polar(110, 60), band + polar(95, 84), band + polar(128, 70)};
   return s;
 }
 
@@ -86,6 +88,7 @@ StyleArt fishtail() {
   s.pieces.push_back(drawn([&](const Pen& p) { drawTuft(p, end, a + 15, 34, 28, 1); }));  // td8
   s.depth = {0, 1, 2, 3, 4, 5, 7, 6};
   s.decoAnchor = end + polar(a, -6);
+  s.decoSpots = {b.spine.at(0.2), b.spine.at(0.5), b.spine.at(0.78)};
   return s;
 }
 
@@ -107,6 +110,7 @@ StyleArt bubbleBraid() {
     }));
   }
   s.decoAnchor = spine.at(0.06);
+  s.decoSpots = {spine.at(0.2), spine.at(0.4), spine.at(0.6), spine.at(0.8)};
   return s;
 }
 

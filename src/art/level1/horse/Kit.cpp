@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "art/style/Palette.h"
+#include "art/unicorn/Layers.h"
 #include "engine/display/Clip.h"
 
 namespace art::level1::horse {
@@ -24,17 +25,7 @@ void stopAndCall(eng::Symbol& s, int frame, const char* op) {
 }
 
 std::function<eng::DrawingPtr(int)> lazyFrames(int frames, FramePainter build) {
-  auto kept = std::make_shared<std::vector<eng::DrawingPtr>>(size_t(std::max(1, frames)));
-  return [kept, build = std::move(build)](int f) -> eng::DrawingPtr {
-    const size_t i = size_t(std::clamp(f, 1, int(kept->size())) - 1);
-    eng::DrawingPtr& slot = (*kept)[i];
-    if (!slot) {
-      auto d = eng::Drawing::make();
-      build(*d, int(i) + 1);
-      slot = std::move(d);
-    }
-    return slot;
-  };
+  return unicorn::paintedFrames(frames, [build = std::move(build)](const Pen& p, int f) { build(p.drawing(), f); });
 }
 
 eng::DrawingPtr paint(const std::function<void(eng::Drawing&)>& f) {
