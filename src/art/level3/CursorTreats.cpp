@@ -52,7 +52,7 @@ void floatShadow(const Pen& p, double w, double y) {
 void paintHeld(const Pen& p, int f) {
   if (f == kKnifeFrame) {
     level1::ui::twinkle(p, 0, 0, 10, pal::white, true);
-    drawKnife(p.rotated(78).at(-kKnifeTip, 0));
+    drawKnife(p.rotated(78).scaled(0.8).at(-kKnifeTip, 0));
     return;
   }
   const Held h = heldAt(f);

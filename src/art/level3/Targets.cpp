@@ -84,7 +84,7 @@ eng::SymbolPtr zone() {
 // has moved the slices beyond it a little to the right.
 std::vector<Point> cutLine(int k) {
   const Point board = stageOf(kBoardLocal);
-  const double x = board.x + kCuts[k] + 4 * k;
+  const double x = board.x + kCuts[k] + kSliceGap / 2 * k;
   std::vector<Point> line;
   for (int i = 0; i <= 6; ++i) line.push_back({x, board.y - kArrowReach + i * (2 * kArrowReach / 6)});
   return line;

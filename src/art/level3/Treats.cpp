@@ -193,7 +193,7 @@ void drawCarrot(const Pen& p, int piece, int cuts) {
   // every cut made moves the slices right of it a little further
   for (int s = 0; s < 4; ++s) {
     const int apart = std::min(s, cuts);
-    const double dx = apart * 8 - cuts * 4;
+    const double dx = (apart - cuts * 0.5) * layout::kSliceGap;
     const Pen q = p.at(dx, 0);
     const Path piecePath = carrotPiece(bounds[s], bounds[s + 1], s == 0, s == 3);
     Sketch(q).shape(piecePath, Paint::linear({0, -24}, {0, 24}, {{0, Color::hex(0xffb864)}, {0.5, kCarrot}, {1, kCarrotDeep}})).draw();
