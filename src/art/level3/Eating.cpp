@@ -133,7 +133,11 @@ void paintServed(const Pen& her, const EatingClip& e, int f) {
   // it comes to her mouth over the first frames, and dips as she bites
   const double arrive = std::min(1.0, f / 4.0), dip = mouthOpen(e, f + 1) ? -2 : 0;
   const double x = kHeldModel.x + 10 * (1 - arrive) - 9 * eaten, y = kHeldModel.y + 4 + dip;
-  drawTreat(her.at(x, y).scaled(size).rotated(-8), e.treat);
+  const Pen held = her.at(x, y).scaled(size).rotated(-8);
+  if (e.treat == kCarrots)
+    drawCarrotCoins(held, 1);  // the coins from the bowl, a mouthful
+  else
+    drawTreat(held, e.treat);
 }
 
 eng::SymbolPtr eatingClip(const EatingClip& e) {

@@ -40,7 +40,7 @@ std::vector<Target> targets() {
   const Target onBoard{board, 214, 86, true};
   const Target knifeTarget{knife, 230, 64, true};
   return {
-      {{kMouth.x + 8, kMouth.y + 2}, 110, 100, false},  // her mouth
+      {{kMouth.x + 16, kMouth.y + 8}, 84, 76, false},  // her mouth, the treat held in front of it
       {plateSpot(0), 164, 64, true},                    // the first carrot on the plate
       {board, kBoardW, kBoardH, false},                 // the board
       knifeTarget,

@@ -88,19 +88,19 @@ void cookie(const Pen& p) {
   star.close();
   Path icing;
   for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 17 : 36;
+    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 14 : 29;
     const double x = std::cos(a) * r, y = std::sin(a) * r + 4;
     i == 0 ? icing.moveTo(x, y) : icing.lineTo(x, y);
   }
   icing.close();
-  Sketch(p).shape(star, lit(-10, -6, 54, kCrumb)).draw();
+  Sketch(p).shape(star, lit(-10, -6, 54, Color::hex(0xf0b45e))).draw();
   p.stroke(star, {kCrumbDeep, 3});
   p.stroke(star, {pal::ink, 3.5});
   p.fill(icing, Paint::linear({0, -32}, {0, 40}, {{0, Color::hex(0xffc4e4)}, {1, Color::hex(0xff8fc7)}}), {withAlpha(pal::white, 0.9), 3});
   const Color sprinkles[] = {pal::maneD, pal::maneC, pal::white, pal::maneB, pal::maneD};
   for (int i = 0; i < 5; ++i) {
     const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-    const Pen q = p.at(std::cos(a) * 20, std::sin(a) * 20 + 4).rotated(i * 47);
+    const Pen q = p.at(std::cos(a) * 37, std::sin(a) * 37 + 4).rotated(i * 47);
     q.fill(Path().roundRect(-5, -2, 10, 4, 2), Paint::solid(sprinkles[i]));
   }
   level1::ui::glossyHeart(p, 0, 5, 8, pal::white);

@@ -69,7 +69,7 @@ void paintBubble(const Pen& p, int f) {
   if (f == kInterlude) {
     delighted(p.at(0, -2));
   } else if (f != kCarrotWish) {
-    drawTreat(p.at(0, 0).scaled(1.08), kWishTreat[f]);
+    drawTreat(p.at(0, -6).scaled(0.98), kWishTreat[f]);
     if (f >= 10) again(p.at(66, -46));
   }
 }
