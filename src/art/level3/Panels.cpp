@@ -38,6 +38,7 @@ void smilingHead(const Pen& p) {
   unicorn::drawHead(head, true);
   unicorn::drawHornInPlace(head);
   unicorn::drawForelock(head);
+  level1::ui::twinkle(p, -60, -40, 9, pal::white, true);
 }
 
 // A pointing finger, tip at the origin, the hand below and to the right.
@@ -67,7 +68,7 @@ void paintIntro(const Pen& p) {
   finger(take.at(6, 14).scaled(0.9));
   // 3: and gives it to her
   dottedArrow(p, 62, 112, -30);
-  smilingHead(p.at(188, -20).scaled(0.62));
+  smilingHead(p.at(184, -14).scaled(0.74));
   level1::ui::glossyHeart(p, 236, -108, 13, pal::maneA);
   level1::ui::glossyHeart(p, 256, -80, 8, pal::maneA);
   level1::ui::twinkle(p, -kIntroW / 2 + 34, -kIntroH / 2 + 34, 10, pal::gold, true);
@@ -79,23 +80,24 @@ void paintClosing(const Pen& p) {
   ui::card(d, -kEndW / 2, -kEndH / 2, kEndW, kEndH, 40);
   for (int i = 0; i < 12; ++i) {  // sunbeams behind the heart
     const double a0 = i * M_PI / 6, a1 = a0 + M_PI / 14;
-    d.fill(Path().moveTo(0, -30).lineTo(std::cos(a0) * 100, -30 + std::sin(a0) * 100).lineTo(std::cos(a1) * 100, -30 + std::sin(a1) * 100).close(),
-           Paint::radial({0, -30}, 100, {{0, withAlpha(pal::gold, 0.45)}, {1, withAlpha(pal::gold, 0)}}));
+    d.fill(Path().moveTo(0, -44).lineTo(std::cos(a0) * 100, -44 + std::sin(a0) * 100).lineTo(std::cos(a1) * 100, -44 + std::sin(a1) * 100).close(),
+           Paint::radial({0, -44}, 100, {{0, withAlpha(pal::gold, 0.45)}, {1, withAlpha(pal::gold, 0)}}));
   }
   level1::ui::goldStar(p, -62, -140, 20);
   level1::ui::goldStar(p, 0, -152, 26);
   level1::ui::goldStar(p, 62, -140, 20);
   // a happy, well-fed heart
-  level1::ui::glossyHeart(p, 0, -26, 52, pal::maneA);
-  p.fill(Path().circle(-17, -32, 5.5), Paint::solid(pal::ink));
-  p.fill(Path().circle(17, -32, 5.5), Paint::solid(pal::ink));
-  p.stroke(Path().moveTo(-16, -14).quadTo(0, 2, 16, -14), {pal::ink, 5});
-  p.fill(Path().ellipse(-31, -16, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
-  p.fill(Path().ellipse(31, -16, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
+  const Pen heart = p.at(0, -44);
+  level1::ui::glossyHeart(heart, 0, 0, 50, pal::maneA);
+  heart.fill(Path().circle(-17, -6, 5.5), Paint::solid(pal::ink));
+  heart.fill(Path().circle(17, -6, 5.5), Paint::solid(pal::ink));
+  heart.stroke(Path().moveTo(-16, 12).quadTo(0, 28, 16, 12), {pal::ink, 5});
+  heart.fill(Path().ellipse(-31, 10, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
+  heart.fill(Path().ellipse(31, 10, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
   // three of the treats she ate
-  drawTreat(p.at(-66, 44).scaled(0.42), 1);
-  drawTreat(p.at(0, 56).scaled(0.42), 2);
-  drawTreat(p.at(66, 44).scaled(0.42), 5);
+  drawTreat(p.at(-66, 28).scaled(0.42), 1);
+  drawTreat(p.at(0, 36).scaled(0.42), 2);
+  drawTreat(p.at(66, 28).scaled(0.42), 5);
 }
 
 constexpr int kBurstEnd = 28, kCelebrationFrames = 64;
