@@ -3,7 +3,6 @@
 // the mouth target glowing (0); cutting, with the shade, the cut panel, a cut arrow and the
 // knife in the hand (1). The cairo redraw against the window's compositor (SDL's software
 // renderer, from cached textures) repainting the whole frame, against a 60 Hz frame.
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <string_view>
@@ -11,14 +10,9 @@
 #include "art/Library.h"
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
-#include "engine/render/CairoBackend.h"
-#include "engine/render/DisplayList.h"
-#include "engine/render/SdlCompositor.h"
-#include "report.h"
+#include "whole_frame.h"
 
 namespace {
-
-constexpr int kW = 1600, kH = 1200;
 
 // Holds each frame of the main timeline, as the game's set-ups do.
 struct Holder : eng::Controller {
@@ -68,44 +62,13 @@ struct TreatsAt {
 
 void BM_Cairo(benchmark::State& state) {
   TreatsAt t(state.range(0) != 0);
-  eng::DisplayList list;
-  eng::Image img;
-  eng::CairoBackend cairo;
-  bench::MedianTimer timer;
-  for (auto _ : state) {
-    timer.start();
-    eng::buildDisplayList(t.rt.stage().root(), list);
-    cairo.render(list, kW, kH, img);
-    timer.stop();
-  }
-  state.counters["items"] = double(list.items.size());
-  timer.report(state);
+  bench::timeCairo(state, t.rt.stage().root());
 }
 BENCHMARK(BM_Cairo)->Arg(0)->Arg(1)->ArgNames({"cutting"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Compositor(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    TreatsAt t(state.range(0) != 0);
-    eng::DisplayList list;
-    eng::SdlCompositor comp(renderer);
-    eng::buildDisplayList(t.rt.stage().root(), list);
-    comp.draw(list);  // rasterise every drawing once
-    bench::MedianTimer timer;
-    for (auto _ : state) {
-      comp.invalidate();  // the whole frame, as a GPU back buffer needs
-      timer.start();
-      eng::buildDisplayList(t.rt.stage().root(), list);
-      comp.draw(list);
-      SDL_RenderFlush(renderer);
-      timer.stop();
-    }
-    state.counters["items"] = double(list.items.size());
-    timer.report(state);
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  TreatsAt t(state.range(0) != 0);
+  bench::timeCompositor(state, t.rt.stage().root());
 }
 BENCHMARK(BM_Compositor)->Arg(0)->Arg(1)->ArgNames({"cutting"})->Unit(benchmark::kMillisecond)->UseRealTime();
 

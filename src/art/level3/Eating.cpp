@@ -8,7 +8,7 @@
 
 #include "art/level1/ui/UiKit.h"
 #include "art/level3/Layout.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 #include "art/level3/Treats.h"
 #include "art/unicorn/Parts.h"
@@ -18,13 +18,7 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
 using namespace layout;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Point;
-using level1::ui::withAlpha;
 
 constexpr const char* kScene = "level3";
 

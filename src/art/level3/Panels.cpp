@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/level1/ui/UiKit.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 #include "art/level3/Treats.h"
 #include "art/ui/PanelKit.h"
@@ -16,12 +16,6 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using level1::ui::Sketch;
-using level1::ui::withAlpha;
 
 constexpr double kIntroW = 560, kIntroH = 330, kIntroNextY = kIntroH / 2 - 62;
 constexpr double kEndW = 230, kEndH = 360, kEndNextY = kEndH / 2 - 64;
@@ -144,6 +138,20 @@ eng::SymbolPtr shadeSymbol() {
   return v;
 }
 
+// A card with a next button that its frame-1 script makes live (and, for a card that must
+// wait for it, holds the card there).
+eng::SymbolPtr cardWithButton(const char* className, void (*paint)(const Pen&), const char* button, double buttonY, bool hold) {
+  auto panel = eng::Symbol::make(className);
+  paintFrames(*panel, [paint](const Pen& p, int) { paint(p); });
+  panel->place(button, ui::nextButton(), eng::at(0, buttonY));
+  const std::string name = button;
+  panel->script(1, [name, hold](eng::Clip& c) {
+    if (hold) c.stop();
+    if (eng::Clip* b = c.child(name)) b->call("liveButton");
+  });
+  return panel;
+}
+
 }  // namespace
 
 eng::SymbolPtr shade() {
@@ -152,29 +160,12 @@ eng::SymbolPtr shade() {
 }
 
 eng::SymbolPtr introPanel() {
-  static const eng::SymbolPtr s = [] {
-    auto panel = eng::Symbol::make("TreatsIntroPanel");
-    paintFrames(*panel, [](const Pen& p, int) { paintIntro(p); });
-    panel->place("nextButs1", ui::nextButton(), eng::at(0, kIntroNextY));
-    panel->script(1, [](eng::Clip& c) {
-      c.stop();
-      if (eng::Clip* b = c.child("nextButs1")) b->call("liveButton");
-    });
-    return eng::SymbolPtr(panel);
-  }();
+  static const eng::SymbolPtr s = cardWithButton("TreatsIntroPanel", paintIntro, "nextButs1", kIntroNextY, true);
   return s;
 }
 
 eng::SymbolPtr closingPanel() {
-  static const eng::SymbolPtr s = [] {
-    auto panel = eng::Symbol::make("TreatsClosingPanel");
-    paintFrames(*panel, [](const Pen& p, int) { paintClosing(p); });
-    panel->place("nextButW2", ui::nextButton(), eng::at(0, kEndNextY));
-    panel->script(1, [](eng::Clip& c) {
-      if (eng::Clip* b = c.child("nextButW2")) b->call("liveButton");
-    });
-    return eng::SymbolPtr(panel);
-  }();
+  static const eng::SymbolPtr s = cardWithButton("TreatsClosingPanel", paintClosing, "nextButW2", kEndNextY, false);
   return s;
 }
 

@@ -9,19 +9,14 @@
 #include "art/level1/braids/ArrowArt.h"
 #include "art/level1/ui/UiKit.h"
 #include "art/level3/Layout.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 
 namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
 using namespace layout;
-using eng::Paint;
-using eng::Path;
-using eng::Point;
-using level1::ui::withAlpha;
 
 constexpr int kBreath = 30;
 constexpr double kZone = 48;

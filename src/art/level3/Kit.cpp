@@ -1,4 +1,4 @@
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 
 #include <utility>
 
