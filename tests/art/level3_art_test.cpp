@@ -259,6 +259,23 @@ TEST_F(Level3, HitTargetsLieOverWhatTheyStandFor) {
   EXPECT_EQ(rt.stage().hitTest(layout::kMouth.x, layout::kMouth.y) == &clip("arrMs.hitAc1"), false);
 }
 
+// Two clips are named itemMc6: only the strip's takes a press. The one on the cut panel
+// lets it through to the panel, and while the shade is up it keeps the strip's from presses.
+TEST_F(Level3, OnlyTheStripsCarrotsTakeAPress) {
+  clip("thingsPanel").setY(layout::kPanelY);
+  clip("thingsPanel.Mjj").setX(layout::kStops[2]);  // the carrots in the window
+  const eng::Point strip = centre(clip("thingsPanel.Mjj.itemMc6").stageBounds());
+  EXPECT_EQ(rt.stage().hitTest(strip.x, strip.y), &clip("thingsPanel.Mjj.itemMc6"));
+  clip("screen2").gotoAndStop(2);
+  clip("cutPanel").setVisible(true);
+  EXPECT_EQ(rt.stage().hitTest(strip.x, strip.y), &clip("screen2"));
+  for (int f = 1; f <= 5; ++f) {
+    clip("cutPanel.itemMc6").gotoAndStop(f);
+    const eng::Point plate = centre(clip("cutPanel.itemMc6").stageBounds());
+    EXPECT_EQ(rt.stage().hitTest(plate.x, plate.y), &clip("cutPanel")) << "frame " << f;
+  }
+}
+
 // Every cut arrow crosses the carrot on the board where its cut falls, long enough for a
 // child's finger, each cut right of the one before; the second carrot's arrows are the first's.
 TEST_F(Level3, CutArrowsCrossTheCarrotWhereItsCutsFall) {
