@@ -10,6 +10,8 @@
 #include "art/level1/braids/Braids.h"
 #include "art/level1/ui/Level1Ui.h"
 #include "art/level2/Level2.h"
+#include "art/level3/Layout.h"
+#include "art/level3/Level3.h"
 #include "art/scenes/Scenes.h"
 #include "art/ui/Ui.h"
 #include "art/unicorn/Unicorn.h"
@@ -27,7 +29,7 @@ enum Frame { kLogo = 1, kTitle, kChooser, kLevel1, kLevel2, kLevel3, kFinal };
 constexpr const char* kLabels[] = {"startPage", "selectPage", "level1", "level2", "level3", "finalPage"};
 
 // Where the treats scene stands the unicorn; the closing screen's arch is drawn around it.
-constexpr double kModelX = 380, kModelY = 450;
+constexpr eng::Point kModel = level3::layout::kModel;
 
 void placeBackdrops(eng::Symbol& root) {
   root.place("logo", sc::studioLogo(), at(0, 0).only(kLogo));
@@ -40,7 +42,7 @@ void placeBackdrops(eng::Symbol& root) {
   // The treats scene's unicorn and background, which the closing screen takes over.
   root.place("bgM1", unicorn::unicornBackground(), at(0, 0).frames(kLevel3, kFinal));
   root.place("bgQ", sc::sparkleVeil(), at(0, 0).frames(kLevel3, kFinal));
-  root.place("Model1", unicorn::unicornModel("Model11"), at(kModelX, kModelY).scale(0.92).frames(kLevel3, kFinal));
+  root.place("Model1", level3::treatsModel(), at(kModel.x, kModel.y).scale(level3::layout::kModelScale).frames(kLevel3, kFinal));
 }
 
 void placeTitle(eng::Symbol& root) {
@@ -77,6 +79,8 @@ void placeFinal(eng::Symbol& root) {
   root.place("giftMc", sc::giftBox(), at(178, 556).only(kFinal));
   root.place("replayBut", ui::replayButton(), at(718, 500).scale(1.1).only(kFinal));
   root.place("moregames4", ui::moreGamesButton(), at(84, 510).only(kFinal));
+  root.place("cameraBut", ui::cameraButton(), at(740, 388).only(kFinal));
+  root.place("flashMc", sc::photoFlash(), at(0, 0).only(kFinal));
 }
 
 void placeOverlays(eng::Symbol& root, eng::SymbolPtr cursor) {
@@ -104,12 +108,14 @@ eng::SymbolPtr mainTimeline() {
     level1::ui::placeLevel1(*root);
     root->place("dragarr1", level1::braidArrows(), at(0, 0).only(kLevel1));
     level2::placeLevel2(*root);
+    level3::placeLevel3(*root);
     placeActivities(*root);
     placeFinal(*root);
     // The activities give the cursor their tools' pictures before it is placed.
     auto cursor = sc::makeToolCursor();
     level1::ui::addLevel1CursorFrames(*cursor);
     level2::addLevel2CursorFrames(*cursor);
+    level3::addLevel3CursorFrames(*cursor);
     placeOverlays(*root, cursor);
     // Each frame asks the game for its set-up; the game holds the timeline.
     for (int f = kLogo; f <= kFinal; ++f) {

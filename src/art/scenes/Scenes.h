@@ -57,6 +57,10 @@ eng::SymbolPtr captionBanner();  // "Beautiful!" on a ribbon, centred
 inline constexpr int kGiftSoundFrame = 8;
 inline constexpr int kGiftOpenFrame = 35;
 eng::SymbolPtr giftBox();
+// The camera's flash over the whole stage: rests empty on frame 1; played from frame 2 it
+// bursts white and fades away, holding empty on its last frame. Never takes the pointer.
+inline constexpr int kFlashFrames = 12;
+eng::SymbolPtr photoFlash();
 
 // --- small clips
 // A hidden text clip holding the text field `debug`; it and its parts never take the pointer.

@@ -53,6 +53,11 @@ eng::SymbolPtr doneButton() {
   return s;
 }
 
+eng::SymbolPtr cameraButton() {
+  static const eng::SymbolPtr s = iconButton("CameraButton", 42, tone::pink, icons::camera(), 56);
+  return s;
+}
+
 eng::SymbolPtr panelCloseButton() {
   static const eng::SymbolPtr s = iconButton("PanelCloseButton", 31, tone::red, icons::cross(), 40);
   return s;

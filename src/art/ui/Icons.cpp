@@ -123,6 +123,17 @@ Icon star() {
       .detail(Path().circle(-16, 8, 4), withBlush());
 }
 
+Icon camera() {
+  return Icon()
+      .shape(Path().roundRect(-14, -34, 26, 14, 5))
+      .shape(Path().roundRect(-40, -24, 80, 56, 14))
+      .over()
+      .shape(Path().circle(0, 4, 19), palette::infoDeep)
+      .detail(Path().circle(0, 4, 11), palette::ink)
+      .detail(Path().circle(-5, -1, 4.5), palette::white)
+      .detail(Path().circle(27, -13, 5), palette::gold);
+}
+
 Icon slash() {
   return Icon().tube(Path().moveTo(-33, -33).lineTo(33, 33), 11, palette::stop);
 }

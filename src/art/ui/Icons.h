@@ -18,6 +18,7 @@ Icon tiles();     // a 2x2 grid of little game tiles
 Icon gamepad();
 Icon question();
 Icon star();
+Icon camera();  // a little photo camera with its lens and flash
 // The red bar laid over an icon that is switched off.
 Icon slash();
 

@@ -16,6 +16,7 @@ eng::SymbolPtr closeButton();      // small red, power symbol: leave the game
 eng::SymbolPtr nextButton();       // green, right arrow
 eng::SymbolPtr doneButton();       // green, a check mark: finished
 eng::SymbolPtr panelCloseButton(); // small red, an X: close a panel
+eng::SymbolPtr cameraButton();     // pink, a photo camera: take a picture
 
 // Sound toggles: frame 1 on, frame 2 off, resting on frame 1. Their parts take the pointer:
 // the child `snd1_mc` (music) or `snd1_mc1` (effects) covers the whole button.
