@@ -105,7 +105,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   }
 
   library.wait();
-  game::Game g(rt, urls, game::Config{o.noAds, o.ads, o.feedHost});
+  game::Game g(rt, urls, game::Config{o.noAds, nullptr, o.feedHost});
   // Made before the game starts, so that `log` and `sound` see everything from the start.
   std::unique_ptr<app::Harness> harness;
   if (!o.replay.empty()) harness = std::make_unique<app::Harness>(rt, g);
