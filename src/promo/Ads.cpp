@@ -21,8 +21,11 @@ Ads::Ads(AdService* service, AdUnitIds ids) : service_(service), build_(std::mov
   }
 }
 
-// The network keeps what it shows until told otherwise: take the banner off with the game.
+// The service outlives the controller (a test starts a new game on it): take off what this
+// one listens for, and the banner, which the network would otherwise keep on the screen.
 Ads::~Ads() {
+  service_->unlisten(ServiceEvent::Initialised, "initialised");
+  service_->tracking().unlisten(TrackingEvent::IdentifierComplete, "identifier");
   if (banner_) banner_->destroy();
 }
 

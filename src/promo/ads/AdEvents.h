@@ -31,6 +31,7 @@ class AdEvents {
  public:
   using Handler = std::function<void(const AdEvent&)>;
   void listen(Kind k, std::string_view id, Handler h) { lists_[size_t(k)].add(id, std::move(h)); }
+  void unlisten(Kind k, std::string_view id) { lists_[size_t(k)].remove(id); }
   bool listening(Kind k, std::string_view id) const { return lists_[size_t(k)].has(id); }
   void emit(Kind k, const AdEvent& e = {}) { lists_[size_t(k)].call(e); }
 
