@@ -16,6 +16,7 @@
 #include "app/GameProbe.h"
 #include "app/ReplayScript.h"
 #include "engine/core/Clock.h"
+#include "engine/display/Events.h"
 #include "engine/display/Geometry.h"
 
 namespace eng {
@@ -43,6 +44,9 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   eng::Runtime& runtime() const { return rt_; }
+  // The window the game is shown in, in points: where the platform's overlay lays out its
+  // views and letterboxes the stage (800 x 600 unless set).
+  void setScreen(int width, int height);
   // Called after every frame tick during wait and waitFor (the window presents there).
   void onFrame(std::function<void()> f) { onFrame_ = std::move(f); }
 
@@ -110,6 +114,8 @@ class Harness {
   static std::string bare(std::string_view path);
   void catchUp();
   Outcome button(const Target& t, bool down);
+  // Offers the pointer event at stage point `p` to the platform's overlay first.
+  bool overlayTakes(eng::PointerType type, eng::Point p);
   Outcome pointAt(const Target& t, eng::Point& p) const;
   std::optional<eng::Point> hotSpotOffset() const;
   void observe(const eng::TraceEvent& e);
@@ -118,6 +124,7 @@ class Harness {
   std::unique_ptr<GameProbe> ownProbe_;
   const GameProbe* probe_ = nullptr;
   std::function<void()> onFrame_;
+  int screenW_ = 800, screenH_ = 600;
   int logSink_ = 0;
   int traceObserver_ = 0;
   Seen seen_;
