@@ -29,6 +29,10 @@ namespace game {
 class Game;
 }
 
+namespace promo::sim {
+class SimNetwork;
+}
+
 namespace app {
 
 class Harness {
@@ -47,6 +51,9 @@ class Harness {
   // The window the game is shown in, in points: where the platform's overlay lays out its
   // views and letterboxes the stage (800 x 600 unless set).
   void setScreen(int width, int height);
+  // The simulated ad network, for the `ad` commands and conditions (null: none).
+  void setAdNetwork(promo::sim::SimNetwork* n) { adNetwork_ = n; }
+  promo::sim::SimNetwork* adNetwork() const { return adNetwork_; }
   // Called after every frame tick during wait and waitFor (the window presents there).
   void onFrame(std::function<void()> f) { onFrame_ = std::move(f); }
 
@@ -125,6 +132,7 @@ class Harness {
   const GameProbe* probe_ = nullptr;
   std::function<void()> onFrame_;
   int screenW_ = 800, screenH_ = 600;
+  promo::sim::SimNetwork* adNetwork_ = nullptr;
   int logSink_ = 0;
   int traceObserver_ = 0;
   Seen seen_;
