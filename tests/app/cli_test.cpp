@@ -106,7 +106,8 @@ TEST_F(CliTest, BadCommandLines) {
       {"--ads real", 2, "--ads is none or test"},
       {"--seed -4", 2, "--seed needs a whole number"},
       {"--autoplay", 2, "--autoplay is not available yet"},
-      {"--ads test", 2, "--ads test is not available yet"},
+      {"--ads test --ad-sim banner=maybe", 2, "--ad-sim banner is ok|fail|none, not \"maybe\""},
+      {"--ad-sim banner=fail", 2, "--ad-sim needs --ads test"},
   };
   for (const Case& c : cases) {
     Outcome r = run(c.args);
