@@ -83,29 +83,35 @@ eng::DrawingPtr interstitial() {
   return d;
 }
 
-eng::DrawingPtr consentForm() {
+// A question on a card: two lines, a caption, and the words under its two answer buttons.
+struct Question {
+  double x, y, w, h;        // the card
+  double tagY, lineY, lineSize, captionY, captionSize;
+  const char* lines[2];
+  const char* caption;
+  double answerX[2], answerY;
+  const char* answers[2];   // under the green and the red button
+};
+
+eng::DrawingPtr question(const Question& q) {
   auto d = eng::Drawing::make();
-  ui::card(*d, 60, 50, 680, 500, 48);
-  testTag(*d, 400, 104, 1.1);
-  label(*d, "Grown-ups: may this game show ads", 400, 176, 32, pal::ink);
-  label(*d, "chosen with your data?", 400, 214, 32, pal::ink);
-  label(*d, "Test consent form of the simulated ad network", 400, 252, 20, pal::inkSoft);
-  label(*d, "Consent", 250, 492, 28, pal::goDeep);
-  label(*d, "Do not consent", 550, 492, 28, pal::stopDeep);
+  ui::card(*d, q.x, q.y, q.w, q.h, 44);
+  testTag(*d, 400, q.tagY, q.w / 600);
+  for (int i = 0; i < 2; ++i) label(*d, q.lines[i], 400, q.lineY + i * q.lineSize * 1.2, q.lineSize, pal::ink);
+  label(*d, q.caption, 400, q.captionY, q.captionSize, pal::inkSoft);
+  label(*d, q.answers[0], q.answerX[0], q.answerY, 27, pal::goDeep);
+  label(*d, q.answers[1], q.answerX[1], q.answerY, 27, pal::stopDeep);
   return d;
 }
 
-eng::DrawingPtr trackingDialog() {
-  auto d = eng::Drawing::make();
-  ui::card(*d, 150, 110, 500, 380, 40);
-  testTag(*d, 400, 156);
-  label(*d, "Allow this game to track", 400, 220, 30, pal::ink);
-  label(*d, "you across other apps?", 400, 256, 30, pal::ink);
-  label(*d, "Test tracking request of the simulated system", 400, 290, 18, pal::inkSoft);
-  label(*d, "Allow", 300, 460, 26, pal::goDeep);
-  label(*d, "Don't allow", 500, 460, 26, pal::stopDeep);
-  return d;
-}
+const Question kConsent{60, 50, 680, 500, 104, 176, 32, 252, 20,
+                        {"Grown-ups: may this game show ads", "chosen with your data?"},
+                        "Test consent form of the simulated ad network", {250, 550}, 492,
+                        {"Consent", "Do not consent"}};
+const Question kTracking{150, 110, 500, 380, 156, 220, 30, 290, 18,
+                         {"Allow this game to track", "you across other apps?"},
+                         "Test tracking request of the simulated system", {300, 500}, 460,
+                         {"Allow", "Don't allow"}};
 
 eng::SymbolPtr one(const char* className, eng::DrawingPtr d) {
   auto s = eng::Symbol::make(className);
@@ -123,12 +129,12 @@ std::vector<eng::SymbolPtr> adViews() {
     inter->place("closeBtn", button("AdCloseButton", ui::tone::red, ui::icons::cross(), 40), eng::at(716, 74));
 
     auto consent = eng::Symbol::make("AdConsentForm");
-    consent->draw(consentForm());
+    consent->draw(question(kConsent));
     consent->place("yesBtn", button("AdConsentYes", ui::tone::go, ui::icons::check(), 70), eng::at(250, 360));
     consent->place("noBtn", button("AdConsentNo", ui::tone::red, ui::icons::cross(), 70), eng::at(550, 360));
 
     auto tracking = eng::Symbol::make("AdTrackingDialog");
-    tracking->draw(trackingDialog());
+    tracking->draw(question(kTracking));
     tracking->place("allowBtn", button("AdTrackingAllow", ui::tone::go, ui::icons::check(), 56), eng::at(300, 370));
     tracking->place("denyBtn", button("AdTrackingDeny", ui::tone::red, ui::icons::cross(), 56), eng::at(500, 370));
 

@@ -13,10 +13,11 @@ enum class InterstitialEvent { Loaded, LoadError, Shown, ShowFailed, Dismissed }
 enum class RewardedEvent { Loaded, LoadError, Reward };
 enum class BannerEvent { Loaded, Error };
 
-// A full-screen ad, loaded ahead and shown between activities.
-class Interstitial : public AdEvents<InterstitialEvent, 5> {
+// A full-screen ad, loaded ahead and shown when the game asks.
+template <class Event, size_t N>
+class FullScreenAd : public AdEvents<Event, N> {
  public:
-  virtual ~Interstitial() = default;
+  virtual ~FullScreenAd() = default;
   virtual void setAdUnitId(const std::string& id) = 0;
   // May raise AdError.
   virtual void load(const AdRequest& request) = 0;
@@ -24,16 +25,11 @@ class Interstitial : public AdEvents<InterstitialEvent, 5> {
   virtual void show() = 0;
 };
 
+// The interstitial, between activities.
+class Interstitial : public FullScreenAd<InterstitialEvent, 5> {};
+
 // A video that rewards the player for watching it to the end.
-class RewardedVideo : public AdEvents<RewardedEvent, 3> {
- public:
-  virtual ~RewardedVideo() = default;
-  virtual void setAdUnitId(const std::string& id) = 0;
-  // May raise AdError.
-  virtual void load(const AdRequest& request) = 0;
-  virtual bool isLoaded() const = 0;
-  virtual void show() = 0;
-};
+class RewardedVideo : public FullScreenAd<RewardedEvent, 3> {};
 
 // The banner: a view anchored on the screen, in the adaptive size.
 class BannerView : public AdEvents<BannerEvent, 2> {
