@@ -108,7 +108,11 @@ bool SdlHost::overlayTakes(PointerType type, double x, double y) {
   SDL_GetWindowSize(window_, &winW, &winH);
   if (!o->pointer(type, x, y, winW, winH)) return false;
   if (type == PointerType::Move && rt_.stage().pointerInside()) rt_.stage().pointerLeave();
-  inputArrived_ = true;
+  // Recorded in stage units like any input: a replay hands it to the overlay again.
+  const InputRecord::Kind kind = type == PointerType::Press     ? InputRecord::Kind::Press
+                                 : type == PointerType::Release ? InputRecord::Kind::Release
+                                                                : InputRecord::Kind::Move;
+  deliver(kind, toStage(x, y));
   return true;
 }
 

@@ -402,6 +402,8 @@ TEST(SdlHost, AnOverlayStripTakesItsPointerAndTheStageLetterboxesBelowIt) {
   EXPECT_NEAR(w.presses[0].stageX, 400, 1e-3);
   EXPECT_NEAR(w.presses[0].stageY, 0, 1e-3);
   EXPECT_TRUE(w.releases.empty());
+  ASSERT_EQ(w.inputs.size(), 4u) << "what the overlay took is recorded too";
+  EXPECT_NEAR(w.inputs[0].y, -60, 1e-3) << "above the stage, in stage units";
 
   w.host->present();
   const eng::Image got = w.readBack();
