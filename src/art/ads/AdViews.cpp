@@ -106,7 +106,7 @@ eng::DrawingPtr question(const Question& q) {
 
 const Question kConsent{60, 50, 680, 500, 104, 176, 32, 252, 20,
                         {"Grown-ups: may this game show ads", "chosen with your data?"},
-                        "Test consent form of the simulated ad network", {250, 550}, 492,
+                        "Test consent form of the simulated ad network", {250, 550}, 474,
                         {"Consent", "Do not consent"}};
 const Question kTracking{150, 110, 500, 380, 156, 220, 30, 290, 18,
                          {"Allow this game to track", "you across other apps?"},
