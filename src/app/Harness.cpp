@@ -174,6 +174,12 @@ bool Harness::overlayTakes(eng::PointerType type, eng::Point p) {
   return true;
 }
 
+Outcome Harness::ad(ads::Action a) {
+  Outcome r = ads::perform(a, adNetwork_);
+  catchUp();
+  return r;
+}
+
 Outcome Harness::move(const Target& t) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;

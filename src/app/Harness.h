@@ -94,6 +94,10 @@ class Harness {
   // Forgets the log lines, sounds and opened addresses seen so far.
   void clear();
 
+  // --- the simulated ad network
+  // A player's answer on the network's screen; fails when there is nothing to answer.
+  Outcome ad(ads::Action a);
+
   // --- checks
   Outcome expect(const Condition& c) const;
   // The body of an `expect` line, as written in a script.
