@@ -134,10 +134,12 @@ bool SimScreen::pointer(eng::PointerType type, double x, double y, double w, dou
   const bool onBanner = b && y >= 0 && y < bannerHeight(w, h) && x >= 0 && x < w;
   if (type == eng::PointerType::Press) bannerPressed_ = onBanner;
   if (type == eng::PointerType::Release) {
-    if (onBanner && bannerPressed_) b->tapped();
+    // A release goes where its press went: a drag from the game that ends over the banner
+    // still ends in the game.
     const bool was = bannerPressed_;
     bannerPressed_ = false;
-    return onBanner || was;
+    if (was && onBanner) b->tapped();
+    return was;
   }
   return onBanner;
 }
