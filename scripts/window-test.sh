@@ -59,7 +59,7 @@ check() {
     exit 1
   }
 }
-check "" ""
+check "" 25%
 # The banner's strip and the stage letterboxed below it, as the game rendered them.
 check "--ads test --ad-sim consent=not-required" 25%
 echo "window test passed"
