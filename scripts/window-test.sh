@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # The game in a real window on a virtual X display: plays a short replay through the SDL
 # host, captures the window from the X server while it shows the title, and checks that
-# the capture is the rendered stage (it matches the game's own rendering of that frame).
+# the capture is the rendered stage (it matches the game's own rendering of that frame);
+# then once more with the simulated ad network, whose banner strip the window must show too.
 set -euo pipefail
 exe=$(realpath "$1")
 dir=$(mktemp -d)
-trap 'rm -rf "$dir"' EXIT
+# KEEP_WINDOW_TEST=1 keeps the replay, the shot and the capture for a look.
+trap '[ -n "${KEEP_WINDOW_TEST:-}" ] || rm -rf "$dir"' EXIT
 
 cat >"$dir/window.replay" <<EOF2
 waitfor scene startPage
 wait 2000
+# In the background the timeline holds still, so the capture shows the frame that was shot.
+deactivate
+wait 100
 shot $dir/reference.png
 expect visible @playbut yes
 wait 3000
 EOF2
 
 run() {
-  SDL_AUDIODRIVER=dummy "$exe" --replay "$dir/window.replay" --size 800x600 &
+  SDL_AUDIODRIVER=dummy "$exe" --replay "$dir/window.replay" --size 800x600 $extra &
   pid=$!
   for _ in $(seq 1 100); do
     [ -s "$dir/reference.png" ] && break
@@ -28,18 +33,33 @@ run() {
   import -window "$id" "$dir/window.png"
   wait "$pid"
 }
-export exe dir
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f run); run"
+# $1: extra options; $2: the scale the two pictures are compared at, or none for full size
+# (a smaller one looks at the layout and forgives the resampling of a scaled stage).
+check() {
+  export exe dir extra="$1"
+  local scale="$2"
+  rm -f "$dir/reference.png" "$dir/window.png"
+  xvfb-run -a -s "-screen 0 1024x768x24" bash -c "$(declare -f run); run"
 
-[ -s "$dir/window.png" ] || { echo "window capture missing" >&2; exit 1; }
-size=$(identify -format '%wx%h' "$dir/window.png")
-[ "$size" = "800x600" ] || { echo "window is $size, expected 800x600" >&2; exit 1; }
-# Root-mean-square difference, 0..1: the window must show what the game rendered.
-rmse=$( (compare -metric RMSE "$dir/window.png" "$dir/reference.png" null: 2>&1 || true) | sed -E 's/.*\((.*)\).*/\1/')
-mean=$(convert "$dir/window.png" -colorspace Gray -format '%[fx:mean]' info:)
-echo "window test: window 800x600, difference from the rendered frame $rmse, mean brightness $mean"
-awk -v r="$rmse" -v m="$mean" 'BEGIN { exit !(r < 0.08 && m > 0.15) }' || {
-  echo "the window does not show the rendered stage" >&2
-  exit 1
+  [ -s "$dir/window.png" ] || { echo "window capture missing" >&2; exit 1; }
+  size=$(identify -format '%wx%h' "$dir/window.png")
+  [ "$size" = "800x600" ] || { echo "window is $size, expected 800x600" >&2; exit 1; }
+  # Root-mean-square difference, 0..1: the window must show what the game rendered.
+  local a="$dir/window.png" b="$dir/reference.png"
+  if [ -n "$scale" ]; then
+    convert "$a" -scale "$scale" "$dir/window-scaled.png"
+    convert "$b" -scale "$scale" "$dir/reference-scaled.png"
+    a="$dir/window-scaled.png" b="$dir/reference-scaled.png"
+  fi
+  rmse=$( (compare -metric RMSE "$a" "$b" null: 2>&1 || true) | sed -E 's/.*\((.*)\).*/\1/')
+  mean=$(convert "$dir/window.png" -colorspace Gray -format '%[fx:mean]' info:)
+  echo "window test ${extra:-(no ads)}: window 800x600, difference from the rendered frame $rmse, mean brightness $mean"
+  awk -v r="$rmse" -v m="$mean" 'BEGIN { exit !(r < 0.08 && m > 0.15) }' || {
+    echo "the window does not show the rendered stage" >&2
+    exit 1
+  }
 }
+check "" 25%
+# The banner's strip and the stage letterboxed below it, as the game rendered them.
+check "--ads test --ad-sim consent=not-required" 25%
 echo "window test passed"

@@ -1,5 +1,7 @@
 #include "app/Harness.h"
 
+#include <algorithm>
+
 #include "app/KeyNames.h"
 #include "app/Numbers.h"
 #include "engine/Runtime.h"
@@ -158,9 +160,32 @@ Outcome Harness::pointAt(const Target& t, eng::Point& p) const {
   return std::nullopt;
 }
 
+void Harness::setScreen(int width, int height) {
+  screenW_ = std::max(width, 1);
+  screenH_ = std::max(height, 1);
+}
+
+bool Harness::overlayTakes(eng::PointerType type, eng::Point p) {
+  eng::Overlay* o = rt_.overlay();
+  if (!o) return false;
+  const double w = screenW_, h = screenH_;
+  const eng::Point at = eng::Letterbox::fitBelow(screenW_, screenH_, o->reservedTop(w, h)).toPixels(p);
+  if (!o->pointer(type, at.x, at.y, w, h)) return false;
+  if (type == eng::PointerType::Move && rt_.stage().pointerInside()) rt_.stage().pointerLeave();
+  catchUp();
+  return true;
+}
+
+Outcome Harness::ad(ads::Action a) {
+  Outcome r = ads::perform(a, adNetwork_);
+  catchUp();
+  return r;
+}
+
 Outcome Harness::move(const Target& t) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
+  if (overlayTakes(eng::PointerType::Move, p)) return std::nullopt;
   rt_.stage().pointerMove(p.x, p.y);
   catchUp();
   return std::nullopt;
@@ -171,6 +196,7 @@ Outcome Harness::button(const Target& t, bool down) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
   eng::Stage& stage = rt_.stage();
+  if (overlayTakes(down ? eng::PointerType::Press : eng::PointerType::Release, p)) return std::nullopt;
   if (down)
     stage.pointerDown(p.x, p.y);
   else
@@ -263,7 +289,14 @@ Outcome Harness::shot(const std::string& file, int width, int height) {
   eng::DisplayList list;
   eng::buildDisplayList(rt_.stage().root(), list);
   eng::Image img;
-  eng::CairoBackend().render(list, width, height, img);
+  eng::CairoBackend cairo;
+  eng::Overlay* over = rt_.overlay();
+  const double top = over ? over->reservedTop(width, height) : 0;
+  cairo.render(list, width, height, eng::Letterbox::fitBelow(width, height, top), img);
+  if (over) {
+    over->build(width, height, list);
+    cairo.renderOver(list, 1, img);
+  }
   if (!eng::CairoBackend::writePng(img, file)) return "cannot write " + file;
   return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include "app/GameProbe.h"
 #include "app/ReplayScript.h"
 #include "engine/core/Clock.h"
+#include "engine/display/Events.h"
 #include "engine/display/Geometry.h"
 
 namespace eng {
@@ -26,6 +27,10 @@ struct TraceEvent;
 
 namespace game {
 class Game;
+}
+
+namespace promo::sim {
+class SimNetwork;
 }
 
 namespace app {
@@ -43,6 +48,12 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   eng::Runtime& runtime() const { return rt_; }
+  // The window the game is shown in, in points: where the platform's overlay lays out its
+  // views and letterboxes the stage (800 x 600 unless set).
+  void setScreen(int width, int height);
+  // The simulated ad network, for the `ad` commands and conditions (null: none).
+  void setAdNetwork(promo::sim::SimNetwork* n) { adNetwork_ = n; }
+  promo::sim::SimNetwork* adNetwork() const { return adNetwork_; }
   // Called after every frame tick during wait and waitFor (the window presents there).
   void onFrame(std::function<void()> f) { onFrame_ = std::move(f); }
 
@@ -83,6 +94,10 @@ class Harness {
   // Forgets the log lines, sounds and opened addresses seen so far.
   void clear();
 
+  // --- the simulated ad network
+  // A player's answer on the network's screen; fails when there is nothing to answer.
+  Outcome ad(ads::Action a);
+
   // --- checks
   Outcome expect(const Condition& c) const;
   // The body of an `expect` line, as written in a script.
@@ -111,6 +126,8 @@ class Harness {
   static std::string bare(std::string_view path);
   void catchUp();
   Outcome button(const Target& t, bool down);
+  // Offers the pointer event at stage point `p` to the platform's overlay first.
+  bool overlayTakes(eng::PointerType type, eng::Point p);
   Outcome pointAt(const Target& t, eng::Point& p) const;
   std::optional<eng::Point> hotSpotOffset() const;
   void observe(const eng::TraceEvent& e);
@@ -119,6 +136,8 @@ class Harness {
   std::unique_ptr<GameProbe> ownProbe_;
   const GameProbe* probe_ = nullptr;
   std::function<void()> onFrame_;
+  int screenW_ = 800, screenH_ = 600;
+  promo::sim::SimNetwork* adNetwork_ = nullptr;
   int logSink_ = 0;
   int traceObserver_ = 0;
   Seen seen_;

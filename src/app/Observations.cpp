@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 
+#include "app/AdProbe.h"
 #include "app/GameProbe.h"
 #include "app/Harness.h"
 #include "app/Numbers.h"
@@ -181,6 +182,12 @@ constexpr std::array kRows = {
     Observation{"opened", "\"URL\"", [](C c, H h) {
       return sawOne(h.seen().opened, c.text, "no addresses opened", true);
     }},
+    Observation{"ad", "banner none|shown|hidden", [](C c, H h) { return ads::banner(h.adNetwork(), c.choice); }},
+    Observation{"ad", "interstitial none|loading|loaded|showing",
+                [](C c, H h) { return ads::interstitial(h.adNetwork(), c.choice); }},
+    Observation{"ad", "consent none|shown", [](C c, H h) { return ads::consent(h.adNetwork(), c.choice); }},
+    Observation{"ad", "requests N", [](C c, H h) { return ads::requests(h.adNetwork(), c.number); }},
+    Observation{"ad", "child-directed", [](C, H h) { return ads::childDirected(h.adNetwork()); }},
 };
 
 constexpr bool allWellFormed() {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "promo/sim/SimScenario.h"
+
 namespace app {
 
 namespace {
@@ -20,7 +22,7 @@ bool parseSize(const std::string& s, int& w, int& h) {
 }  // namespace
 
 std::string usage() {
-  return "usage: unicorn-salon [options]\n"
+  return std::string("usage: unicorn-salon [options]\n"
          "  --headless         no window and no audio device; needs --replay\n"
          "  --replay FILE      run a replay script (exit 0: every expect held, 1: one failed, 2: bad script)\n"
          "  --trace FILE       write the trace as JSON lines\n"
@@ -28,7 +30,10 @@ std::string usage() {
          "  --autoplay         a bot plays the whole game through\n"
          "  --seed N           seed of the random generator\n"
          "  --no-ads           run as if the build setting noAds were true\n"
-         "  --ads none|test    which ad service (default none)\n"
+         "  --ads none|test    which ad service (default none; test: the simulated ad network)\n"
+         "  --ad-sim KEY=VALUE a scenario knob of the simulated ad network (repeatable):\n"
+         "                     ") +
+         promo::sim::Scenario::describeKeys() + "\n"
          "  --feed-host URL    override the feed host\n"
          "  --size WxH         window size, and the size of shot images (default 800x600)\n"
          "  --help             this text\n";
@@ -76,6 +81,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
         return out;
       }
       o.ads = v;
+    } else if (a == "--ad-sim") {
+      if (!value(v)) return out;
+      if (std::string e = promo::sim::Scenario().set(v); !e.empty()) {
+        out.error = e;
+        return out;
+      }
+      o.adSim.push_back(v);
     } else if (a == "--feed-host") {
       if (!value(o.feedHost)) return out;
     } else if (a == "--size") {
@@ -94,6 +106,7 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
   if (o.headless && o.replay.empty() && !o.help) out.error = "--headless needs --replay FILE";
   else if (o.headless && !o.record.empty()) out.error = "--record needs the window (not --headless)";
   else if (!o.replay.empty() && !o.record.empty()) out.error = "--record and --replay do not go together";
+  else if (!o.adSim.empty() && o.ads != "test") out.error = "--ad-sim needs --ads test";
   return out;
 }
 

@@ -17,6 +17,7 @@ struct Options {
   std::optional<uint64_t> seed;
   bool noAds = false;
   std::string ads = "none";  // none | test
+  std::vector<std::string> adSim;  // KEY=VALUE scenario knobs of the simulated network, in order
   std::string feedHost;      // empty: the build setting
   int width = 800, height = 600;
   bool help = false;

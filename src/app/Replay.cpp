@@ -60,6 +60,7 @@ std::optional<Replay::Stop> Replay::runOne(const Command& c) {
     case Op::Dump: failed = h_.dump(c.target.path); break;
     case Op::Expect: failed = h_.expect(c.cond); break;
     case Op::Clear: h_.clear(); break;
+    case Op::Ad: failed = h_.ad(c.adAction); break;
   }
   if (failed) return Stop{kReplayFailed, *failed};
   return std::nullopt;

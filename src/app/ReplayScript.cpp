@@ -61,7 +61,7 @@ struct OpSpec {
   Command::Op op;
 };
 
-constexpr std::array<OpSpec, 15> kOps = {{
+constexpr std::array<OpSpec, 16> kOps = {{
     {"wait", Command::Op::Wait},       {"waitfor", Command::Op::WaitFor},
     {"move", Command::Op::Move},       {"press", Command::Op::Press},
     {"release", Command::Op::Release}, {"click", Command::Op::Click},
@@ -69,7 +69,7 @@ constexpr std::array<OpSpec, 15> kOps = {{
     {"key", Command::Op::Key},         {"deactivate", Command::Op::Deactivate},
     {"activate", Command::Op::Activate}, {"shot", Command::Op::Shot},
     {"dump", Command::Op::Dump},       {"expect", Command::Op::Expect},
-    {"clear", Command::Op::Clear},
+    {"clear", Command::Op::Clear},     {"ad", Command::Op::Ad},
 }};
 
 // Parses one command from its words; returns an error message or "".
@@ -156,6 +156,14 @@ std::string commandFrom(const Words& t, Command& c) {
     case Command::Op::Activate:
     case Command::Op::Clear:
       return rest(w);
+    case Command::Op::Ad: {
+      std::string words;
+      for (size_t k = 1; k < t.size() && !t[k].quoted; ++k) words += (k > 1 ? " " : "") + t[k].text;
+      auto a = ads::readAction(words);
+      if (!a) return "usage: ad dismiss | ad consent yes|no | ad tracking allow|deny";
+      c.adAction = *a;
+      return {};
+    }
   }
   return {};
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/AdProbe.h"
 #include "app/Observation.h"
 
 namespace app {
@@ -26,7 +27,7 @@ struct Target {
 struct Command {
   enum class Op {
     Wait, WaitFor, Move, Press, Release, Click, Hot, Rub, Key,
-    Deactivate, Activate, Shot, Dump, Expect, Clear,
+    Deactivate, Activate, Shot, Dump, Expect, Clear, Ad,
   };
   Op op = Op::Wait;
   int line = 0;
@@ -36,6 +37,7 @@ struct Command {
   int key = 0;          // Key: the code
   std::string file;     // Shot
   Condition cond;       // Expect, WaitFor
+  ads::Action adAction = ads::Action::Dismiss;  // Ad
 };
 
 inline constexpr double kDefaultWaitForMs = 10000;

@@ -19,6 +19,7 @@
 #include "engine/platform/SdlHost.h"
 #include "engine/platform/UrlOpener.h"
 #include "app/Activities.h"
+#include "promo/sim/SimNetwork.h"
 #include "shell/Game.h"
 
 namespace {
@@ -106,11 +107,23 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   }
 
   library.wait();
-  game::Game g(rt, urls, game::Config{o.noAds, o.ads, o.feedHost});
+  // The ad service: none on the desktop, or the simulated network.
+  std::unique_ptr<promo::sim::SimNetwork> adNetwork;
+  if (o.ads == "test") {
+    promo::sim::Scenario scenario;
+    for (const std::string& kv : o.adSim) scenario.set(kv);  // checked with the options
+    adNetwork = std::make_unique<promo::sim::SimNetwork>(rt, scenario);
+  }
+
+  game::Game g(rt, urls, game::Config{o.noAds, adNetwork.get(), o.feedHost});
   app::addActivities(g);
   // Made before the game starts, so that `log` and `sound` see everything from the start.
   std::unique_ptr<app::Harness> harness;
-  if (!o.replay.empty()) harness = std::make_unique<app::Harness>(rt, g);
+  if (!o.replay.empty()) {
+    harness = std::make_unique<app::Harness>(rt, g);
+    harness->setScreen(o.width, o.height);
+    harness->setAdNetwork(adNetwork.get());
+  }
 
   bool exitTraced = false;
   auto traceExit = [&] {
@@ -166,10 +179,6 @@ int main(int argc, char** argv) {
   }
   if (o.autoplay) {
     std::cerr << "--autoplay is not available yet\n";
-    return 2;
-  }
-  if (o.ads == "test") {  // the simulated ad network comes with the advertising work
-    std::cerr << "--ads test is not available yet\n";
     return 2;
   }
   return run(o, launched);

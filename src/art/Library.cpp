@@ -3,6 +3,7 @@
 #include <set>
 
 #include "art/MainTimeline.h"
+#include "art/ads/AdViews.h"
 
 namespace art {
 
@@ -22,6 +23,7 @@ const eng::SymbolLibrary& symbols() {
     eng::SymbolLibrary l;
     std::set<const eng::Symbol*> seen;
     collect(mainTimeline(), l, seen);
+    for (const eng::SymbolPtr& v : ads::adViews()) collect(v, l, seen);
     return l;
   }();
   return lib;

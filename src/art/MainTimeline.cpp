@@ -79,7 +79,7 @@ void placeFinal(eng::Symbol& root) {
   root.place("giftMc", sc::giftBox(), at(178, 556).only(kFinal));
   root.place("replayBut", ui::replayButton(), at(718, 500).scale(1.1).only(kFinal));
   root.place("moregames4", ui::moreGamesButton(), at(84, 510).only(kFinal));
-  root.place("cameraBut", ui::cameraButton(), at(718, 382).only(kFinal));
+  root.place("cameraBut", ui::cameraButton(), at(740, 388).only(kFinal));
   root.place("flashMc", sc::photoFlash(), at(0, 0).only(kFinal));
 }
 

@@ -11,6 +11,7 @@
 #include "engine/display/Stage.h"
 #include "engine/motion/Effects.h"
 #include "engine/motion/Tweens.h"
+#include "engine/platform/Overlay.h"
 
 namespace eng {
 
@@ -31,6 +32,10 @@ class Runtime {
   // What the game reports (scenes, steps, sounds, opened addresses) for replays and tests.
   Trace& trace() { return trace_; }
 
+  // What the platform shows above the game, if anything (not owned).
+  Overlay* overlay() const { return overlay_; }
+  void setOverlay(Overlay* o) { overlay_ = o; }
+
   // 30 by default; 0 stops the ticks (and with them timelines, tweens and effects).
   void setFrameRate(double fps) { scheduler_.setFrameRate(fps); }
   double frameRate() const { return scheduler_.frameRate(); }
@@ -47,6 +52,7 @@ class Runtime {
   std::unique_ptr<Mixer> mixer_;
   SoundLibrary sounds_;
   Trace trace_;
+  Overlay* overlay_ = nullptr;
 };
 
 }  // namespace eng

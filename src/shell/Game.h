@@ -11,6 +11,10 @@ class UrlOpener;
 class Controller;
 }  // namespace eng
 
+namespace promo {
+class AdService;
+}
+
 namespace game {
 
 class Activity;
@@ -23,9 +27,9 @@ class SoundCatalogue;
 using ActivityFactory = std::function<std::unique_ptr<Activity>(ActivityContext&)>;
 
 struct Config {
-  bool noAds = false;        // run as if the build setting noAds were true
-  std::string ads = "none";  // which ad service: none | test
-  std::string feedHost;      // empty: the build setting
+  bool noAds = false;                     // run as if the build setting noAds were true
+  promo::AdService* adService = nullptr;  // the platform's ad service; null: none
+  std::string feedHost;                   // empty: the build setting
 };
 
 class Game {

@@ -25,7 +25,7 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
       controls_(hover_),
       motion_(rt),
       cursor_(rt.stage()),
-      ads_(std::make_unique<promo::Ads>(nullptr)) {
+      ads_(std::make_unique<promo::Ads>(cfg_.adService)) {
   promo::Mobile::reset();  // a new run
   lifecycle_ = std::make_unique<Lifecycle>(*this);
   title_ = std::make_unique<TitleScene>(*this);

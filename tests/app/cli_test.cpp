@@ -81,6 +81,9 @@ TEST_F(CliTest, ExitCodesAndMessagesOfAReplay) {
       {"waitfor exited yes 1e12\n", 2, "line 1: usage: waitfor CONDITION [MS]"},
       {"expect frame @ 1e300\n", 2, "line 1: \"1e300\" is not a whole number"},
       {"expect cursor 1e19\n", 2, "line 1: \"1e19\" is not a whole number"},
+      // Without --ads test there is no network to ask or answer.
+      {"expect ad banner none\n", 1, "line 1: expected ad banner none, saw no simulated ad network (run with --ads test)"},
+      {"wait 10\nad dismiss\n", 1, "line 2: no simulated ad network (run with --ads test)"},
   };
   for (const Case& c : cases) {
     Outcome r = replay(c.script);
@@ -106,7 +109,8 @@ TEST_F(CliTest, BadCommandLines) {
       {"--ads real", 2, "--ads is none or test"},
       {"--seed -4", 2, "--seed needs a whole number"},
       {"--autoplay", 2, "--autoplay is not available yet"},
-      {"--ads test", 2, "--ads test is not available yet"},
+      {"--ads test --ad-sim banner=maybe", 2, "--ad-sim banner is ok|fail|none, not \"maybe\""},
+      {"--ad-sim banner=fail", 2, "--ad-sim needs --ads test"},
   };
   for (const Case& c : cases) {
     Outcome r = run(c.args);
@@ -155,6 +159,37 @@ TEST_F(CliTest, TraceLinesAndShots) {
   img.read(reinterpret_cast<char*>(head), sizeof head);
   ASSERT_TRUE(img);
   EXPECT_EQ((head[16] << 24) | (head[17] << 16) | (head[18] << 8) | head[19], 160);
+}
+
+TEST_F(CliTest, TheSimulatedAdNetworkAnswersOnlyWhatIsOnTheScreenAndTracesEveryRequest) {
+  struct Case {
+    const char* script;
+    const char* err;
+  };
+  const Case cases[] = {
+      {"ad dismiss\n", "line 1: no interstitial on the screen to dismiss"},
+      {"ad consent yes\n", "line 1: no consent form on the screen to answer"},
+      {"waitfor ad consent shown 5000\nad tracking deny\n", "line 2: no tracking request on the screen to answer"},
+      {"waitfor ad consent shown 5000\nad consent no\nad consent yes\n", "line 3: no consent form on the screen to answer"},
+  };
+  for (const Case& c : cases) {
+    Outcome r = replay(c.script, "--ads test");
+    EXPECT_EQ(r.code, 1) << c.script;
+    EXPECT_NE(r.err.find(c.err), std::string::npos) << c.script << "\nstderr: " << r.err;
+  }
+  const std::string trace = file("ads.trace");
+  Outcome r = replay("waitfor ad requests 2 8000\nexpect ad child-directed\n",
+                     "--ads test --ad-sim consent=not-required --trace " + trace);
+  ASSERT_EQ(r.code, 0) << r.err;
+  const std::string text = read(trace);
+  for (const char* kind : {"interstitial", "banner"}) {
+    const std::string line = std::string("\"e\":\"ad\",\"request\":\"") + kind + "\"";
+    const size_t at = text.find(line);
+    ASSERT_NE(at, std::string::npos) << kind;
+    const std::string rest = text.substr(at, text.find('\n', at) - at);
+    EXPECT_NE(rest.find("\"childDirected\":true,\"underAgeOfConsent\":true,\"maxRating\":\"G\""), std::string::npos)
+        << rest;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/Options.h"
+#include "promo/sim/SimScenario.h"
 
 namespace app {
 namespace {
@@ -20,7 +21,7 @@ std::vector<std::string> words(const std::string& s) {
 TEST(Options, EveryOption) {
   ParsedOptions p = parseOptions(words(
       "--headless --replay a.replay --trace a.trace --seed 42 --no-ads --ads test "
-      "--feed-host https://feeds.example.com/ --size 1600x1200"));
+      "--ad-sim banner=fail --ad-sim init_ms=0 --feed-host https://feeds.example.com/ --size 1600x1200"));
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -29,6 +30,7 @@ TEST(Options, EveryOption) {
   EXPECT_EQ(o.seed, 42u);
   EXPECT_TRUE(o.noAds);
   EXPECT_EQ(o.ads, "test");
+  EXPECT_EQ(o.adSim, (std::vector<std::string>{"banner=fail", "init_ms=0"}));
   EXPECT_EQ(o.feedHost, "https://feeds.example.com/");
   EXPECT_EQ(o.width, 1600);
   EXPECT_EQ(o.height, 1200);
@@ -48,7 +50,7 @@ TEST(Options, EveryOption) {
 TEST(Options, BadCommandLinesSayWhy) {
   struct Case {
     const char* args;
-    const char* error;
+    std::string error;
   };
   const Case cases[] = {
       {"--bogus", "unknown option \"--bogus\""},
@@ -64,6 +66,10 @@ TEST(Options, BadCommandLinesSayWhy) {
       {"--headless", "--headless needs --replay FILE"},
       {"--headless --replay a --record b", "--record needs the window (not --headless)"},
       {"--replay a --record b", "--record and --replay do not go together"},
+      {"--ad-sim banner=fail", "--ad-sim needs --ads test"},
+      {"--ads test --ad-sim", "--ad-sim needs a value"},
+      {"--ads test --ad-sim colour=pink", "--ad-sim has no key \"colour\" (keys: " +
+                                              promo::sim::Scenario::describeKeys() + ")"},
   };
   for (const Case& c : cases) EXPECT_EQ(parseOptions(words(c.args)).error, c.error) << c.args;
 }

@@ -117,6 +117,11 @@ TEST(ReplayScript, EveryConditionForm) {
       {"framerate 0", "framerate", "", "", "", "", 0},
       {"exited no", "exited", "", "", "", "no", 0},
       {"opened \"market://details?id=x\"", "opened", "", "", "market://details?id=x", "", 0},
+      {"ad banner hidden", "ad", "", "", "", "hidden", 0},
+      {"ad interstitial showing", "ad", "", "", "", "showing", 0},
+      {"ad consent none", "ad", "", "", "", "none", 0},
+      {"ad requests 3", "ad", "", "", "", "", 3},
+      {"ad child-directed", "ad", "", "", "", "", 0},
   };
   for (const Case& c : cases) {
     Command cmd = one(std::string("expect ") + c.body);
@@ -230,6 +235,12 @@ TEST(ReplayScript, MalformedLinesSayWhatAndWhere) {
       {"waitfor", 1, "usage: waitfor CONDITION [MS]"},
       {"waitfor scene a -5", 1, "usage: waitfor CONDITION [MS] (MS from 0 to 86400000, a day)"},
       {"waitfor soon 100", 1, "unknown condition \"soon\""},
+      {"ad", 1, "usage: ad dismiss | ad consent yes|no | ad tracking allow|deny"},
+      {"ad consent maybe", 1, "usage: ad dismiss | ad consent yes|no | ad tracking allow|deny"},
+      {"ad dismiss now", 1, "usage: ad dismiss | ad consent yes|no | ad tracking allow|deny"},
+      {"ad \"dismiss\"", 1, "usage: ad dismiss | ad consent yes|no | ad tracking allow|deny"},
+      {"expect ad banner gone", 1, "\"gone\" is not none, shown or hidden (usage: ad banner none|shown|hidden)"},
+      {"expect ad requests many", 1, "\"many\" is not a whole number from 0 to 2147483647 (usage: ad requests N)"},
   };
   for (const Case& c : cases) {
     ParsedScript p = parseScript(c.script);

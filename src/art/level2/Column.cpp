@@ -31,13 +31,18 @@ Path windowShape() { return Path().roundRect(kLeft + 14, kWindowTop, kRight - kL
 }  // namespace
 
 eng::DrawingPtr columnBack() {
-  auto d = eng::Drawing::make();
-  d->ghost(true);
-  d->fill(Path().rect(kLeft - 10, kTop, 20, kBottom - kTop), Paint::linear({kLeft - 10, 0}, {kLeft + 4, 0}, {{0, ui::withAlpha(pal::shadow, 0)}, {1, pal::shadow}}));
-  d->ghost(false);
-  d->fill(Path().roundRect(kLeft, kTop, kRight - kLeft + 40, kBottom - kTop, 36), faceFill(), {pal::ink, pal::outline});
-  d->fill(windowShape(), Paint::linear({0, kWindowTop}, {0, kWindowBottom}, {{0, ui::mix(kWindow, kFaceDeep, 0.3)}, {0.12, kWindow}, {1, kWindow}}));
-  return d;
+  static const eng::DrawingPtr back = [] {  // one picture for both panels
+    auto d = eng::Drawing::make();
+    d->ghost(true);
+    d->fill(Path().rect(kLeft - 10, kTop, 20, kBottom - kTop),
+            Paint::linear({kLeft - 10, 0}, {kLeft + 4, 0}, {{0, ui::withAlpha(pal::shadow, 0)}, {1, pal::shadow}}));
+    d->ghost(false);
+    d->fill(Path().roundRect(kLeft, kTop, kRight - kLeft + 40, kBottom - kTop, 36), faceFill(), {pal::ink, pal::outline});
+    d->fill(windowShape(), Paint::linear({0, kWindowTop}, {0, kWindowBottom},
+                                         {{0, ui::mix(kWindow, kFaceDeep, 0.3)}, {0.12, kWindow}, {1, kWindow}}));
+    return eng::DrawingPtr(d);
+  }();
+  return back;
 }
 
 eng::SymbolPtr columnCover() {

@@ -11,7 +11,7 @@ class Clip;
 
 namespace art::level2 {
 
-// The column behind the strip, in panel units.
+// The column behind the strip, in panel units; both panels share it.
 eng::DrawingPtr columnBack();
 // The column's parts above and below the window, laid over the strip; takes the presses
 // that land there, so a button hidden under it cannot be pressed.

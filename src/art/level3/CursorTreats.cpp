@@ -5,6 +5,7 @@
 
 #include "art/level1/ui/UiKit.h"
 #include "art/level3/Kitchen.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Layout.h"
 #include "art/level3/Level3.h"
 #include "art/level3/Treats.h"
@@ -14,9 +15,6 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
-using eng::Paint;
-using eng::Path;
 
 constexpr int kFirst = 158, kLast = 172, kKnifeFrame = 163;
 
@@ -52,7 +50,7 @@ void floatShadow(const Pen& p, double w, double y) {
 void paintHeld(const Pen& p, int f) {
   if (f == kKnifeFrame) {
     level1::ui::twinkle(p, 0, 0, 10, pal::white, true);
-    drawKnife(p.rotated(78).at(-kKnifeTip, 0));
+    drawKnife(p.rotated(78).scaled(0.8).at(-kKnifeTip, 0));
     return;
   }
   const Held h = heldAt(f);

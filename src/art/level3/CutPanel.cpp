@@ -5,7 +5,7 @@
 #include "art/level1/ui/UiKit.h"
 #include "art/level3/Kitchen.h"
 #include "art/level3/Layout.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 #include "art/level3/Treats.h"
 #include "art/ui/PanelKit.h"
@@ -14,13 +14,7 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
 using namespace layout;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using level1::ui::Sketch;
-using level1::ui::withAlpha;
 
 constexpr Color kWood = Color::hex(0xf3c98b), kWoodDeep = Color::hex(0xd9a15c), kSteel = Color::hex(0xdfe9f5);
 

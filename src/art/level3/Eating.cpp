@@ -1,15 +1,14 @@
-// Her eating: the clips of ldS and the treat at her mouth, foodMc. Each eating clip draws
-// her muzzle over Model1's (cut to a disc about the smile, so it lines up seamlessly) with
-// the mouth opening before each bite and chomping on it, her cheek glowing as she chews,
-// crumbs at every bite and hearts rising once it is gone. The treat in foodMc shrinks into
-// her mouth on the same bites.
+// Her eating: the clips of ldS and the treat at her mouth, foodMc. Each eating clip lines up
+// with Model1 and opens her mouth wide before each bite, snapping it shut on the bite, her
+// cheek glowing as she chews, crumbs at every bite and hearts rising once the treat is gone.
+// The treat in foodMc goes into her mouth, a bite at a time, on the same frames.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "art/level1/ui/UiKit.h"
 #include "art/level3/Layout.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 #include "art/level3/Treats.h"
 #include "art/unicorn/Parts.h"
@@ -19,19 +18,9 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
 using namespace layout;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using eng::Point;
-using level1::ui::withAlpha;
 
 constexpr const char* kScene = "level3";
-constexpr double kMuzzleR = 30;  // model units about her smile
-
-// Where ldS's clips find her when it stands at x = 49: her model units in ldS units.
-Pen herPen(eng::Drawing& d) { return Pen(d).at(kModel.x - kEatX, kModel.y).scaled(kModelScale); }
 
 // The crumbs of each treat: two colours.
 struct Crumbs {
@@ -57,21 +46,20 @@ bool mouthOpen(const EatingClip& e, int f) {
   return false;
 }
 
-// The head drawn whole where ldS finds her, then split so every filled outline becomes a
-// fill and a line: the disc cut keeps lines only where they were.
-eng::DrawingPtr muzzle(bool open) {
-  auto head = eng::Drawing::make();
-  unicorn::drawHead(herPen(*head), open);
-  auto split = eng::Drawing::make();
-  for (const eng::Element& el : head->elements()) {
-    const auto* sh = std::get_if<eng::ShapeEl>(&el);
-    if (!sh) continue;
-    if (sh->fill.visible()) split->fill(sh->path, sh->fill);
-    if (sh->stroke.visible()) split->stroke(sh->path, sh->stroke);
-  }
-  auto probe = eng::Drawing::make();
-  const Point centre = herPen(*probe).map(kMouthModel);
-  return level1::ui::clippedToDisc(*split, centre, kMuzzleR * kModelScale);
+// Her mouth wide open for a bite, over her smile: round, with a little tongue.
+void openMouth(const Pen& her) {
+  const Path mouth = Path().ellipse(157, -183, 13.5, 10.5);
+  her.fill(mouth, Paint::linear({0, -193}, {0, -172}, {{0, Color::hex(0xb23a6a)}, {1, Color::hex(0xe0609f)}}), {pal::ink, 3.5});
+  her.fill(Path().ellipse(158, -177, 8, 4.5), Paint::solid(Color::hex(0xff9ac0)));
+}
+
+// Once the last bite is down she licks her lips: the tongue peeps out at the corner of
+// her smile, sweeps along and goes back.
+void licks(const Pen& her, int k) {
+  const double t = k / 6.0, out = std::sin(M_PI * t);
+  const Pen tip = her.at(160 + 8 * t, -182 + 2 * out).rotated(-20 + 40 * t);
+  tip.fill(Path().ellipse(0, 4 * out, 6, 3 + 5 * out), Paint::solid(Color::hex(0xff8fb8)), {pal::ink, 2.5});
+  tip.stroke(Path().moveTo(0, 1).lineTo(0, 2 + 5 * out), {withAlpha(Color::hex(0xe0609f), 0.8), 1.6});
 }
 
 // Crumbs thrown from her mouth by a bite, `age` frames after it.
@@ -82,7 +70,7 @@ void crumbs(const Pen& her, const Crumbs& c, int bite, int age) {
   for (int i = 0; i < 6; ++i) {
     const double a = -0.9 + 0.42 * i + 0.3 * bite, v = 30 + 6 * ((i * 7 + bite) % 4);
     const double x = kHeldModel.x + std::cos(a) * v * t, y = kHeldModel.y + 6 + std::sin(a) * v * t + 40 * t * t;
-    const double r = (3.6 - 1.6 * t) * (i % 2 ? 1 : 1.3);
+    const double r = (5 - 2 * t) * (i % 2 ? 1 : 1.3);
     her.fill(Path().roundRect(x - r, y - r, 2 * r, 2 * r, r * 0.6), Paint::solid(withAlpha(i % 2 ? c.b : c.a, 1 - t * t)),
              {withAlpha(pal::ink, 0.7 * (1 - t)), 1.4});
   }
@@ -120,9 +108,10 @@ void delight(const Pen& her, int f, int last) {
 void paintEating(const Pen& p, const EatingClip& e, int f) {
   if (f >= kEatFrames) return;  // done: she is herself again
   const Pen her = p.at(kModel.x - kEatX, kModel.y).scaled(kModelScale);
-  static const eng::DrawingPtr shut = muzzle(false), wide = muzzle(true);
   cheek(her, e, f);
-  p.drawing().add(mouthOpen(e, f) ? *wide : *shut);
+  if (mouthOpen(e, f)) openMouth(her);
+  const int lick = f - e.bites[3];
+  if (lick >= 2 && lick <= 8) licks(her, lick - 2);
   const Crumbs c = crumbsOf(e.treat);
   for (int i = 0; i < 4; ++i) crumbs(her, c, i, f - e.bites[i]);
   delight(her, f, e.bites[3] + 1);
@@ -134,11 +123,15 @@ void paintServed(const Pen& her, const EatingClip& e, int f) {
   int eaten = 0;
   for (int b : e.bites) eaten += f >= b;
   if (eaten >= 4) return;
-  const double size = 0.62 * (1 - 0.24 * eaten);
+  const double size = 0.62 * (1 - 0.2 * eaten);
   // it comes to her mouth over the first frames, and dips as she bites
   const double arrive = std::min(1.0, f / 4.0), dip = mouthOpen(e, f + 1) ? -2 : 0;
   const double x = kHeldModel.x + 10 * (1 - arrive) - 9 * eaten, y = kHeldModel.y + 4 + dip;
-  drawTreat(her.at(x, y).scaled(size).rotated(-8), e.treat);
+  const Pen held = her.at(x, y).scaled(size).rotated(-8);
+  if (e.treat == kCarrots)
+    drawCarrotCoins(held, 1);  // the coins from the bowl, a mouthful
+  else
+    drawTreat(held, e.treat);
 }
 
 eng::SymbolPtr eatingClip(const EatingClip& e) {

@@ -16,7 +16,7 @@ inline constexpr Point kModel{380, 450};
 inline constexpr double kModelScale = 0.92;
 // Her smile in her own units, and where a treat is held there.
 inline constexpr Point kMouthModel{160, -186};
-inline constexpr Point kHeldModel{186, -182};
+inline constexpr Point kHeldModel{196, -182};
 inline constexpr Point kMouth{kModel.x + kMouthModel.x * kModelScale, kModel.y + kMouthModel.y * kModelScale};
 
 // ldS stands at x = 49 while she eats; its clips are drawn so that she lines up there.
@@ -50,6 +50,8 @@ inline constexpr double kPlateCarrotScale = 0.78;
 // each arrow reaches above and below it.
 inline constexpr double kCuts[3] = {-44, 0, 44};
 inline constexpr double kArrowReach = 78;
+// How far each cut sets the slices beyond it apart.
+inline constexpr double kSliceGap = 12;
 
 inline constexpr Point stageOf(Point local) { return {kCutPanel.x + local.x, kCutPanel.y + local.y}; }
 

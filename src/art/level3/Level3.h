@@ -12,7 +12,7 @@ namespace art::level3 {
 eng::SymbolPtr treatsModel();
 
 // Places the activity's own clips on frame 6 of the main timeline, bottom first: ldS,
-// drmSc, thingsPanel, screen2, txtPanelS, cutPanel, arrMs, dragarr2, finaltxtS1, starMc.
+// drmSc, thingsPanel, screen2, txtPanelS, cutPanel, arrMs, dragarr2, starMc, finaltxtS1.
 void placeLevel3(eng::Symbol& mainTimeline);
 
 // Gives the tool cursor its pictures for frames 158..172: the treats carried (158..161,

@@ -21,7 +21,8 @@ struct Spot {
 };
 
 // Depth order, bottom first: her eating above her, the bubble, the tray, then the shade
-// and the panels it lies behind, the targets and arrows above the cut panel, the end.
+// and the panels it lies behind, the targets and arrows above the cut panel, and at the
+// end the burst round her beneath the closing panel.
 const Spot kSpots[] = {
     {"ldS", eatingClips, kEatParkedX, 0, false},
     {"drmSc", wishBubble, kBubble.x, kBubble.y, false},
@@ -31,8 +32,8 @@ const Spot kSpots[] = {
     {"cutPanel", cutPanel, kCutPanel.x, kCutPanel.y, true},
     {"arrMs", hitTargets, 0, 0, false},
     {"dragarr2", cutArrows, 0, 0, false},
-    {"finaltxtS1", closingPanel, 664, 300, true},
     {"starMc", celebration, kModel.x + 10, kModel.y - 170, false},
+    {"finaltxtS1", closingPanel, 678, 300, true},
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "art/level1/ui/UiKit.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 #include "art/level3/Treats.h"
 #include "art/ui/PanelKit.h"
@@ -16,12 +16,6 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using level1::ui::Sketch;
-using level1::ui::withAlpha;
 
 constexpr double kIntroW = 560, kIntroH = 330, kIntroNextY = kIntroH / 2 - 62;
 constexpr double kEndW = 230, kEndH = 360, kEndNextY = kEndH / 2 - 64;
@@ -38,6 +32,7 @@ void smilingHead(const Pen& p) {
   unicorn::drawHead(head, true);
   unicorn::drawHornInPlace(head);
   unicorn::drawForelock(head);
+  level1::ui::twinkle(p, -60, -40, 9, pal::white, true);
 }
 
 // A pointing finger, tip at the origin, the hand below and to the right.
@@ -67,7 +62,7 @@ void paintIntro(const Pen& p) {
   finger(take.at(6, 14).scaled(0.9));
   // 3: and gives it to her
   dottedArrow(p, 62, 112, -30);
-  smilingHead(p.at(188, -20).scaled(0.62));
+  smilingHead(p.at(184, -14).scaled(0.74));
   level1::ui::glossyHeart(p, 236, -108, 13, pal::maneA);
   level1::ui::glossyHeart(p, 256, -80, 8, pal::maneA);
   level1::ui::twinkle(p, -kIntroW / 2 + 34, -kIntroH / 2 + 34, 10, pal::gold, true);
@@ -79,23 +74,24 @@ void paintClosing(const Pen& p) {
   ui::card(d, -kEndW / 2, -kEndH / 2, kEndW, kEndH, 40);
   for (int i = 0; i < 12; ++i) {  // sunbeams behind the heart
     const double a0 = i * M_PI / 6, a1 = a0 + M_PI / 14;
-    d.fill(Path().moveTo(0, -30).lineTo(std::cos(a0) * 100, -30 + std::sin(a0) * 100).lineTo(std::cos(a1) * 100, -30 + std::sin(a1) * 100).close(),
-           Paint::radial({0, -30}, 100, {{0, withAlpha(pal::gold, 0.45)}, {1, withAlpha(pal::gold, 0)}}));
+    d.fill(Path().moveTo(0, -44).lineTo(std::cos(a0) * 100, -44 + std::sin(a0) * 100).lineTo(std::cos(a1) * 100, -44 + std::sin(a1) * 100).close(),
+           Paint::radial({0, -44}, 100, {{0, withAlpha(pal::gold, 0.45)}, {1, withAlpha(pal::gold, 0)}}));
   }
   level1::ui::goldStar(p, -62, -140, 20);
   level1::ui::goldStar(p, 0, -152, 26);
   level1::ui::goldStar(p, 62, -140, 20);
   // a happy, well-fed heart
-  level1::ui::glossyHeart(p, 0, -26, 52, pal::maneA);
-  p.fill(Path().circle(-17, -32, 5.5), Paint::solid(pal::ink));
-  p.fill(Path().circle(17, -32, 5.5), Paint::solid(pal::ink));
-  p.stroke(Path().moveTo(-16, -14).quadTo(0, 2, 16, -14), {pal::ink, 5});
-  p.fill(Path().ellipse(-31, -16, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
-  p.fill(Path().ellipse(31, -16, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
+  const Pen heart = p.at(0, -44);
+  level1::ui::glossyHeart(heart, 0, 0, 50, pal::maneA);
+  heart.fill(Path().circle(-17, -6, 5.5), Paint::solid(pal::ink));
+  heart.fill(Path().circle(17, -6, 5.5), Paint::solid(pal::ink));
+  heart.stroke(Path().moveTo(-16, 12).quadTo(0, 28, 16, 12), {pal::ink, 5});
+  heart.fill(Path().ellipse(-31, 10, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
+  heart.fill(Path().ellipse(31, 10, 8, 5), Paint::solid(withAlpha(Color::hex(0xff5f9e), 0.55)));
   // three of the treats she ate
-  drawTreat(p.at(-66, 44).scaled(0.42), 1);
-  drawTreat(p.at(0, 56).scaled(0.42), 2);
-  drawTreat(p.at(66, 44).scaled(0.42), 5);
+  drawTreat(p.at(-66, 28).scaled(0.42), 1);
+  drawTreat(p.at(0, 36).scaled(0.42), 2);
+  drawTreat(p.at(66, 28).scaled(0.42), 5);
 }
 
 constexpr int kBurstEnd = 28, kCelebrationFrames = 64;
@@ -142,6 +138,20 @@ eng::SymbolPtr shadeSymbol() {
   return v;
 }
 
+// A card with a next button that its frame-1 script makes live (and, for a card that must
+// wait for it, holds the card there).
+eng::SymbolPtr cardWithButton(const char* className, void (*paint)(const Pen&), const char* button, double buttonY, bool hold) {
+  auto panel = eng::Symbol::make(className);
+  paintFrames(*panel, [paint](const Pen& p, int) { paint(p); });
+  panel->place(button, ui::nextButton(), eng::at(0, buttonY));
+  const std::string name = button;
+  panel->script(1, [name, hold](eng::Clip& c) {
+    if (hold) c.stop();
+    if (eng::Clip* b = c.child(name)) b->call("liveButton");
+  });
+  return panel;
+}
+
 }  // namespace
 
 eng::SymbolPtr shade() {
@@ -150,29 +160,12 @@ eng::SymbolPtr shade() {
 }
 
 eng::SymbolPtr introPanel() {
-  static const eng::SymbolPtr s = [] {
-    auto panel = eng::Symbol::make("TreatsIntroPanel");
-    paintFrames(*panel, [](const Pen& p, int) { paintIntro(p); });
-    panel->place("nextButs1", ui::nextButton(), eng::at(0, kIntroNextY));
-    panel->script(1, [](eng::Clip& c) {
-      c.stop();
-      if (eng::Clip* b = c.child("nextButs1")) b->call("liveButton");
-    });
-    return eng::SymbolPtr(panel);
-  }();
+  static const eng::SymbolPtr s = cardWithButton("TreatsIntroPanel", paintIntro, "nextButs1", kIntroNextY, true);
   return s;
 }
 
 eng::SymbolPtr closingPanel() {
-  static const eng::SymbolPtr s = [] {
-    auto panel = eng::Symbol::make("TreatsClosingPanel");
-    paintFrames(*panel, [](const Pen& p, int) { paintClosing(p); });
-    panel->place("nextButW2", ui::nextButton(), eng::at(0, kEndNextY));
-    panel->script(1, [](eng::Clip& c) {
-      if (eng::Clip* b = c.child("nextButW2")) b->call("liveButton");
-    });
-    return eng::SymbolPtr(panel);
-  }();
+  static const eng::SymbolPtr s = cardWithButton("TreatsClosingPanel", paintClosing, "nextButW2", kEndNextY, false);
   return s;
 }
 

@@ -9,19 +9,14 @@
 #include "art/level1/braids/ArrowArt.h"
 #include "art/level1/ui/UiKit.h"
 #include "art/level3/Layout.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 
 namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
 using namespace layout;
-using eng::Paint;
-using eng::Path;
-using eng::Point;
-using level1::ui::withAlpha;
 
 constexpr int kBreath = 30;
 constexpr double kZone = 48;
@@ -40,7 +35,7 @@ std::vector<Target> targets() {
   const Target onBoard{board, 214, 86, true};
   const Target knifeTarget{knife, 230, 64, true};
   return {
-      {{kMouth.x + 8, kMouth.y + 2}, 110, 100, false},  // her mouth
+      {{kMouth.x + 16, kMouth.y + 8}, 84, 76, false},  // her mouth, the treat held in front of it
       {plateSpot(0), 164, 64, true},                    // the first carrot on the plate
       {board, kBoardW, kBoardH, false},                 // the board
       knifeTarget,
@@ -84,7 +79,7 @@ eng::SymbolPtr zone() {
 // has moved the slices beyond it a little to the right.
 std::vector<Point> cutLine(int k) {
   const Point board = stageOf(kBoardLocal);
-  const double x = board.x + kCuts[k] + 4 * k;
+  const double x = board.x + kCuts[k] + kSliceGap / 2 * k;
   std::vector<Point> line;
   for (int i = 0; i <= 6; ++i) line.push_back({x, board.y - kArrowReach + i * (2 * kArrowReach / 6)});
   return line;

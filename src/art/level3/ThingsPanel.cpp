@@ -7,7 +7,7 @@
 
 #include "art/level1/ui/UiKit.h"
 #include "art/level3/Layout.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 #include "art/level3/Treats.h"
 #include "art/ui/ButtonKit.h"
@@ -18,12 +18,7 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
 using namespace layout;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using level1::ui::withAlpha;
 
 // How many of a treat the panel holds: the carrots, two for the twice-wished, else one.
 int servings(int k) { return k == 1 || k == 4 || k == 5 ? 2 : 1; }

@@ -5,19 +5,14 @@
 #include <cmath>
 
 #include "art/level1/ui/UiKit.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Layout.h"
 
 namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
 using level1::ui::glossy;
-using level1::ui::Sketch;
-using level1::ui::withAlpha;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
 
 constexpr Color kAppleRed = Color::hex(0xff5a6e), kLeaf = Color::hex(0x6fd47c), kLeafDeep = Color::hex(0x3fae5a);
 constexpr Color kStem = Color::hex(0x9a6a4a), kCrumb = Color::hex(0xf2c27a), kCrumbDeep = Color::hex(0xd99a4e);
@@ -78,29 +73,27 @@ void strawberry(const Pen& p) {
   shine(p, -26, -14, 6, 10);
 }
 
-void cookie(const Pen& p) {
+// A five-pointed star between radii `outer` and `inner`, a little below the middle.
+Path cookieStar(double outer, double inner) {
   Path star;
   for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 24 : 50;
+    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? inner : outer;
     const double x = std::cos(a) * r, y = std::sin(a) * r + 4;
     i == 0 ? star.moveTo(x, y) : star.lineTo(x, y);
   }
-  star.close();
-  Path icing;
-  for (int i = 0; i < 10; ++i) {
-    const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 17 : 36;
-    const double x = std::cos(a) * r, y = std::sin(a) * r + 4;
-    i == 0 ? icing.moveTo(x, y) : icing.lineTo(x, y);
-  }
-  icing.close();
-  Sketch(p).shape(star, lit(-10, -6, 54, kCrumb)).draw();
+  return star.close();
+}
+
+void cookie(const Pen& p) {
+  const Path star = cookieStar(50, 24), icing = cookieStar(29, 14);
+  Sketch(p).shape(star, lit(-10, -6, 54, Color::hex(0xf0b45e))).draw();
   p.stroke(star, {kCrumbDeep, 3});
   p.stroke(star, {pal::ink, 3.5});
   p.fill(icing, Paint::linear({0, -32}, {0, 40}, {{0, Color::hex(0xffc4e4)}, {1, Color::hex(0xff8fc7)}}), {withAlpha(pal::white, 0.9), 3});
   const Color sprinkles[] = {pal::maneD, pal::maneC, pal::white, pal::maneB, pal::maneD};
   for (int i = 0; i < 5; ++i) {
     const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-    const Pen q = p.at(std::cos(a) * 20, std::sin(a) * 20 + 4).rotated(i * 47);
+    const Pen q = p.at(std::cos(a) * 37, std::sin(a) * 37 + 4).rotated(i * 47);
     q.fill(Path().roundRect(-5, -2, 10, 4, 2), Paint::solid(sprinkles[i]));
   }
   level1::ui::glossyHeart(p, 0, 5, 8, pal::white);
@@ -193,7 +186,7 @@ void drawCarrot(const Pen& p, int piece, int cuts) {
   // every cut made moves the slices right of it a little further
   for (int s = 0; s < 4; ++s) {
     const int apart = std::min(s, cuts);
-    const double dx = apart * 8 - cuts * 4;
+    const double dx = (apart - cuts * 0.5) * layout::kSliceGap;
     const Pen q = p.at(dx, 0);
     const Path piecePath = carrotPiece(bounds[s], bounds[s + 1], s == 0, s == 3);
     Sketch(q).shape(piecePath, Paint::linear({0, -24}, {0, 24}, {{0, Color::hex(0xffb864)}, {0.5, kCarrot}, {1, kCarrotDeep}})).draw();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "art/level1/ui/UiKit.h"
-#include "art/level3/Painted.h"
+#include "art/level3/Kit.h"
 #include "art/level3/Pieces.h"
 #include "art/level3/Treats.h"
 #include "engine/display/Clip.h"
@@ -13,12 +13,6 @@ namespace art::level3 {
 
 namespace {
 
-namespace pal = art::palette;
-using eng::Color;
-using eng::Paint;
-using eng::Path;
-using level1::ui::Sketch;
-using level1::ui::withAlpha;
 
 constexpr int kInterlude = 8, kNever = 9, kEnd = 13, kCarrotWish = 6;
 // The treat of each wish frame (0: none).
@@ -69,7 +63,7 @@ void paintBubble(const Pen& p, int f) {
   if (f == kInterlude) {
     delighted(p.at(0, -2));
   } else if (f != kCarrotWish) {
-    drawTreat(p.at(0, 0).scaled(1.08), kWishTreat[f]);
+    drawTreat(p.at(0, -6).scaled(0.98), kWishTreat[f]);
     if (f >= 10) again(p.at(66, -46));
   }
 }

@@ -90,7 +90,30 @@ Point SdlHost::toStage(double x, double y) const {
   int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
   SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-  return windowToStage(x, y, winW, winH, outW, outH);
+  return windowToStage(x, y, winW, winH, outW, outH, overlayTop() * (winH > 0 ? double(outH) / winH : 1));
+}
+
+double SdlHost::overlayTop() const {
+  Overlay* o = rt_.overlay();
+  if (!o) return 0;
+  int winW = 0, winH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  return o->reservedTop(winW, winH);
+}
+
+bool SdlHost::overlayTakes(PointerType type, double x, double y) {
+  Overlay* o = rt_.overlay();
+  if (!o) return false;
+  int winW = 0, winH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  if (!o->pointer(type, x, y, winW, winH)) return false;
+  if (type == PointerType::Move && rt_.stage().pointerInside()) rt_.stage().pointerLeave();
+  // Recorded in stage units like any input: a replay hands it to the overlay again.
+  const InputRecord::Kind kind = type == PointerType::Press     ? InputRecord::Kind::Press
+                                 : type == PointerType::Release ? InputRecord::Kind::Release
+                                                                : InputRecord::Kind::Move;
+  deliver(kind, toStage(x, y));
+  return true;
 }
 
 void SdlHost::setActive(bool on) {
@@ -169,7 +192,7 @@ void SdlHost::handle(const SDL_Event& e) {
       inputArrived_ = true;
       break;
     case SDL_MOUSEMOTION:
-      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      if (e.motion.which == SDL_TOUCH_MOUSEID || overlayTakes(PointerType::Move, e.motion.x, e.motion.y)) break;
       {
         const Point p = toStage(e.motion.x, e.motion.y);
         stage.pointerMove(p.x, p.y);
@@ -179,6 +202,8 @@ void SdlHost::handle(const SDL_Event& e) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      if (overlayTakes(e.type == SDL_MOUSEBUTTONDOWN ? PointerType::Press : PointerType::Release, e.button.x, e.button.y))
+        break;
       {
         const Point p = toStage(e.button.x, e.button.y);
         if (e.type == SDL_MOUSEBUTTONDOWN) {
@@ -200,9 +225,15 @@ void SdlHost::handle(const SDL_Event& e) {
       } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
         break;
       }
-      int outW = 0, outH = 0;
+      int outW = 0, outH = 0, winW = 0, winH = 0;
       SDL_GetRendererOutputSize(renderer_, &outW, &outH);
-      const Point p = touchToStage(e.tfinger.x, e.tfinger.y, outW, outH);
+      SDL_GetWindowSize(window_, &winW, &winH);
+      const PointerType type = e.type == SDL_FINGERDOWN   ? PointerType::Press
+                               : e.type == SDL_FINGERUP ? PointerType::Release
+                                                        : PointerType::Move;
+      if (type == PointerType::Release) fingerDown_ = false;
+      if (overlayTakes(type, e.tfinger.x * winW, e.tfinger.y * winH)) break;
+      const Point p = touchToStage(e.tfinger.x, e.tfinger.y, outW, outH, overlayTop() * (winH > 0 ? double(outH) / winH : 1));
       if (e.type == SDL_FINGERDOWN) {
         stage.pointerDown(p.x, p.y);
         deliver(InputRecord::Kind::Press, p);
@@ -248,7 +279,17 @@ void SdlHost::present() {
     buildDisplayList(stage.root(), list_);
   else
     list_.clear();
-  if (!compositor_->draw(list_)) return;
+  Overlay* over = rt_.overlay();
+  int winW = 0, winH = 0, outW = 0, outH = 0;
+  SDL_GetWindowSize(window_, &winW, &winH);
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  const double pixelsPerPoint = winH > 0 ? double(outH) / winH : 1;
+  if (over)
+    over->build(winW, winH, overList_);
+  else
+    overList_.clear();
+  compositor_->setTopInset(overlayTop() * pixelsPerPoint);
+  if (!compositor_->draw(list_, &overList_, pixelsPerPoint)) return;
   SDL_RenderPresent(renderer_);
   frameTimes_.add(double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency()));
   if (presented_) return;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/display/Geometry.h"
+#include "engine/display/Events.h"
 #include "engine/platform/FrameTimes.h"
 #include "engine/platform/Host.h"
 #include "engine/render/DisplayList.h"
@@ -71,6 +72,9 @@ class SdlHost : public Host {
   void handle(const SDL_Event& e);
   void setActive(bool on);
   void deliver(InputRecord::Kind kind, Point p, int code = 0);
+  // The runtime's overlay (a banner strip, full-screen ad views), in window points.
+  double overlayTop() const;  // points
+  bool overlayTakes(PointerType type, double x, double y);
   void syncCursor();
   bool drawingAllowed() const;
 
@@ -78,7 +82,7 @@ class SdlHost : public Host {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCompositor> compositor_;
-  DisplayList list_;
+  DisplayList list_, overList_;
   bool videoInit_ = false;
   bool quit_ = false;
   bool active_ = true;

@@ -33,14 +33,14 @@ int gameKeyCode(int sdlKeycode) {
   return sdlKeycode;
 }
 
-Point windowToStage(double x, double y, int winW, int winH, int outW, int outH) {
+Point windowToStage(double x, double y, int winW, int winH, int outW, int outH, double topPx) {
   const double sx = winW > 0 ? double(outW) / winW : 1;
   const double sy = winH > 0 ? double(outH) / winH : 1;
-  return Letterbox::fit(outW, outH, kStageWidth, kStageHeight).toStage({x * sx, y * sy});
+  return Letterbox::fitBelow(outW, outH, topPx, kStageWidth, kStageHeight).toStage({x * sx, y * sy});
 }
 
-Point touchToStage(double nx, double ny, int outW, int outH) {
-  return Letterbox::fit(outW, outH, kStageWidth, kStageHeight).toStage({nx * outW, ny * outH});
+Point touchToStage(double nx, double ny, int outW, int outH, double topPx) {
+  return Letterbox::fitBelow(outW, outH, topPx, kStageWidth, kStageHeight).toStage({nx * outW, ny * outH});
 }
 
 }  // namespace eng

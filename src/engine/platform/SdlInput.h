@@ -11,9 +11,10 @@ int gameKeyCode(int sdlKeycode);
 
 // A position in window coordinates (points, as SDL reports the mouse) to stage units, for a
 // window of winW x winH points whose drawable is outW x outH pixels (high-DPI: larger).
-Point windowToStage(double x, double y, int winW, int winH, int outW, int outH);
+// `topPx` pixels at the top are left free for a banner strip.
+Point windowToStage(double x, double y, int winW, int winH, int outW, int outH, double topPx = 0);
 
 // A touch position (0..1 across the window) to stage units.
-Point touchToStage(double nx, double ny, int outW, int outH);
+Point touchToStage(double nx, double ny, int outW, int outH, double topPx = 0);
 
 }  // namespace eng

@@ -215,6 +215,13 @@ Letterbox Letterbox::fit(int w, int h, double stageW, double stageH) {
   return lb;
 }
 
+Letterbox Letterbox::fitBelow(int w, int h, double top, double stageW, double stageH) {
+  top = std::clamp(top, 0.0, double(std::max(h - 1, 0)));
+  Letterbox lb = fit(w, int(std::lround(h - top)), stageW, stageH);
+  lb.offsetY += std::lround(top);
+  return lb;
+}
+
 void drawDrawing(cairo_t* cr, const Drawing& d, double alpha, ColorOffset color) {
   alpha = std::min(alpha, 1.0);
   if (!(alpha > 0) || d.elements().empty()) return;
@@ -254,13 +261,47 @@ void drawDrawing(cairo_t* cr, const Drawing& d, double alpha, ColorOffset color)
 }
 
 void CairoBackend::render(const DisplayList& list, int w, int h, Image& img, Color bars) {
+  render(list, w, h, Letterbox::fit(std::max(w, 1), std::max(h, 1)), img, bars);
+}
+
+namespace {
+
+cairo_surface_t* surfaceOf(Image& img) {
+  return cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(img.pixels.data()),
+                                             CAIRO_FORMAT_ARGB32, img.width, img.height, img.width * 4);
+}
+
+// Draws the items under `toPixels`, skipping those wholly outside `clip`.
+void drawItems(cairo_t* cr, const DisplayList& list, const Affine& toPixels, const Rect& clip) {
+  for (const DisplayItem& it : list.items) {
+    if (!it.drawing) continue;
+    const Affine m = toPixels * it.matrix;
+    if (!m.invertible()) continue;  // a clip squashed to nothing; cairo would refuse it
+    if (!m.apply(it.drawing->inkBounds()).inflated(4).overlaps(clip)) continue;
+    cairo_matrix_t cm;
+    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
+    cairo_set_matrix(cr, &cm);
+    drawDrawing(cr, *it.drawing, it.alpha, it.color);
+  }
+}
+
+void finish(cairo_t* cr, cairo_surface_t* surface) {
+  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
+    logLine(std::string("Cairo rendering failed: ") + cairo_status_to_string(cairo_status(cr)));
+  cairo_destroy(cr);
+  cairo_surface_flush(surface);
+  cairo_surface_destroy(surface);
+}
+
+}  // namespace
+
+void CairoBackend::render(const DisplayList& list, int w, int h, const Letterbox& lb, Image& img, Color bars) {
   w = std::max(w, 1);
   h = std::max(h, 1);
   img.width = w;
   img.height = h;
   img.pixels.resize(size_t(w) * h);
-  cairo_surface_t* surface = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(img.pixels.data()), CAIRO_FORMAT_ARGB32, w, h, w * 4);
+  cairo_surface_t* surface = surfaceOf(img);
   cairo_t* cr = cairo_create(surface);
 
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -269,29 +310,19 @@ void CairoBackend::render(const DisplayList& list, int w, int h, Image& img, Col
   cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
 
   // The stage shows only inside its box; the bars stay bars.
-  const Letterbox lb = Letterbox::fit(w, h);
   const Rect stage = Rect::of(lb.offsetX, lb.offsetY, 800 * lb.scale, 600 * lb.scale);
   cairo_rectangle(cr, stage.x0, stage.y0, stage.width(), stage.height());
   cairo_clip(cr);
+  drawItems(cr, list, Affine{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY}, stage);
+  finish(cr, surface);
+}
 
-  for (const DisplayItem& it : list.items) {
-    if (!it.drawing) continue;
-    const Affine& a = it.matrix;
-    const Affine m{lb.scale * a.a, lb.scale * a.b, lb.scale * a.c, lb.scale * a.d,
-                   lb.scale * a.tx + lb.offsetX, lb.scale * a.ty + lb.offsetY};
-    if (!m.invertible()) continue;  // a clip squashed to nothing; cairo would refuse it
-    if (!m.apply(it.drawing->inkBounds()).inflated(4).overlaps(stage)) continue;
-    cairo_matrix_t cm;
-    cairo_matrix_init(&cm, m.a, m.b, m.c, m.d, m.tx, m.ty);
-    cairo_set_matrix(cr, &cm);
-    drawDrawing(cr, *it.drawing, it.alpha, it.color);
-  }
-
-  if (cairo_status(cr) != CAIRO_STATUS_SUCCESS)
-    logLine(std::string("Cairo rendering failed: ") + cairo_status_to_string(cairo_status(cr)));
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  cairo_surface_destroy(surface);
+void CairoBackend::renderOver(const DisplayList& list, double scale, Image& img) {
+  if (img.width <= 0 || img.height <= 0 || list.items.empty()) return;
+  cairo_surface_t* surface = surfaceOf(img);
+  cairo_t* cr = cairo_create(surface);
+  drawItems(cr, list, Affine{scale, 0, 0, scale, 0, 0}, Rect::of(0, 0, img.width, img.height));
+  finish(cr, surface);
 }
 
 bool CairoBackend::writePng(const Image& img, const std::string& path) {

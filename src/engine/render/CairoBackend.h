@@ -19,6 +19,9 @@ namespace eng {
 struct Letterbox {
   double scale = 1, offsetX = 0, offsetY = 0;
   static Letterbox fit(int w, int h, double stageW = 800, double stageH = 600);
+  // The stage fitted into what is left below a strip `top` pixels high.
+  static Letterbox fitBelow(int w, int h, double top, double stageW = 800, double stageH = 600);
+  Point toPixels(Point st) const { return {st.x * scale + offsetX, st.y * scale + offsetY}; }
   Point toStage(Point px) const { return {(px.x - offsetX) / scale, (px.y - offsetY) / scale}; }
 };
 
@@ -36,6 +39,11 @@ class CairoBackend {
  public:
   // Draws the list into `img` (resized to w x h), letterbox bars in `bars`.
   void render(const DisplayList& list, int w, int h, Image& img, Color bars = Color::hex(0x000000));
+  // The same with the stage in `box`.
+  void render(const DisplayList& list, int w, int h, const Letterbox& box, Image& img,
+              Color bars = Color::hex(0x000000));
+  // Draws `list`, whose units are `scale` pixels each, over what `img` holds, unclipped.
+  void renderOver(const DisplayList& list, double scale, Image& img);
   static bool writePng(const Image& img, const std::string& path);
 };
 

@@ -27,15 +27,23 @@ SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
   keepsPixels_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-bool SdlCompositor::draw(const DisplayList& list) {
+void SdlCompositor::setTopInset(double px) {
+  if (px == top_) return;
+  top_ = px;
+  outW_ = outH_ = -1;  // lay the stage out again on the next draw
+}
+
+bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, double overScale) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (w != outW_ || h != outH_) {
     outW_ = w;
     outH_ = h;
-    box_ = Letterbox::fit(w, h, kStageWidth, kStageHeight);
+    box_ = Letterbox::fitBelow(w, h, top_, kStageWidth, kStageHeight);
     diff_.reset();
   }
+  static const DisplayList kNothing;
+  if (overDiff_.update(over ? *over : kNothing).changed) diff_.reset();
   const Damage dmg = diff_.update(list);
   stats_.drew = false;
   if (!dmg.changed) return false;
@@ -75,7 +83,17 @@ bool SdlCompositor::draw(const DisplayList& list) {
   }
   const Rect clipBox{double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
   stats_.items = 0;
-  for (const DisplayItem& it : list.items) drawItem(it, toPixels, clipBox, stageBox);
+  for (const DisplayItem& it : list.items) drawItem(it, toPixels, box_.scale, clipBox, stageBox);
+  if (over && !over->items.empty()) {
+    // Over the whole output, or only over the repainted part when the rest keeps its pixels.
+    const Rect output = Rect::of(0, 0, w, h);
+    if (partial)
+      SDL_RenderSetClipRect(renderer_, &clip);
+    else
+      SDL_RenderSetClipRect(renderer_, nullptr);
+    const Affine scaled{overScale, 0, 0, overScale, 0, 0};
+    for (const DisplayItem& it : over->items) drawItem(it, scaled, overScale, partial ? clipBox : output, output);
+  }
   SDL_RenderSetClipRect(renderer_, nullptr);
 
   stats_.rasterised = cache_.rasterised() - rasterisedBefore;
@@ -85,8 +103,8 @@ bool SdlCompositor::draw(const DisplayList& list) {
   return true;
 }
 
-void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, const Rect& clip,
-                             const Rect& stageBox) {
+void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip,
+                             const Rect& onScreen) {
   if (!it.drawing) return;
   const uint8_t alpha = channel(it.alpha * 255);
   if (alpha == 0) return;
@@ -98,10 +116,10 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, cons
   // Off the stage (a parked cursor, a panel waiting outside): not worth a texture. Still on
   // screen but outside the damage: kept, not drawn.
   if (!box.overlaps(clip)) {
-    if (box.overlaps(stageBox)) cache_.touch(*it.drawing, box_.scale, step, stats_.frame);
+    if (box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, step, stats_.frame);
     return;
   }
-  CachedDrawing* c = cache_.get(*it.drawing, box_.scale, step, stats_.frame);
+  CachedDrawing* c = cache_.get(*it.drawing, scale, step, stats_.frame);
   if (!c) return;
   SDL_Texture* tex = it.color.zero() ? c->texture : cache_.withOffset(*it.drawing, *c, it.color);
   if (!tex) return;

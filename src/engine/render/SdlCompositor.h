@@ -36,7 +36,11 @@ class SdlCompositor {
 
   // Draws `list` into the renderer's current output, letterboxed; does not present.
   // Returns false, drawing nothing, when nothing visible changed since the last frame drawn.
-  bool draw(const DisplayList& list);
+  // `over`, in units of `overScale` pixels, is drawn above it over the whole output: the
+  // platform's overlay. Any change in it repaints the frame.
+  bool draw(const DisplayList& list, const DisplayList* over = nullptr, double overScale = 1);
+  // Pixels at the top of the output the stage leaves free (a banner strip).
+  void setTopInset(double px);
   // The next draw() repaints even an unchanged list (window exposed, output lost).
   void invalidate() { diff_.reset(); }
 
@@ -46,11 +50,12 @@ class SdlCompositor {
   SdlTextureCache& cache() { return cache_; }
 
  private:
-  void drawItem(const DisplayItem& it, const Affine& toPixels, const Rect& clip, const Rect& stageBox);
+  void drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen);
 
   SDL_Renderer* renderer_;
   SdlTextureCache cache_;
-  FrameDiff diff_;
+  FrameDiff diff_, overDiff_;
+  double top_ = 0;
   Letterbox box_;
   bool keepsPixels_ = false;  // the output holds the last frame: repaint only the damage
   int outW_ = -1, outH_ = -1;

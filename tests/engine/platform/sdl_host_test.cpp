@@ -361,3 +361,54 @@ TEST(SdlHost, RealTimeEndsWhenTheWindowCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+// An overlay with a green strip 100 points high at the top that takes the pointer there.
+struct Strip : eng::Overlay {
+  std::vector<eng::PointerType> taken;
+  eng::DrawingPtr green = [] {
+    auto d = eng::Drawing::make();
+    d->fill(eng::Path().rect(0, 0, 800, 100), eng::Paint::solid(eng::Color::hex(0x00ff00)));
+    return d;
+  }();
+  double reservedTop(double, double) const override { return 100; }
+  void build(double, double, eng::DisplayList& out) override {
+    out.clear();
+    out.items.push_back({green, eng::Affine{}, 1, {}, nullptr});
+  }
+  bool pointer(eng::PointerType t, double, double y, double, double) override {
+    if (y >= 100) return false;
+    taken.push_back(t);
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST(SdlHost, AnOverlayStripTakesItsPointerAndTheStageLetterboxesBelowIt) {
+  World w(800, 600);
+  ASSERT_TRUE(w.host->ok());
+  Strip strip;
+  w.rt.setOverlay(&strip);
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 50));
+  push(mouseButton(SDL_MOUSEBUTTONUP, 400, 50));
+  push(mouseButton(SDL_MOUSEBUTTONDOWN, 400, 100));  // the stage's top edge, in its middle
+  push(finger(SDL_FINGERDOWN, 3, 0.5f, 0.1f));       // a touch in the strip
+  w.host->pump();
+  EXPECT_EQ(strip.taken, (std::vector<eng::PointerType>{eng::PointerType::Press, eng::PointerType::Release,
+                                                        eng::PointerType::Press}));
+  ASSERT_EQ(w.presses.size(), 1u);
+  EXPECT_NEAR(w.presses[0].stageX, 400, 1e-3);
+  EXPECT_NEAR(w.presses[0].stageY, 0, 1e-3);
+  EXPECT_TRUE(w.releases.empty());
+  ASSERT_EQ(w.inputs.size(), 4u) << "what the overlay took is recorded too";
+  EXPECT_NEAR(w.inputs[0].y, -60, 1e-3) << "above the stage, in stage units";
+
+  w.host->present();
+  const eng::Image got = w.readBack();
+  EXPECT_EQ(got.at(10, 50) & 0xFFFFFF, 0x00FF00u) << "the strip";
+  EXPECT_EQ(got.at(200, 250) & 0xFFFFFF, 0xFF0000u) << "the stage's rectangle, scaled below the strip";
+  EXPECT_EQ(got.at(30, 300) & 0xFFFFFF, 0x000000u) << "a bar beside the narrower stage";
+  w.rt.setOverlay(nullptr);
+}

@@ -1,0 +1,111 @@
+// What the simulated network's banner costs the window: a whole title frame composited by
+// SDL's software renderer at 1600x1200 with and without the banner strip above it, and a
+// still frame with the banner shown (nothing changed: nothing should be drawn).
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/Harness.h"
+#include "engine/Runtime.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/SdlCompositor.h"
+#include "promo/sim/SimNetwork.h"
+#include "report.h"
+#include "shell/Game.h"
+
+namespace {
+
+constexpr int kW = 1600, kH = 1200;
+
+// The title after its intro, with the simulated network (its banner shown) or without.
+struct TitleWithAds {
+  eng::Runtime rt;
+  eng::UrlOpener urls{&rt.trace()};
+  std::unique_ptr<promo::sim::SimNetwork> sim;
+  std::unique_ptr<game::Game> game;
+  std::unique_ptr<app::Harness> h;
+  explicit TitleWithAds(bool banner) {
+    promo::sim::Scenario s;
+    s.set("consent=not-required");
+    if (banner) sim = std::make_unique<promo::sim::SimNetwork>(rt, s);
+    game = std::make_unique<game::Game>(rt, urls, game::Config{false, sim.get(), {}});
+    game->start();
+    h = std::make_unique<app::Harness>(rt, *game);
+    h->waitFor("scene startPage", 10000);
+    h->wait(2500);
+  }
+  ~TitleWithAds() {
+    h.reset();
+    game.reset();
+  }
+};
+
+struct SoftwareOutput {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ~SoftwareOutput() {
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+};
+
+// One frame as the window draws it: the stage below the reserved strip, the overlay above.
+bool drawFrame(TitleWithAds& t, eng::SdlCompositor& comp, eng::DisplayList& list, eng::DisplayList& over) {
+  eng::buildDisplayList(t.rt.stage().root(), list);
+  over.clear();
+  double top = 0;
+  if (eng::Overlay* o = t.rt.overlay()) {
+    o->build(kW, kH, over);
+    top = o->reservedTop(kW, kH);
+  }
+  comp.setTopInset(top);
+  return comp.draw(list, &over, 1);
+}
+
+void BM_WholeFrame(benchmark::State& state) {
+  SoftwareOutput out;
+  {
+    TitleWithAds t(state.range(0) != 0);
+    eng::SdlCompositor comp(out.renderer);
+    eng::DisplayList list, over;
+    drawFrame(t, comp, list, over);  // rasterise every drawing once
+    bench::MedianTimer timer;
+    for (auto _ : state) {
+      comp.invalidate();
+      timer.start();
+      drawFrame(t, comp, list, over);
+      SDL_RenderFlush(out.renderer);
+      timer.stop();
+    }
+    state.counters["overlay_items"] = double(over.items.size());
+    timer.report(state);
+  }
+}
+BENCHMARK(BM_WholeFrame)->Arg(0)->Arg(1)->ArgNames({"banner"})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_StillFrameWithBanner(benchmark::State& state) {
+  SoftwareOutput out;
+  {
+    TitleWithAds t(true);
+    t.rt.stage().root().stop();
+    eng::SdlCompositor comp(out.renderer);
+    eng::DisplayList list, over;
+    drawFrame(t, comp, list, over);
+    int drawn = 0;
+    bench::MedianTimer timer;
+    for (auto _ : state) {
+      timer.start();
+      drawn += drawFrame(t, comp, list, over);
+      timer.stop();
+    }
+    state.counters["frames_drawn"] = drawn;
+    timer.report(state);
+  }
+}
+BENCHMARK(BM_StillFrameWithBanner)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::runWithFrameShares(argc, argv, 3); }
