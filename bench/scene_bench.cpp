@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/platform/UrlOpener.h"
@@ -24,6 +25,7 @@ struct GameAt {
   game::Game game{rt, urls, {}};
   std::unique_ptr<app::Harness> h;
   explicit GameAt(bool chooser) {
+    app::addActivities(game);
     game.start();
     h = std::make_unique<app::Harness>(rt, game);
     h->waitFor("scene startPage", 10000);

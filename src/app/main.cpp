@@ -18,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/platform/UrlOpener.h"
+#include "app/Activities.h"
 #include "shell/Game.h"
 
 namespace {
@@ -106,6 +107,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
 
   library.wait();
   game::Game g(rt, urls, game::Config{o.noAds, o.ads, o.feedHost});
+  app::addActivities(g);
   // Made before the game starts, so that `log` and `sound` see everything from the start.
   std::unique_ptr<app::Harness> harness;
   if (!o.replay.empty()) harness = std::make_unique<app::Harness>(rt, g);
