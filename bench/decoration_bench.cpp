@@ -1,0 +1,199 @@
+// The decoration scene: a pointer move with an item in hand (time and heap allocations per
+// move, against a 30 fps frame), its busiest frames at 1600x1200 in the window's compositor
+// (SDL's software renderer, from cached textures, the whole frame repainted) and in a cairo
+// redraw (against a 60 Hz frame), and the cost of entering the scene from the chooser.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "alloc_counter.h"
+#include "app/Activities.h"
+#include "app/Harness.h"
+#include "engine/Runtime.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/CairoBackend.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/SdlCompositor.h"
+#include "report.h"
+#include "shell/Game.h"
+#include "shell/MainClass.h"
+
+namespace {
+
+constexpr int kW = 1600, kH = 1200;
+
+// The game on the chooser with the first activity finished (mane style 2, tail style 3),
+// or in the decoration scene with its intro over.
+struct Decorating {
+  eng::Runtime rt;
+  eng::UrlOpener urls{&rt.trace()};
+  game::Game game{rt, urls, {}};
+  std::unique_ptr<app::Harness> h;
+  bool ok = true;
+
+  game::MainClass& main() { return static_cast<game::MainClass&>(game.controller()); }
+  eng::Clip* clip(const char* p) { return rt.stage().find(p); }
+  void check(const app::Outcome& o) { ok = ok && !o; }
+
+  explicit Decorating(bool enter = true) {
+    app::addActivities(game);
+    game.start();
+    h = std::make_unique<app::Harness>(rt, game);
+    check(h->waitFor("scene startPage", 10000));
+    h->wait(1500);
+    check(h->click("playbut"));
+    toChooserFinished();
+    if (enter) {
+      check(h->click("iconMc2"));
+      h->wait(2600);  // the intro and its effects
+      check(h->expect("scene level2"));
+    }
+  }
+  // Back on the chooser, as after a first-activity playthrough.
+  void toChooserFinished() {
+    game::MakeoverState& s = main().state();
+    s.selectNo1 = 1;
+    s.hairselect2 = 1;
+    s.tailselect3 = 1;
+    main().goToScene("selectPage");
+    h->wait(1200);
+  }
+  bool ready(benchmark::State& state) {
+    if (ok) return true;
+    state.SkipWithError("could not reach the decoration scene");
+    return false;
+  }
+};
+
+// With a Horn item in hand, the pointer goes back and forth over the stage.
+void BM_DragItemMove(benchmark::State& state) {
+  Decorating d;
+  if (!d.ready(state)) return;
+  d.check(d.h->click("iconMc.Mcc.butMc1"));
+  d.h->wait(1200);
+  d.check(d.h->press("SubPanel.Mk1.a2"));
+  if (!d.ok || d.main().cursor().frame() != 24) {
+    state.SkipWithError("no item in hand");
+    return;
+  }
+  eng::Stage& stage = d.rt.stage();
+  const eng::Point p[] = {{180, 260}, {420, 330}, {300, 480}, {620, 200}};
+  for (int i = 0; i < 400; ++i) stage.pointerMove(p[i % 4].x, p[i % 4].y);
+  long moves = 0, allocs = 0;
+  for (auto _ : state) {
+    const long a = bench::allocations.load();
+    stage.pointerMove(p[moves % 4].x, p[moves % 4].y);
+    allocs += bench::allocations.load() - a;
+    ++moves;
+  }
+  state.counters["allocs_per_move"] = double(allocs) / double(moves);
+}
+BENCHMARK(BM_DragItemMove)->Unit(benchmark::kMicrosecond);
+
+// The busiest moments of the scene, `ms` of game time into their motion.
+enum Moment { kPanelsSwap, kStripScroll, kBackgroundFlash };
+
+bool reach(Decorating& d, int moment) {
+  switch (moment) {
+    case kPanelsSwap:  // the item panel flies in while the category panel moves away
+      d.check(d.h->click("iconMc.Mcc.butMc5"));
+      d.h->wait(200);
+      break;
+    case kStripScroll:  // the Wings strip between its first and second stops
+      d.check(d.h->click("iconMc.Mcc.butMc5"));
+      d.h->wait(1200);
+      d.check(d.h->click("SubPanel.No2"));
+      d.h->wait(200);
+      break;
+    default:  // all five background layers flashing in together
+      d.check(d.h->click("iconMc.Mcc.butMc10"));
+      d.h->wait(1200);
+      d.check(d.h->click("SubPanel.Mk16.p4"));
+      d.h->wait(130);
+      break;
+  }
+  return d.ok;
+}
+
+void BM_SceneCairo(benchmark::State& state) {
+  Decorating d;
+  if (!d.ready(state) || !reach(d, int(state.range(0)))) {
+    state.SkipWithError("could not reach the moment");
+    return;
+  }
+  eng::DisplayList list;
+  eng::Image img;
+  eng::CairoBackend cairo;
+  bench::MedianTimer timer;
+  for (auto _ : state) {
+    timer.start();
+    eng::buildDisplayList(d.rt.stage().root(), list);
+    cairo.render(list, kW, kH, img);
+    timer.stop();
+  }
+  state.counters["items"] = double(list.items.size());
+  timer.report(state);
+}
+
+void BM_SceneCompositor(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    Decorating d;
+    if (d.ready(state) && reach(d, int(state.range(0)))) {
+      eng::DisplayList list;
+      eng::SdlCompositor comp(renderer);
+      eng::buildDisplayList(d.rt.stage().root(), list);
+      comp.draw(list);  // rasterise every drawing once
+      bench::MedianTimer timer;
+      for (auto _ : state) {
+        comp.invalidate();  // the whole frame, as a GPU back buffer needs
+        timer.start();
+        eng::buildDisplayList(d.rt.stage().root(), list);
+        comp.draw(list);
+        SDL_RenderFlush(renderer);
+        timer.stop();
+      }
+      state.counters["items"] = double(list.items.size());
+      timer.report(state);
+    } else {
+      state.SkipWithError("could not reach the moment");
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+#define MOMENTS ->Arg(kPanelsSwap)->Arg(kStripScroll)->Arg(kBackgroundFlash)->ArgNames({"moment"})
+BENCHMARK(BM_SceneCairo) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SceneCompositor) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
+#undef MOMENTS
+
+// A press on the chooser's second icon: the scene's clips are built and its set-up runs.
+void BM_EnterScene(benchmark::State& state) {
+  Decorating d(false);
+  if (!d.ready(state)) return;
+  bench::MedianTimer timer;
+  for (auto _ : state) {
+    timer.start();
+    d.check(d.h->press("iconMc2"));
+    timer.stop();
+    state.PauseTiming();
+    d.check(d.h->release());
+    if (d.rt.stage().sceneLabel() != "level2") {
+      state.SkipWithError("the press did not enter the scene");
+      break;
+    }
+    d.toChooserFinished();
+    state.ResumeTiming();
+  }
+  timer.report(state);
+}
+BENCHMARK(BM_EnterScene)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace
+
+// Each run's time as a share of a 30 fps frame; the render runs also as a share of 60 Hz.
+int main(int argc, char** argv) { return bench::runWithFrameShares(argc, argv, 4); }
