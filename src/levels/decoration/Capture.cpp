@@ -10,22 +10,22 @@ namespace {
 using M = MakeoverState;
 
 constexpr CaptureRow kRows[] = {
-    {&M::condition1, "condition1", "Model.Model1.deco3"},
-    {&M::condition2, "condition2", "Model.Model1.deco4"},
-    {&M::condition3, "condition3", "Model.Model1.deco5"},
-    {&M::condition4, "condition4", "Model.Model1.deco6"},
-    {&M::condition5, "condition5", "Model.Model1.deco7"},
-    {&M::condition6, "condition6", "Model.Model1.deco8"},
-    {&M::condition7, "condition7", "Model.Model1.deco88"},
+    {&M::condition1, "condition1", path::maneBody},
+    {&M::condition2, "condition2", path::horn},
+    {&M::condition3, "condition3", path::eyes},
+    {&M::condition4, "condition4", path::chest},
+    {&M::condition5, "condition5", path::wings},
+    {&M::condition6, "condition6", path::tattoo},
+    {&M::condition7, "condition7", path::guards},
     // The four hoof layers always show one item; the last leg stands for them.
-    {&M::condition8, "condition8", "Model.Model1.leg4.deco9"},
-    {&M::condition9, "condition9", "bgM.deco10"},
-    {&M::condition10, "condition10", "bgM.deco11"},
-    {&M::condition11, "condition11", "bgM.deco12"},
-    {&M::condition12, "condition12", "bgM.deco13"},
-    {&M::condition13, "condition13", "bgM.deco14"},
-    {&M::condition15, "condition15", "Model.deco1.aa1", StyleGroup::Mane},
-    {&M::condition16, "condition16", "Model.deco2.aa1", StyleGroup::Tail},
+    {&M::condition8, "condition8", path::hoof4},
+    {&M::condition9, "condition9", path::bg1},
+    {&M::condition10, "condition10", path::bg2},
+    {&M::condition11, "condition11", path::bg3},
+    {&M::condition12, "condition12", path::bg4},
+    {&M::condition13, "condition13", path::bg5},
+    {&M::condition15, "condition15", path::maneItem, StyleGroup::Mane},
+    {&M::condition16, "condition16", path::tailItem, StyleGroup::Tail},
 };
 
 }  // namespace

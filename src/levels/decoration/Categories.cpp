@@ -1,6 +1,7 @@
 #include "levels/decoration/Categories.h"
 
 #include "engine/display/Clip.h"
+#include "levels/decoration/ScenePaths.h"
 
 namespace game::deco {
 
@@ -9,25 +10,25 @@ namespace {
 using R = Role;
 using G = StyleGroup;
 
-constexpr Layer kHorn[] = {{"Model.Model1.deco4", R::Item}};
-constexpr Layer kWings[] = {{"Model.Model1.deco7", R::Item}};
-constexpr Layer kEyes[] = {{"Model.Model1.deco5", R::Item}};
-constexpr Layer kHooves[] = {{"Model.Model1.leg1.deco9", R::Item},
-                             {"Model.Model1.leg2.deco9", R::Item},
-                             {"Model.Model1.leg3.deco9", R::Item},
-                             {"Model.Model1.leg4.deco9", R::Item}};
-constexpr Layer kTattoo[] = {{"Model.Model1.deco8", R::Item}};
-constexpr Layer kChest[] = {{"Model.Model1.deco6", R::Item}};
-constexpr Layer kGuards[] = {{"Model.Model1.deco88", R::Item}};
-constexpr Layer kTail[] = {{"Model.deco2", R::StyleFrame}, {"Model.deco2.aa1", R::ItemOrFirst}};
-constexpr Layer kMane[] = {{"Model.deco1", R::StyleFrame},
-                           {"Model.Model1.deco3", R::Item},
-                           {"Model.deco1.aa1", R::ItemOrFirst}};
-constexpr Layer kBackground[] = {{"bgM.deco10", R::Item},
-                                 {"bgM.deco11", R::Item},
-                                 {"bgM.deco12", R::Item},
-                                 {"bgM.deco13", R::Item},
-                                 {"bgM.deco14", R::Item}};
+constexpr Layer kHorn[] = {{path::horn, R::Item}};
+constexpr Layer kWings[] = {{path::wings, R::Item}};
+constexpr Layer kEyes[] = {{path::eyes, R::Item}};
+constexpr Layer kHooves[] = {{path::hoof1, R::Item},
+                             {path::hoof2, R::Item},
+                             {path::hoof3, R::Item},
+                             {path::hoof4, R::Item}};
+constexpr Layer kTattoo[] = {{path::tattoo, R::Item}};
+constexpr Layer kChest[] = {{path::chest, R::Item}};
+constexpr Layer kGuards[] = {{path::guards, R::Item}};
+constexpr Layer kTail[] = {{path::tail, R::StyleFrame}, {path::tailItem, R::ItemOrFirst}};
+constexpr Layer kMane[] = {{path::mane, R::StyleFrame},
+                           {path::maneBody, R::Item},
+                           {path::maneItem, R::ItemOrFirst}};
+constexpr Layer kBackground[] = {{path::bg1, R::Item},
+                                 {path::bg2, R::Item},
+                                 {path::bg3, R::Item},
+                                 {path::bg4, R::Item},
+                                 {path::bg5, R::Item}};
 
 constexpr Category kCategories[] = {
     {1, "Horn", "butMc1", G::None, 0, 'a', 7, 22, kHorn},

@@ -36,10 +36,10 @@ void DecorationLevel::setup() {
   m_.state().clearCapture();
   m_.with(path::items, [](eng::Clip& c) { c.setX(Panels::kAwayX); });
   m_.with(path::categories, [](eng::Clip& c) { c.setX(Panels::kAwayX); });
-  for (std::string_view b : {path::moreGames, path::menu, path::finish}) m_.with(b, [](eng::Clip& c) { c.setVisible(false); });
+  for (std::string_view b : {path::moreGames.c_str(), path::menu.c_str(), path::finish.c_str()}) m_.with(b, [](eng::Clip& c) { c.setVisible(false); });
   m_.with(path::model, [](eng::Clip& c) { c.setX(-600); });
   m_.after(kIntroDelayMs, "funSS2");
-  for (std::string_view b : {path::menu, path::finish}) m_.with(b, [this](eng::Clip& c) { m_.controls().live(c); });
+  for (std::string_view b : {path::menu.c_str(), path::finish.c_str()}) m_.with(b, [this](eng::Clip& c) { m_.controls().live(c); });
 }
 
 bool DecorationLevel::press(const eng::PointerEvent& e) {

@@ -36,6 +36,7 @@ constexpr IntroStep kChain[] = {
     {"funSS4", "dressupsound", kButtons, std::nullopt, Entrance::Zoom, 1, nullptr},
 };
 constexpr double kLinkMs = 500;
+constexpr const char* kSteps[] = {"funSS1", "funSS2", "funSS3", "funSS4"};
 
 void act(ActivityContext& m, const IntroStep& s) {
   m.sounds().play(s.sound);
@@ -51,6 +52,8 @@ void act(ActivityContext& m, const IntroStep& s) {
 }
 
 }  // namespace
+
+std::span<const char* const> introSteps() { return kSteps; }
 
 void registerIntro(ActivityContext& m) {
   m.ops().step(scene::level2, "funSS1", [&m] {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "levels/decoration/ScenePaths.h"
+
 namespace game::deco {
 
 namespace {
@@ -24,10 +26,10 @@ constexpr double kMane3[] = {508, 223, -86, -406, -547};
 constexpr double kMane4[] = {487, 205, -86, -385, -524};
 constexpr double kBackground[] = {127, -148, -442};
 
-#define ITEM_STRIP(n, stops) {"SubPanel.Mk" #n, "SubPanel.No" #n, "SubPanel.bo" #n, n, stops}
+#define ITEM_STRIP(n, stops) {path::itemStrip##n, path::itemForward##n, path::itemBack##n, n, stops}
 
 constexpr Strip kStrips[] = {
-    {"iconMc.Mcc", "iconMc.Noo1", "iconMc.boo1", 0, kCategoryStops},
+    {path::categoryStrip, path::categoryForward, path::categoryBack, 0, kCategoryStops},
     ITEM_STRIP(1, kHorn),   ITEM_STRIP(2, kWings),  ITEM_STRIP(3, kEyes),   ITEM_STRIP(4, kHooves),
     ITEM_STRIP(5, kTattoo), ITEM_STRIP(6, kChest),  ITEM_STRIP(7, kGuards), ITEM_STRIP(8, kTail1),
     ITEM_STRIP(9, kTail2),  ITEM_STRIP(10, kTail3), ITEM_STRIP(11, kTail4), ITEM_STRIP(12, kMane1),
