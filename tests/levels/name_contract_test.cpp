@@ -15,6 +15,7 @@ namespace {
 
 const LevelContract kLevels[] = {
     {"level1", washBraidNames},
+    {"level2", decorationNames},
 };
 
 struct NameContract : GameFixture {
