@@ -71,6 +71,8 @@ void DecorationLevel::release(const eng::PointerEvent&) { panels_.drop(); }
 
 void DecorationLevel::finish() {
   m_.sounds().play("clicksound");
+  // A release that never came (the pointer left the window) leaves no item in hand.
+  if (itemOfCursor(m_.cursor().frame()).category) m_.cursor().putAway(ToolCursor::kParkFar);
   MakeoverState& s = m_.state();
   s.selectNo2 = 1;
   capture(m_.stage().root(), s);

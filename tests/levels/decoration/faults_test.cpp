@@ -103,5 +103,17 @@ TEST_F(DecoFaults, LeavingWithAnItemInHandTakesNothingIntoTheChooser) {
   expectHolds("nosound rollsound");
 }
 
+TEST_F(DecoFaults, FinishingWithAnItemInHandPutsItBack) {
+  toLevel2(1, 1);
+  open("butMc3");
+  expectOk(h->press(reachItem(category(3), 2)));
+  ASSERT_EQ(cursorFrame(), 31);
+  expectOk(h->press("showbut"));
+  EXPECT_EQ(cursorFrame(), 1);
+  EXPECT_EQ(rt.stage().follower(), nullptr);
+  expectHolds("pointer shown");
+  EXPECT_EQ(frameOf("Model.Model1.deco5"), endOf("Model.Model1.deco5"));
+}
+
 }  // namespace
 }  // namespace game::test
