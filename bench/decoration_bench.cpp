@@ -43,7 +43,6 @@ struct Decorating {
     h = std::make_unique<app::Harness>(rt, game);
     check(h->waitFor("scene startPage", 10000));
     h->wait(1500);
-    check(h->click("playbut"));
     toChooserFinished();
     if (enter) {
       check(h->click("iconMc2"));
@@ -51,13 +50,13 @@ struct Decorating {
       check(h->expect("scene level2"));
     }
   }
-  // Back on the chooser, as after a first-activity playthrough.
+  // From the title to the chooser, as after a first-activity playthrough.
   void toChooserFinished() {
     game::MakeoverState& s = main().state();
     s.selectNo1 = 1;
     s.hairselect2 = 1;
     s.tailselect3 = 1;
-    main().goToScene("selectPage");
+    check(h->click("playbut"));
     h->wait(1200);
   }
   bool ready(benchmark::State& state) {
@@ -186,6 +185,8 @@ void BM_EnterScene(benchmark::State& state) {
       state.SkipWithError("the press did not enter the scene");
       break;
     }
+    d.main().goToScene("startPage");
+    d.h->wait(1500);
     d.toChooserFinished();
     state.ResumeTiming();
   }

@@ -25,14 +25,14 @@ struct DecoFixture : GameFixture {
 
   // The chooser as a finished first activity leaves it, with these styles recorded (0: none).
   void toChooserAfterLevel1(int mane, int tail) {
-    toChooser();
+    toTitle();
     MakeoverState& s = main().state();
     s.selectNo1 = 1;
     int* manes[] = {&s.hairselect1, &s.hairselect2, &s.hairselect3, &s.hairselect4};
     int* tails[] = {&s.tailselect1, &s.tailselect2, &s.tailselect3, &s.tailselect4};
     if (mane) *manes[mane - 1] = 1;
     if (tail) *tails[tail - 1] = 1;
-    main().goToScene("selectPage");
+    ASSERT_FALSE(h->click("playbut"));
     h->wait(1200);
   }
   // Into the decoration scene by the chooser's second icon; `intro` lets the intro end.

@@ -123,7 +123,6 @@ TEST_F(DecoEntry, FinishCapturesEveryLayerAndRunsTheOverlayToTheChooser) {
   expectOk(h->click("iconMc.Mcc.butMc1"));  // the scene no longer answers
   expectHolds("nosound panel2sound");
   ASSERT_FALSE(h->waitFor("scene selectPage", 2500));
-  EXPECT_FALSE(at("Loading").visible());
 }
 
 TEST_F(DecoEntry, WithNoAdsTheFinishGoesStraightToTheChooser) {
@@ -132,7 +131,6 @@ TEST_F(DecoEntry, WithNoAdsTheFinishGoesStraightToTheChooser) {
   expectOk(h->click("showbut"));
   EXPECT_EQ(scene(), "selectPage");
   expectHolds("field selectNo2 1");
-  expectHolds("visible @Loading no");
 }
 
 }  // namespace

@@ -80,8 +80,9 @@ TEST_F(DecoFaults, PressesWhileTheOverlayPlaysDoNothing) {
   const int captured = main().state().condition2;
   h->clear();
   pressEverywhere();
-  expectHolds("nosound rollsound");
   expectHolds("nosound panel2sound");
+  EXPECT_EQ(cursorFrame(), 1);
+  EXPECT_DOUBLE_EQ(at("SubPanel").x(), 1000);
   EXPECT_EQ(main().state().condition2, captured);
   ASSERT_FALSE(h->waitFor("scene selectPage", 2500));
 }

@@ -68,7 +68,8 @@ TEST_F(DecoPanels, ReopeningKeepsTheStripAnotherCategoryStartsAtItsFirstStop) {
 TEST_F(DecoPanels, ACategoryPressedWhileThePanelMovesAwayFliesTheNewFrameIn) {
   toLevel2(1, 1);
   expectOk(h->click("iconMc.Mcc.butMc1"));
-  h->wait(200);
+  h->wait(34);
+  ASSERT_TRUE(reachable("iconMc.Mcc.butMc3"));
   expectOk(h->click("iconMc.Mcc.butMc3"));
   h->wait(1100);
   EXPECT_EQ(frameOf("SubPanel"), 3);
