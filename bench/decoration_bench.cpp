@@ -1,7 +1,8 @@
 // The decoration scene: a pointer move with an item in hand (time and heap allocations per
 // move, against a 30 fps frame), its busiest frames at 1600x1200 in the window's compositor
 // (SDL's software renderer, from cached textures, the whole frame repainted) and in a cairo
-// redraw (against a 60 Hz frame), and the cost of entering the scene from the chooser.
+// redraw (against a 60 Hz frame), and the cost of entering the scene from the chooser: the
+// press alone on every visit, and on a first visit with the scene's first frame drawn.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -97,20 +98,27 @@ enum Moment { kPanelsSwap, kStripScroll, kBackgroundFlash };
 bool reach(Decorating& d, int moment) {
   switch (moment) {
     case kPanelsSwap:  // the item panel flies in while the category panel moves away
-      d.check(d.h->click("iconMc.Mcc.butMc5"));
+      d.check(d.h->click("iconMc.Mcc.butMc1"));
       d.h->wait(200);
+      d.ok = d.ok && d.rt.stage().find("SubPanel")->currentFrame() == 1;
       break;
-    case kStripScroll:  // the Wings strip between its first and second stops
-      d.check(d.h->click("iconMc.Mcc.butMc5"));
+    case kStripScroll:  // the Horn strip between its first and second stops
+      d.check(d.h->click("iconMc.Mcc.butMc1"));
       d.h->wait(1200);
-      d.check(d.h->click("SubPanel.No2"));
+      d.check(d.h->click("SubPanel.No1"));
       d.h->wait(200);
+      d.ok = d.ok && d.rt.stage().find("SubPanel.Mk1")->y() < -150;
       break;
     default:  // all five background layers flashing in together
+      for (int i = 0; i < 3; ++i) {  // the backgrounds' button stands at the last stop
+        d.check(d.h->click("iconMc.Noo1"));
+        d.h->wait(1100);
+      }
       d.check(d.h->click("iconMc.Mcc.butMc10"));
       d.h->wait(1200);
-      d.check(d.h->click("SubPanel.Mk16.p4"));
+      d.check(d.h->click("SubPanel.Mk16.p2"));
       d.h->wait(130);
+      d.ok = d.ok && d.rt.stage().find("bgM.deco14")->currentFrame() == 2;
       break;
   }
   return d.ok;
@@ -193,6 +201,53 @@ void BM_EnterScene(benchmark::State& state) {
   timer.report(state);
 }
 BENCHMARK(BM_EnterScene)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+// The first visit's press and the scene's first frame in the window at 1600x1200, in three
+// parts: the press (clips and set-up), the display list, and the compositor (each of the
+// scene's drawings rasterised for the first time; the chooser's are cached, as in the
+// window). Counters in ms.
+void BM_EnterSceneFirstFrame(benchmark::State& state) {
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  bench::MedianTimer press, list, draw, all;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto d = std::make_unique<Decorating>(false);
+    eng::DisplayList l;
+    auto comp = std::make_unique<eng::SdlCompositor>(renderer);
+    eng::buildDisplayList(d->rt.stage().root(), l);
+    comp->draw(l);
+    state.ResumeTiming();
+    all.start();
+    press.start();
+    d->check(d->h->press("iconMc2"));
+    press.stop();
+    list.start();
+    eng::buildDisplayList(d->rt.stage().root(), l);
+    list.stop();
+    draw.start();
+    comp->draw(l);
+    SDL_RenderFlush(renderer);
+    draw.stop();
+    all.stop();
+    if (!d->ok || d->rt.stage().sceneLabel() != "level2") {
+      state.SkipWithError("the press did not enter the scene");
+      break;
+    }
+    state.PauseTiming();
+    comp.reset();
+    d.reset();
+    state.ResumeTiming();
+  }
+  for (auto [t, name] : {std::pair{&press, "press_ms"}, {&list, "list_ms"}, {&draw, "draw_ms"}}) {
+    t->report(state);
+    state.counters[name] = state.counters["median_ms"];
+  }
+  all.report(state);
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_EnterSceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
