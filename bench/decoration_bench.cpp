@@ -7,41 +7,25 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string>
+#include <utility>
 
 #include "alloc_counter.h"
-#include "app/Activities.h"
-#include "app/Harness.h"
-#include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
-#include "engine/render/CairoBackend.h"
-#include "engine/render/DisplayList.h"
-#include "engine/render/SdlCompositor.h"
+#include "frame_timing.h"
+#include "game_run.h"
 #include "report.h"
-#include "shell/Game.h"
-#include "shell/MainClass.h"
 
 namespace {
 
-constexpr int kW = 1600, kH = 1200;
+constexpr int kW = bench::kFrameW, kH = bench::kFrameH;
 
 // The game on the chooser with the first activity finished (mane style 2, tail style 3),
 // or in the decoration scene with its intro over.
-struct Decorating {
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  game::Game game{rt, urls, {}};
-  std::unique_ptr<app::Harness> h;
+struct Decorating : bench::GameRun {
   bool ok = true;
 
-  game::MainClass& main() { return static_cast<game::MainClass&>(game.controller()); }
-  eng::Clip* clip(const char* p) { return rt.stage().find(p); }
   void check(const app::Outcome& o) { ok = ok && !o; }
 
   explicit Decorating(bool enter = true) {
-    app::addActivities(game);
-    game.start();
-    h = std::make_unique<app::Harness>(rt, game);
     check(h->waitFor("scene startPage", 10000));
     h->wait(1500);
     toChooserFinished();
@@ -126,51 +110,18 @@ bool reach(Decorating& d, int moment) {
 
 void BM_SceneCairo(benchmark::State& state) {
   Decorating d;
-  if (!d.ready(state) || !reach(d, int(state.range(0)))) {
+  if (d.ready(state) && reach(d, int(state.range(0))))
+    bench::timeCairoFrames(state, d.rt.stage().root());
+  else
     state.SkipWithError("could not reach the moment");
-    return;
-  }
-  eng::DisplayList list;
-  eng::Image img;
-  eng::CairoBackend cairo;
-  bench::MedianTimer timer;
-  for (auto _ : state) {
-    timer.start();
-    eng::buildDisplayList(d.rt.stage().root(), list);
-    cairo.render(list, kW, kH, img);
-    timer.stop();
-  }
-  state.counters["items"] = double(list.items.size());
-  timer.report(state);
 }
 
 void BM_SceneCompositor(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  {
-    Decorating d;
-    if (d.ready(state) && reach(d, int(state.range(0)))) {
-      eng::DisplayList list;
-      eng::SdlCompositor comp(renderer);
-      eng::buildDisplayList(d.rt.stage().root(), list);
-      comp.draw(list);  // rasterise every drawing once
-      bench::MedianTimer timer;
-      for (auto _ : state) {
-        comp.invalidate();  // the whole frame, as a GPU back buffer needs
-        timer.start();
-        eng::buildDisplayList(d.rt.stage().root(), list);
-        comp.draw(list);
-        SDL_RenderFlush(renderer);
-        timer.stop();
-      }
-      state.counters["items"] = double(list.items.size());
-      timer.report(state);
-    } else {
-      state.SkipWithError("could not reach the moment");
-    }
-  }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
+  Decorating d;
+  if (d.ready(state) && reach(d, int(state.range(0))))
+    bench::timeCompositorFrames(state, d.rt.stage().root());
+  else
+    state.SkipWithError("could not reach the moment");
 }
 
 #define MOMENTS ->Arg(kPanelsSwap)->Arg(kStripScroll)->Arg(kBackgroundFlash)->ArgNames({"moment"})
