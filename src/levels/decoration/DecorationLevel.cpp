@@ -40,6 +40,11 @@ void DecorationLevel::setup() {
   m_.with(path::model, [](eng::Clip& c) { c.setX(-600); });
   m_.after(kIntroDelayMs, "funSS2");
   for (std::string_view b : {path::menu.c_str(), path::finish.c_str()}) m_.with(b, [this](eng::Clip& c) { m_.controls().live(c); });
+  // The menu leaves before this scene's press handler sees the press: a release that never
+  // came (the pointer left the window) must not leave the pointer hidden in the chooser.
+  m_.with(path::menu, [this](eng::Clip& c) {
+    c.on(eng::PointerType::Press, "putBackHeldItem", [this](const eng::PointerEvent&) { panels_.putBack(); });
+  });
 }
 
 bool DecorationLevel::press(const eng::PointerEvent& e) {
@@ -72,7 +77,7 @@ void DecorationLevel::release(const eng::PointerEvent&) { panels_.drop(); }
 void DecorationLevel::finish() {
   m_.sounds().play("clicksound");
   // A release that never came (the pointer left the window) leaves no item in hand.
-  if (itemOfCursor(m_.cursor().frame()).category) m_.cursor().putAway(ToolCursor::kParkFar);
+  panels_.putBack();
   MakeoverState& s = m_.state();
   s.selectNo2 = 1;
   capture(m_.stage().root(), s);

@@ -95,6 +95,10 @@ void Panels::drop() {
   if (onUnicorn) dress(item);
 }
 
+void Panels::putBack() {
+  if (itemOfCursor(m_.cursor().frame()).category) m_.cursor().putAway(ToolCursor::kParkFar);
+}
+
 void Panels::dress(const ItemRef& item) {
   std::array<eng::Clip*, kMaxReceived> received{};
   const int n = setLayers(m_.stage().root(), *item.category, item.k, received);

@@ -40,6 +40,8 @@ class Panels {
   void clear();
   // A release: with an item in hand, it lands on the unicorn or goes back.
   void drop();
+  // An item still in hand goes back without a drop (its release never came).
+  void putBack();
 
  private:
   // Sets the category's layers for item k and flashes those that received it.

@@ -58,6 +58,32 @@ TEST_F(DecoEntry, IntroBringsInTheUnicornThePanelAndTheButtonsInTurn) {
   for (const char* b : {"menuBut2", "showbut", "moregames2"}) EXPECT_TRUE(at(b).visible()) << b;
 }
 
+TEST_F(DecoEntry, IntroStepsDueAfterLeavingActNeitherInTheChooserNorInTheNextVisit) {
+  toLevel2(1, 1, false);
+  expectOk(h->press("menuBut2"));  // still hidden: the press finds the backdrop
+  EXPECT_EQ(scene(), "level2");
+  h->wait(600);  // funSS2 has run, funSS3 is due at 900 ms
+  main().goToScene("selectPage");
+  h->clear();
+  h->wait(100);
+  ASSERT_FALSE(h->click("iconMc2"));
+  ASSERT_EQ(scene(), "level2");
+  h->wait(250);  // the first visit's funSS3 came due here, in the second visit
+  expectHolds("nosound iconsound");
+  expectHolds("nosound dressupsound");
+  EXPECT_DOUBLE_EQ(at("iconMc").x(), 1000);
+  h->wait(2000);  // this visit's own chain
+  EXPECT_TRUE(at("showbut").visible());
+}
+
+TEST_F(DecoEntry, TheMenuLeavesAsSoonAsItShows) {
+  toLevel2(1, 1, false);
+  ASSERT_FALSE(h->waitFor("visible @menuBut2 yes", 2000));
+  h->wait(100);
+  expectOk(h->press("menuBut2"));
+  EXPECT_EQ(scene(), "selectPage");
+}
+
 TEST_F(DecoEntry, MenuLeavesWithoutCaptureAndAfterASecondVisitZerosTheCapture) {
   toLevel2(2, 4);
   dropItem(category(1), 3);

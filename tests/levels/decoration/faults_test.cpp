@@ -96,6 +96,7 @@ TEST_F(DecoFaults, LeavingWithAnItemInHandTakesNothingIntoTheChooser) {
   expectOk(h->press("menuBut2"));
   ASSERT_EQ(scene(), "selectPage");
   EXPECT_EQ(rt.stage().follower(), nullptr);
+  expectHolds("pointer shown");
   h->clear();
   expectOk(h->release(400, 300));
   expectHolds("nosound wrongsound");
