@@ -76,8 +76,9 @@ void BM_DragItemMove(benchmark::State& state) {
 }
 BENCHMARK(BM_DragItemMove)->Unit(benchmark::kMicrosecond);
 
-// The busiest moments of the scene, `ms` of game time into their motion.
-enum Moment { kPanelsSwap, kStripScroll, kBackgroundFlash };
+// The busiest moments of the scene, caught part-way through their motion; and a background
+// at rest, to set the flash against.
+enum Moment { kPanelsSwap, kStripScroll, kBackgroundFlash, kBackgroundShown };
 
 bool reach(Decorating& d, int moment) {
   switch (moment) {
@@ -93,7 +94,7 @@ bool reach(Decorating& d, int moment) {
       d.h->wait(200);
       d.ok = d.ok && d.rt.stage().find("SubPanel.Mk1")->y() < -150;
       break;
-    default:  // all five background layers flashing in together
+    default:  // all five background layers flashing in together (or, shown, once they have)
       for (int i = 0; i < 3; ++i) {  // the backgrounds' button stands at the last stop
         d.check(d.h->click("iconMc.Noo1"));
         d.h->wait(1100);
@@ -101,7 +102,7 @@ bool reach(Decorating& d, int moment) {
       d.check(d.h->click("iconMc.Mcc.butMc10"));
       d.h->wait(1200);
       d.check(d.h->click("SubPanel.Mk16.p2"));
-      d.h->wait(130);
+      d.h->wait(moment == kBackgroundShown ? 700 : 130);
       d.ok = d.ok && d.rt.stage().find("bgM.deco14")->currentFrame() == 2;
       break;
   }
@@ -124,7 +125,7 @@ void BM_SceneCompositor(benchmark::State& state) {
     state.SkipWithError("could not reach the moment");
 }
 
-#define MOMENTS ->Arg(kPanelsSwap)->Arg(kStripScroll)->Arg(kBackgroundFlash)->ArgNames({"moment"})
+#define MOMENTS ->Arg(kPanelsSwap)->Arg(kStripScroll)->Arg(kBackgroundFlash)->Arg(kBackgroundShown)->ArgNames({"moment"})
 BENCHMARK(BM_SceneCairo) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SceneCompositor) MOMENTS->Unit(benchmark::kMillisecond)->UseRealTime();
 #undef MOMENTS
