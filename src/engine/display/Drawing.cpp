@@ -93,6 +93,7 @@ struct Drawing::Cache {
   std::vector<FlatPoly> polys;
   std::vector<Hit> hits;  // the elements that are not ghosts, in drawing order
   Rect bounds, ink;
+  size_t bytes = 0;
 
   bool inFill(const Hit& h, Point p) const {
     int winding = 0;
@@ -158,6 +159,8 @@ const Drawing::Cache& Drawing::cache() const {
     c->bounds.add(h.rect);
     c->hits.push_back(h);
   }
+  c->bytes = sizeof(Cache) + c->pts.capacity() * sizeof(Point) + c->polys.capacity() * sizeof(FlatPoly) +
+             c->hits.capacity() * sizeof(Cache::Hit);
   cache_ = std::move(c);
   return *cache_;
 }
@@ -169,6 +172,7 @@ Drawing::Drawing() : id_(nextDrawingId++) {}
 // Every change gives the drawing a new id, so a cache keyed by it never shows a stale picture.
 Drawing& Drawing::changed() {
   cache_.reset();
+  elementBytes_ = 0;
   id_ = nextDrawingId++;
   return *this;
 }
@@ -260,6 +264,26 @@ bool Drawing::contains(Point p) const {
     if (h.halfStroke > 0 && c.onStroke(h, p)) return true;
   }
   return false;
+}
+
+// Every heap block counts with its allocator overhead, so many small paths are not undercounted.
+size_t Drawing::bytes() const {
+  constexpr size_t kBlock = 16;
+  if (elementBytes_ == 0) {
+    size_t n = sizeof(Drawing) + els_.capacity() * sizeof(Element) + ghost_.capacity() / 8 + 2 * kBlock;
+    for (const Element& e : els_) {
+      if (const auto* s = std::get_if<ShapeEl>(&e)) {
+        n += s->path.cmds().capacity() * sizeof(PathCmd) + kBlock;
+        if (!s->fill.stops.empty()) n += s->fill.stops.capacity() * sizeof(GradientStop) + kBlock;
+      } else if (const auto* t = std::get_if<TextEl>(&e)) {
+        n += t->text.capacity() + t->fill.stops.capacity() * sizeof(GradientStop) + kBlock;
+      } else if (const auto* im = std::get_if<ImageEl>(&e)) {
+        if (im->bitmap) n += im->bitmap->pixels.capacity() * sizeof(uint32_t) + kBlock;
+      }
+    }
+    elementBytes_ = n;
+  }
+  return elementBytes_ + (cache_ ? cache_->bytes : 0);
 }
 
 }  // namespace eng

@@ -150,10 +150,14 @@ class Drawing {
   Rect inkBounds() const;
   // The fill geometry contains p (strokes count with their width; text and images by box).
   bool contains(Point p) const;
+  // Heap bytes held: the elements, and the flattened geometry once a box or pointer test
+  // has built it.
+  size_t bytes() const;
 
   static std::shared_ptr<Drawing> make() { return std::make_shared<Drawing>(); }
 
  private:
+  friend class PaintedFrames;  // a repainted frame keeps its first id
   struct Cache;
   const Cache& cache() const;
   Drawing& changed();  // after every addition: drops the cache, takes a new id
@@ -163,6 +167,7 @@ class Drawing {
   bool ghostOn_ = false;
   uint64_t id_;
   mutable std::shared_ptr<Cache> cache_;
+  mutable size_t elementBytes_ = 0;  // 0: not measured since the last change
 };
 
 // Approximate advance width of a text line at a size, for layout and bounds without a font.

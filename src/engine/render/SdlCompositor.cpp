@@ -40,6 +40,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     outW_ = w;
     outH_ = h;
     box_ = Letterbox::fitBelow(w, h, top_, kStageWidth, kStageHeight);
+    cache_.setOutputSize(w, h);
     diff_.reset();
   }
   static const DisplayList kNothing;

@@ -98,6 +98,9 @@ std::vector<uint32_t>& scratch() {
 }  // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r), limits_(limits) {
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
+  setOutputSize(w, h);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r, &info) == 0) {
     if (info.max_texture_width > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_width);
@@ -106,6 +109,12 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r),
 }
 
 SdlTextureCache::~SdlTextureCache() { clear(); }
+
+void SdlTextureCache::setOutputSize(int width, int height) {
+  constexpr int kFallbackPixels = 800 * 600;  // before the output is known
+  const double pixels = width > 0 && height > 0 ? double(width) * height : kFallbackPixels;
+  budget_ = limits_.budgetBytes ? limits_.budgetBytes : size_t(limits_.budgetScreens * pixels * 4);
+}
 
 int SdlTextureCache::scaleStep(double itemScale) {
   if (!(itemScale > 0)) return kMinStep;
@@ -165,6 +174,7 @@ SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, Col
   std::vector<uint32_t>& px = scratch();
   addOffset(c.texels, r, g, b, px);
   SDL_UpdateTexture(c.flash, nullptr, px.data(), c.width * 4);
+  ++uploads_;
   c.flashR = r;
   c.flashG = g;
   c.flashB = b;
@@ -209,6 +219,7 @@ SDL_Texture* SdlTextureCache::upload(const std::vector<uint32_t>& texels, int w,
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, texels.data(), w * 4);
+  if (access == SDL_TEXTUREACCESS_STATIC) ++uploads_;  // a streaming one is filled by its caller
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
@@ -230,13 +241,13 @@ void SdlTextureCache::evict(uint64_t frame) {
       ++it;
     }
   }
-  if (bytes_ <= limits_.budgetBytes) return;
+  if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, Key>> old;
   for (auto& [k, c] : map_)
     if (c.lastUsed < frame && c.bytes > 0) old.emplace_back(c.lastUsed, k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [used, k] : old) {
-    if (bytes_ <= limits_.budgetBytes) break;
+    if (bytes_ <= budget_) break;
     auto it = map_.find(k);
     release(it->second);
     map_.erase(it);

@@ -1,7 +1,9 @@
 // Drawings rasterised once with cairo into SDL textures, at the device scale times a
 // quantised share of the item's own scale, so that a scaled-up drawing stays crisp without
 // being redrawn on every step of a zoom. Least recently used textures go first when the
-// memory budget is exceeded or when they have not been used for a while.
+// memory budget is exceeded or when they have not been used for a while. The budget is a
+// number of full-output images, so a phone and a large tablet each keep what their screen
+// needs and no more.
 #pragma once
 
 #include <cstddef>
@@ -34,7 +36,8 @@ struct CachedDrawing {
 class SdlTextureCache {
  public:
   struct Limits {
-    size_t budgetBytes = size_t(192) << 20;
+    double budgetScreens = 6;  // texels kept, in images the size of the output
+    size_t budgetBytes = 0;    // a fixed budget instead, when not 0
     uint64_t idleFrames = 300;  // unused this long: dropped even within budget
     int maxTextureSide = 4096;  // further capped by the renderer
   };
@@ -60,11 +63,16 @@ class SdlTextureCache {
   // never what `frame` used.
   void evict(uint64_t frame);
   void clear();
+  // The output's size in pixels: sets the budget when it counts in screens.
+  void setOutputSize(int width, int height);
+  size_t budget() const { return budget_; }
 
   size_t bytes() const { return bytes_; }
   size_t count() const { return map_.size(); }
-  // Rasterisations since construction.
+  // Rasterisations since construction (each one an upload).
   uint64_t rasterised() const { return rasterised_; }
+  // Texture uploads since construction: rasterisations and flash copies.
+  uint64_t uploads() const { return uploads_; }
 
  private:
   struct Key {
@@ -90,8 +98,9 @@ class SdlTextureCache {
   SDL_Renderer* renderer_;
   Limits limits_;
   std::unordered_map<Key, CachedDrawing, KeyHash> map_;
+  size_t budget_;
   size_t bytes_ = 0;
-  uint64_t rasterised_ = 0;
+  uint64_t rasterised_ = 0, uploads_ = 0;
 };
 
 }  // namespace eng

@@ -91,7 +91,7 @@ TEST_F(SdlTextureCacheTest, OverBudgetTheLeastRecentlyUsedGoFirstButNotThisFrame
   cache.get(*c, 1, 0, 3);
   cache.evict(3);
   EXPECT_EQ(cache.count(), 2u);
-  EXPECT_LE(cache.bytes(), lim.budgetBytes);
+  EXPECT_LE(cache.bytes(), cache.budget());
   cache.get(*b, 1, 0, 4);  // still there
   EXPECT_EQ(cache.rasterised(), 3u);
 

@@ -24,10 +24,6 @@ void stopAndCall(eng::Symbol& s, int frame, const char* op) {
   callAt(s, frame, op);
 }
 
-std::function<eng::DrawingPtr(int)> lazyFrames(int frames, FramePainter build) {
-  return unicorn::paintedFrames(frames, [build = std::move(build)](const Pen& p, int f) { build(p.drawing(), f); });
-}
-
 eng::DrawingPtr paint(const std::function<void(eng::Drawing&)>& f) {
   auto d = eng::Drawing::make();
   f(*d);

@@ -1,0 +1,111 @@
+#include "engine/display/FrameStore.h"
+
+#include <algorithm>
+
+namespace eng {
+
+// Never destroyed: symbols held in statics may release their frames after main returns.
+FrameStore& FrameStore::shared() {
+  static FrameStore* store = new FrameStore();
+  return *store;
+}
+
+FrameStore::~FrameStore() { clear(); }
+
+void FrameStore::setBudget(size_t bytes) {
+  budget_ = bytes;
+  shrink(nullptr);
+}
+
+void FrameStore::clear() {
+  while (oldest_) release(*oldest_);
+}
+
+void FrameStore::hold(Entry& e) {
+  e.bytes = e.drawing->bytes();
+  e.prev = nullptr;
+  e.next = newest_;
+  if (newest_) newest_->prev = &e;
+  newest_ = &e;
+  if (!oldest_) oldest_ = &e;
+  bytes_ += e.bytes;
+  ++count_;
+  shrink(&e);
+  peak_ = std::max(peak_, bytes_);
+}
+
+void FrameStore::use(Entry& e) {
+  // A box or pointer test may have flattened it since it was counted.
+  const size_t now = e.drawing->bytes();
+  bytes_ = bytes_ - e.bytes + now;
+  e.bytes = now;
+  if (newest_ != &e) {
+    e.prev->next = e.next;
+    if (e.next) e.next->prev = e.prev;
+    else oldest_ = e.prev;
+    e.prev = nullptr;
+    e.next = newest_;
+    newest_->prev = &e;
+    newest_ = &e;
+  }
+  shrink(&e);
+  peak_ = std::max(peak_, bytes_);
+}
+
+void FrameStore::release(Entry& e) {
+  if (!e.drawing) return;
+  if (e.prev) e.prev->next = e.next;
+  else newest_ = e.next;
+  if (e.next) e.next->prev = e.prev;
+  else oldest_ = e.prev;
+  e.prev = e.next = nullptr;
+  bytes_ -= e.bytes;
+  --count_;
+  e.bytes = 0;
+  e.drawing.reset();
+}
+
+void FrameStore::shrink(const Entry* keep) {
+  while (bytes_ > budget_ && oldest_ && oldest_ != keep) release(*oldest_);
+}
+
+// --- one symbol's frames
+
+PaintedFrames::PaintedFrames(int frames, FramePainter paint, FrameStore& store)
+    : store_(store), paint_(std::move(paint)), entries_(size_t(std::max(1, frames))) {}
+
+PaintedFrames::~PaintedFrames() {
+  for (FrameStore::Entry& e : entries_) store_.release(e);
+}
+
+FrameStore::Entry& PaintedFrames::entry(int frame) {
+  return entries_[size_t(std::clamp(frame, 1, int(entries_.size())) - 1)];
+}
+
+DrawingPtr PaintedFrames::at(int frame) {
+  FrameStore::Entry& e = entry(frame);
+  if (e.drawing) {
+    store_.use(e);
+    return e.drawing;
+  }
+  auto d = Drawing::make();
+  paint_(*d, int(&e - entries_.data()) + 1);
+  if (e.id) d->id_ = e.id;
+  else e.id = d->id();
+  ++store_.painted_;
+  e.drawing = d;
+  store_.hold(e);
+  return d;
+}
+
+Rect PaintedFrames::bounds(int frame) {
+  FrameStore::Entry& e = entry(frame);
+  if (!e.knowBounds) {
+    e.bounds = at(frame)->bounds();
+    e.knowBounds = true;
+    if (e.drawing) store_.use(e);  // now flattened: count it
+  }
+  return e.bounds;
+}
+
+}  // namespace eng
