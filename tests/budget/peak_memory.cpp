@@ -43,9 +43,9 @@ int main(int argc, char** argv) {
   getrusage(RUSAGE_SELF, &ru);
   const double peakMb = double(ru.ru_maxrss) / 1024;
   const eng::FrameStore& frames = eng::FrameStore::shared();
-  std::printf("peak memory %.1f MB of %.0f MB (%.2f of the budget); painted frames held at most %.1f MB of %.1f MB\n",
+  std::printf("peak memory %.1f MB of %.0f MB (%.2f of the budget); painted frames held at most %.1f MB of %.1f MB, %llu painted\n",
               peakMb, budgetMb, peakMb / budgetMb, double(frames.peakBytes()) / (1 << 20),
-              double(frames.budget()) / (1 << 20));
+              double(frames.budget()) / (1 << 20), (unsigned long long)frames.painted());
   if (code != app::kReplayOk) return 1;
   return peakMb <= budgetMb ? 0 : 1;
 }

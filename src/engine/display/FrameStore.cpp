@@ -93,6 +93,10 @@ DrawingPtr PaintedFrames::at(int frame) {
   if (e.id) d->id_ = e.id;
   else e.id = d->id();
   ++store_.painted_;
+  // Measured at once: nearly every picture shown is boxed or hit-tested, and the flattened
+  // geometry that needs is a third of its bytes, so the budget counts it from the start.
+  e.bounds = d->bounds();
+  e.knowBounds = true;
   e.drawing = d;
   store_.hold(e);
   return d;

@@ -27,7 +27,9 @@ class PaintedFrames;
 
 class FrameStore {
  public:
-  static constexpr size_t kDefaultBudget = size_t(24) << 20;
+  // A screenful of the busiest overlays several times over: every frame of the first
+  // activity is painted once per showing at this budget, as at four times it.
+  static constexpr size_t kDefaultBudget = size_t(6) << 20;
 
   // The store every symbol's painted frames share.
   static FrameStore& shared();
