@@ -78,14 +78,84 @@ Paint Paint::radial(Point c0, double r0, Point c1, double r1, std::vector<Gradie
   return p;
 }
 
-// --- the flattened geometry, built on the first box or pointer test
+// --- boxes from the path data, and the flattened geometry of the pointer tests
 
+namespace {
+
+// Exact box of a cubic from p0 to p3: its ends and the extremes where the derivative is 0.
+void addCubic(Rect& r, Point p0, Point p1, Point p2, Point p3) {
+  r.add(p3);
+  auto extremes = [&](double a0, double a1, double a2, double a3, auto&& at) {
+    const double a = a1 - a0, b = a2 - a1, c = a3 - a2;
+    const double qa = a - 2 * b + c, qb = 2 * (b - a), qc = a;
+    auto root = [&](double t) {
+      if (t > 0 && t < 1) r.add(at(t));
+    };
+    if (std::abs(qa) < 1e-12) {
+      if (std::abs(qb) > 1e-12) root(-qc / qb);
+      return;
+    }
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc < 0) return;
+    const double sq = std::sqrt(disc);
+    root((-qb + sq) / (2 * qa));
+    root((-qb - sq) / (2 * qa));
+  };
+  auto at = [&](double t) {
+    const double u = 1 - t;
+    const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+    return Point{w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
+  };
+  extremes(p0.x, p1.x, p2.x, p3.x, at);
+  extremes(p0.y, p1.y, p2.y, p3.y, at);
+}
+
+// Box of what a path draws (a bare move draws nothing), without flattening it.
+Rect pathBox(const std::vector<PathCmd>& cmds) {
+  Rect r;
+  Point start, cur;
+  bool pending = false;  // `cur` begins a subpath not yet drawn
+  auto begin = [&] {
+    if (pending) r.add(cur);
+    pending = false;
+  };
+  for (const PathCmd& c : cmds) {
+    switch (c.op) {
+      case PathCmd::Op::Move:
+        start = cur = c.p[0];
+        pending = true;
+        break;
+      case PathCmd::Op::Line:
+        begin();
+        r.add(c.p[0]);
+        cur = c.p[0];
+        break;
+      case PathCmd::Op::Cubic:
+        begin();
+        addCubic(r, cur, c.p[0], c.p[1], c.p[2]);
+        cur = c.p[2];
+        break;
+      case PathCmd::Op::Close:
+        cur = start;
+        pending = true;
+        break;
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
+// Boxes come from the path data when the cache is made; the polygons are flattened when
+// a pointer test first falls inside the drawing's box, all at once, so that later tests
+// allocate nothing.
 struct Drawing::Cache {
   struct Hit {
     bool box = false;        // text and images: by their box alone
     bool fill = false;
     bool evenOdd = false;
     double halfStroke = 0;   // 0: no stroke
+    uint32_t element = 0;
     uint32_t polyBegin = 0, polyEnd = 0;
     Rect rect;               // everything it covers, stroke included
   };
@@ -94,6 +164,18 @@ struct Drawing::Cache {
   std::vector<Hit> hits;  // the elements that are not ghosts, in drawing order
   Rect bounds, ink;
   size_t bytes = 0;
+  bool flat = false;  // polygons made
+
+  void flatten(const std::vector<Element>& els) {
+    for (Hit& h : hits) {
+      if (h.box) continue;
+      h.polyBegin = uint32_t(polys.size());
+      flattenCmds(std::get<ShapeEl>(els[h.element]).path.cmds(), kHitTolerance, pts, polys);
+      h.polyEnd = uint32_t(polys.size());
+    }
+    flat = true;
+    bytes += pts.capacity() * sizeof(Point) + polys.capacity() * sizeof(FlatPoly);
+  }
 
   bool inFill(const Hit& h, Point p) const {
     int winding = 0;
@@ -127,22 +209,18 @@ struct Drawing::Cache {
   }
 };
 
-const Drawing::Cache& Drawing::cache() const {
+Drawing::Cache& Drawing::cache() const {
   if (cache_) return *cache_;
   auto c = std::make_shared<Cache>();
   for (size_t i = 0; i < els_.size(); ++i) {
     Cache::Hit h;
+    h.element = uint32_t(i);
     if (const auto* s = std::get_if<ShapeEl>(&els_[i])) {
-      h.polyBegin = uint32_t(c->polys.size());
-      const size_t firstPt = c->pts.size();
-      flattenCmds(s->path.cmds(), kHitTolerance, c->pts, c->polys);
-      h.polyEnd = uint32_t(c->polys.size());
       h.fill = s->fill.visible();
       h.evenOdd = s->evenOdd;
       h.halfStroke = s->stroke.width > 0 ? s->stroke.width / 2 : 0;
       if (!h.fill && h.halfStroke == 0) continue;  // nothing drawn, nothing to hit
-      for (size_t k = firstPt; k < c->pts.size(); ++k) h.rect.add(c->pts[k]);
-      h.rect = h.rect.inflated(h.halfStroke);
+      h.rect = pathBox(s->path.cmds()).inflated(h.halfStroke);
     } else if (const auto* t = std::get_if<TextEl>(&els_[i])) {
       h.box = true;
       h.rect = textBox(*t);
@@ -159,8 +237,7 @@ const Drawing::Cache& Drawing::cache() const {
     c->bounds.add(h.rect);
     c->hits.push_back(h);
   }
-  c->bytes = sizeof(Cache) + c->pts.capacity() * sizeof(Point) + c->polys.capacity() * sizeof(FlatPoly) +
-             c->hits.capacity() * sizeof(Cache::Hit);
+  c->bytes = sizeof(Cache) + c->hits.capacity() * sizeof(Cache::Hit);
   cache_ = std::move(c);
   return *cache_;
 }
@@ -255,8 +332,9 @@ Rect Drawing::bounds() const { return cache().bounds; }
 Rect Drawing::inkBounds() const { return cache().ink; }
 
 bool Drawing::contains(Point p) const {
-  const Cache& c = cache();
+  Cache& c = cache();
   if (!c.bounds.contains(p)) return false;
+  if (!c.flat) c.flatten(els_);
   for (const Cache::Hit& h : c.hits) {
     if (!h.rect.contains(p)) continue;
     if (h.box) return true;

@@ -159,7 +159,7 @@ class Drawing {
  private:
   friend class PaintedFrames;  // a repainted frame keeps its first id
   struct Cache;
-  const Cache& cache() const;
+  Cache& cache() const;
   Drawing& changed();  // after every addition: drops the cache, takes a new id
 
   std::vector<Element> els_;

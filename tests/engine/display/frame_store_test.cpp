@@ -98,7 +98,7 @@ TEST(FrameStore, SmallerBudgetAndDestroyedFramesGiveTheirBytesBack) {
   EXPECT_EQ(store.bytes(), 0u);
 }
 
-TEST(FrameStore, BoxesAreRememberedAndTheFlattenedGeometryIsCounted) {
+TEST(FrameStore, BoxesAreRememberedAndTheHitGeometryIsCounted) {
   FrameStore store;
   CountingPainter p;
   PaintedFrames frames(3, p.painter(), store);
@@ -106,7 +106,10 @@ TEST(FrameStore, BoxesAreRememberedAndTheFlattenedGeometryIsCounted) {
   const Rect b = frames.bounds(2);
   EXPECT_DOUBLE_EQ(b.x0, 200);
   EXPECT_DOUBLE_EQ(b.x1, 220);
-  EXPECT_GT(store.bytes(), unflattened);  // the box built the hit geometry: it counts
+  EXPECT_EQ(store.bytes(), unflattened);  // a box needs no polygons
+  EXPECT_TRUE(frames.at(2)->contains({210, 10}));
+  frames.at(2);
+  EXPECT_GT(store.bytes(), unflattened);  // the pointer test's polygons count
   store.clear();
   const Rect again = frames.bounds(2);
   EXPECT_DOUBLE_EQ(again.x1, b.x1);
