@@ -1,4 +1,4 @@
-// Paints, drawings, and their boxes and pointer tests over lazily flattened geometry.
+// Paints, drawings, and their boxes and pointer tests.
 #include "engine/display/Drawing.h"
 #include "engine/display/TextLayout.h"
 
@@ -144,43 +144,28 @@ Rect pathBox(const std::vector<PathCmd>& cmds) {
   return r;
 }
 
-}  // namespace
-
-// Boxes come from the path data when the cache is made; the polygons are flattened when
-// a pointer test first falls inside the drawing's box, all at once, so that later tests
-// allocate nothing.
-struct Drawing::Cache {
-  struct Hit {
-    bool box = false;        // text and images: by their box alone
-    bool fill = false;
-    bool evenOdd = false;
-    double halfStroke = 0;   // 0: no stroke
-    uint32_t element = 0;
-    uint32_t polyBegin = 0, polyEnd = 0;
-    Rect rect;               // everything it covers, stroke included
-  };
+// The polygons of one element under the pointer, made for the test and not kept: a
+// picture costs its path data and boxes alone, and a pointer test flattens only the few
+// elements whose box it falls in, into buffers reused from test to test.
+struct Flat {
   std::vector<Point> pts;
   std::vector<FlatPoly> polys;
-  std::vector<Hit> hits;  // the elements that are not ghosts, in drawing order
-  Rect bounds, ink;
-  size_t bytes = 0;
-  bool flat = false;  // polygons made
 
-  void flatten(const std::vector<Element>& els) {
-    for (Hit& h : hits) {
-      if (h.box) continue;
-      h.polyBegin = uint32_t(polys.size());
-      flattenCmds(std::get<ShapeEl>(els[h.element]).path.cmds(), kHitTolerance, pts, polys);
-      h.polyEnd = uint32_t(polys.size());
-    }
-    flat = true;
-    bytes += pts.capacity() * sizeof(Point) + polys.capacity() * sizeof(FlatPoly);
+  static Flat& scratch() {
+    thread_local Flat f = [] {
+      Flat n;
+      n.pts.reserve(8192);
+      n.polys.reserve(256);
+      return n;
+    }();
+    f.pts.clear();
+    f.polys.clear();
+    return f;
   }
 
-  bool inFill(const Hit& h, Point p) const {
+  bool inFill(Point p, bool evenOdd) const {
     int winding = 0;
-    for (uint32_t k = h.polyBegin; k < h.polyEnd; ++k) {
-      const FlatPoly& poly = polys[k];
+    for (const FlatPoly& poly : polys) {
       const uint32_t n = poly.end - poly.begin;
       if (n < 3) continue;
       for (uint32_t i = 0; i < n; ++i) {
@@ -192,13 +177,12 @@ struct Drawing::Cache {
         }
       }
     }
-    return h.evenOdd ? (winding & 1) != 0 : winding != 0;
+    return evenOdd ? (winding & 1) != 0 : winding != 0;
   }
 
-  bool onStroke(const Hit& h, Point p) const {
-    const double r2 = h.halfStroke * h.halfStroke;
-    for (uint32_t k = h.polyBegin; k < h.polyEnd; ++k) {
-      const FlatPoly& poly = polys[k];
+  bool onStroke(Point p, double halfStroke) const {
+    const double r2 = halfStroke * halfStroke;
+    for (const FlatPoly& poly : polys) {
       const uint32_t n = poly.end - poly.begin;
       if (n == 1 && distSq(p, pts[poly.begin], pts[poly.begin]) <= r2) return true;
       for (uint32_t i = 0; i + 1 < n; ++i)
@@ -209,7 +193,24 @@ struct Drawing::Cache {
   }
 };
 
-Drawing::Cache& Drawing::cache() const {
+}  // namespace
+
+// Boxes come from the path data when the cache is made.
+struct Drawing::Cache {
+  struct Hit {
+    bool box = false;        // text and images: by their box alone
+    bool fill = false;
+    bool evenOdd = false;
+    double halfStroke = 0;   // 0: no stroke
+    uint32_t element = 0;
+    Rect rect;               // everything it covers, stroke included
+  };
+  std::vector<Hit> hits;  // the elements that are not ghosts, in drawing order
+  Rect bounds, ink;
+  size_t bytes = 0;
+};
+
+const Drawing::Cache& Drawing::cache() const {
   if (cache_) return *cache_;
   auto c = std::make_shared<Cache>();
   for (size_t i = 0; i < els_.size(); ++i) {
@@ -332,14 +333,15 @@ Rect Drawing::bounds() const { return cache().bounds; }
 Rect Drawing::inkBounds() const { return cache().ink; }
 
 bool Drawing::contains(Point p) const {
-  Cache& c = cache();
+  const Cache& c = cache();
   if (!c.bounds.contains(p)) return false;
-  if (!c.flat) c.flatten(els_);
   for (const Cache::Hit& h : c.hits) {
     if (!h.rect.contains(p)) continue;
     if (h.box) return true;
-    if (h.fill && c.inFill(h, p)) return true;
-    if (h.halfStroke > 0 && c.onStroke(h, p)) return true;
+    Flat& f = Flat::scratch();
+    flattenCmds(std::get<ShapeEl>(els_[h.element]).path.cmds(), kHitTolerance, f.pts, f.polys);
+    if (h.fill && f.inFill(p, h.evenOdd)) return true;
+    if (h.halfStroke > 0 && f.onStroke(p, h.halfStroke)) return true;
   }
   return false;
 }

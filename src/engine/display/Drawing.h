@@ -149,9 +149,9 @@ class Drawing {
   // Local box of all the ink, ghosts included: what a texture or a damaged area must hold.
   Rect inkBounds() const;
   // The fill geometry contains p (strokes count with their width; text and images by box).
+  // Only the elements whose box holds p are flattened for the test, into reused buffers.
   bool contains(Point p) const;
-  // Heap bytes held: the elements, and the flattened geometry once a box or pointer test
-  // has built it.
+  // Heap bytes held: the elements, and their boxes once a box or pointer test made them.
   size_t bytes() const;
 
   static std::shared_ptr<Drawing> make() { return std::make_shared<Drawing>(); }
@@ -159,7 +159,7 @@ class Drawing {
  private:
   friend class PaintedFrames;  // a repainted frame keeps its first id
   struct Cache;
-  Cache& cache() const;
+  const Cache& cache() const;
   Drawing& changed();  // after every addition: drops the cache, takes a new id
 
   std::vector<Element> els_;

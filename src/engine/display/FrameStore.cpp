@@ -35,10 +35,6 @@ void FrameStore::hold(Entry& e) {
 }
 
 void FrameStore::use(Entry& e) {
-  // A box or pointer test may have flattened it since it was counted.
-  const size_t now = e.drawing->bytes();
-  bytes_ = bytes_ - e.bytes + now;
-  e.bytes = now;
   if (newest_ != &e) {
     e.prev->next = e.next;
     if (e.next) e.next->prev = e.prev;
@@ -48,8 +44,6 @@ void FrameStore::use(Entry& e) {
     newest_->prev = &e;
     newest_ = &e;
   }
-  shrink(&e);
-  peak_ = std::max(peak_, bytes_);
 }
 
 void FrameStore::release(Entry& e) {
@@ -93,8 +87,7 @@ DrawingPtr PaintedFrames::at(int frame) {
   if (e.id) d->id_ = e.id;
   else e.id = d->id();
   ++store_.painted_;
-  // Measured at once: nearly every picture shown is boxed or hit-tested, and the flattened
-  // geometry that needs is a third of its bytes, so the budget counts it from the start.
+  // Boxed at once (nearly every picture shown is), so its bytes are final when counted.
   e.bounds = d->bounds();
   e.knowBounds = true;
   e.drawing = d;
@@ -104,11 +97,7 @@ DrawingPtr PaintedFrames::at(int frame) {
 
 Rect PaintedFrames::bounds(int frame) {
   FrameStore::Entry& e = entry(frame);
-  if (!e.knowBounds) {
-    e.bounds = at(frame)->bounds();
-    e.knowBounds = true;
-    if (e.drawing) store_.use(e);  // now flattened: count it
-  }
+  if (!e.knowBounds) at(frame);  // boxes it
   return e.bounds;
 }
 

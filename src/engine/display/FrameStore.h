@@ -64,7 +64,7 @@ class FrameStore {
   };
 
   void hold(Entry& e);     // a newly painted picture, most recently used
-  void use(Entry& e);      // a held picture asked for again
+  void use(Entry& e);      // a held picture asked for again: most recently used
   void release(Entry& e);  // stops holding it
   void shrink(const Entry* keep);  // least recently used out until within budget
 

@@ -98,18 +98,17 @@ TEST(FrameStore, SmallerBudgetAndDestroyedFramesGiveTheirBytesBack) {
   EXPECT_EQ(store.bytes(), 0u);
 }
 
-TEST(FrameStore, BoxesAreRememberedAndTheHitGeometryIsCounted) {
+TEST(FrameStore, BoxesAreRememberedAfterThePictureIsDropped) {
   FrameStore store;
   CountingPainter p;
   PaintedFrames frames(3, p.painter(), store);
-  const size_t unflattened = (frames.at(2), store.bytes());
+  const size_t held = (frames.at(2), store.bytes());
   const Rect b = frames.bounds(2);
   EXPECT_DOUBLE_EQ(b.x0, 200);
   EXPECT_DOUBLE_EQ(b.x1, 220);
-  EXPECT_EQ(store.bytes(), unflattened);  // a box needs no polygons
   EXPECT_TRUE(frames.at(2)->contains({210, 10}));
   frames.at(2);
-  EXPECT_GT(store.bytes(), unflattened);  // the pointer test's polygons count
+  EXPECT_EQ(store.bytes(), held);  // pointer tests keep nothing
   store.clear();
   const Rect again = frames.bounds(2);
   EXPECT_DOUBLE_EQ(again.x1, b.x1);
