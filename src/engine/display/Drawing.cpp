@@ -163,6 +163,29 @@ struct Flat {
     return f;
   }
 
+  // The subpaths of `cmds` that can matter at p: a closed outline winds round nothing
+  // outside its control points' box, and a stroke reaches no further than its half width.
+  void near(const std::vector<PathCmd>& cmds, Point p, double halfStroke) {
+    size_t begin = 0;
+    while (begin < cmds.size()) {
+      size_t end = begin + 1;
+      while (end < cmds.size() && cmds[end].op != PathCmd::Op::Move) ++end;
+      Rect box;
+      for (size_t i = begin; i < end; ++i) {
+        const PathCmd& c = cmds[i];
+        if (c.op == PathCmd::Op::Close) continue;
+        box.add(c.p[0]);
+        if (c.op == PathCmd::Op::Cubic) {
+          box.add(c.p[1]);
+          box.add(c.p[2]);
+        }
+      }
+      if (box.inflated(halfStroke + kHitTolerance).contains(p))
+        flattenCmds(std::span(cmds).subspan(begin, end - begin), kHitTolerance, pts, polys);
+      begin = end;
+    }
+  }
+
   bool inFill(Point p, bool evenOdd) const {
     int winding = 0;
     for (const FlatPoly& poly : polys) {
@@ -339,7 +362,7 @@ bool Drawing::contains(Point p) const {
     if (!h.rect.contains(p)) continue;
     if (h.box) return true;
     Flat& f = Flat::scratch();
-    flattenCmds(std::get<ShapeEl>(els_[h.element]).path.cmds(), kHitTolerance, f.pts, f.polys);
+    f.near(std::get<ShapeEl>(els_[h.element]).path.cmds(), p, h.halfStroke);
     if (h.fill && f.inFill(p, h.evenOdd)) return true;
     if (h.halfStroke > 0 && f.onStroke(p, h.halfStroke)) return true;
   }

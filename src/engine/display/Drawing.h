@@ -74,6 +74,8 @@ class Path {
 
   const std::vector<PathCmd>& cmds() const { return cmds_; }
   bool empty() const { return cmds_.empty(); }
+  // Room for n commands in all, for a path built to a known length.
+  Path& reserve(size_t n) { cmds_.reserve(n); return *this; }
   // Polygons approximating the path (curves subdivided), one per subpath.
   std::vector<std::vector<Point>> flatten(double tolerance = 0.25) const;
 
