@@ -125,21 +125,52 @@ int SdlTextureCache::scaleStep(double itemScale) {
 
 double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kStepsPerOctave); }
 
-CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int step, uint64_t frame) {
+namespace {
+
+// A drawing is held whole unless a good part of its ink is off the stage; the part held
+// then reaches a little past the stage, for small moves.
+Rect areaToHold(const Rect& ink, const Rect& visible) {
+  constexpr double kWholeShare = 0.8;  // hold it whole when the stage shows this much of it
+  Rect v{std::max(ink.x0, visible.x0), std::max(ink.y0, visible.y0), std::min(ink.x1, visible.x1),
+         std::min(ink.y1, visible.y1)};
+  if (v.empty() || v.width() * v.height() >= kWholeShare * ink.width() * ink.height()) return ink;
+  const double mx = 0.05 * visible.width(), my = 0.05 * visible.height();
+  return Rect{std::max(ink.x0, v.x0 - mx), std::max(ink.y0, v.y0 - my), std::min(ink.x1, v.x1 + mx),
+              std::min(ink.y1, v.y1 + my)};
+}
+
+}  // namespace
+
+void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c) {
+  std::vector<uint32_t>& texels = scratch();
+  if (!rasterise(d, area, scale, c, texels)) return;
+  c.texture = upload(texels, c.width, c.height, SDL_TEXTUREACCESS_STATIC);
+  if (c.texture) {
+    c.bytes = texels.size() * 4;
+    bytes_ += c.bytes;
+  }
+  ++rasterised_;
+}
+
+CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int step, uint64_t frame,
+                                    const Rect& visible) {
   const Key key(d.id(), deviceScale, step);
   auto it = map_.find(key);
+  if (it != map_.end() && it->second.clipped) {
+    const Rect& have = it->second.covers;
+    const Rect need = areaToHold(d.inkBounds(), visible);
+    if (need.x0 < have.x0 || need.y0 < have.y0 || need.x1 > have.x1 || need.y1 > have.y1) {
+      release(it->second);  // it shows more now: made again whole
+      make(d, d.inkBounds(), deviceScale * stepScale(step), it->second);
+    }
+  }
   if (it == map_.end()) {
     // An entry without a texture remembers a drawing that shows nothing.
     CachedDrawing c;
-    std::vector<uint32_t>& texels = scratch();
-    if (rasterise(d, deviceScale * stepScale(step), c, texels)) {
-      c.texture = upload(texels, c.width, c.height, SDL_TEXTUREACCESS_STATIC);
-      if (c.texture) {
-        c.bytes = texels.size() * 4;
-        bytes_ += c.bytes;
-      }
-      ++rasterised_;
-    }
+    const Rect ink = d.inkBounds();
+    const Rect area = ink.empty() ? ink : areaToHold(ink, visible);
+    make(d, area, deviceScale * stepScale(step), c);
+    c.clipped = c.texture && (area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1);
     it = map_.emplace(key, std::move(c)).first;
   }
   it->second.lastUsed = frame;
@@ -158,7 +189,7 @@ SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, Col
   if (c.flash && r == c.flashR && g == c.flashG && b == c.flashB) return c.flash;
   if (c.texels.empty()) {
     CachedDrawing again;
-    if (!rasterise(d, c.scale, again, c.texels) || again.width != c.width || again.height != c.height) {
+    if (!rasterise(d, c.covers, c.scale, again, c.texels) || again.width != c.width || again.height != c.height) {
       c.texels.clear();
       return nullptr;
     }
@@ -181,9 +212,9 @@ SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, Col
   return c.flash;
 }
 
-bool SdlTextureCache::rasterise(const Drawing& d, double scale, CachedDrawing& out,
+bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
                                 std::vector<uint32_t>& texels) {
-  const Rect b = d.inkBounds();
+  const Rect& b = area;
   if (b.empty() || !(scale > 0)) return false;
   double s = scale;
   Layout l = layout(b, s);
@@ -212,6 +243,7 @@ bool SdlTextureCache::rasterise(const Drawing& d, double scale, CachedDrawing& o
   out.height = l.h;
   out.scale = s;
   out.origin = {l.ox / s, l.oy / s};
+  out.covers = area;
   return true;
 }
 

@@ -24,6 +24,8 @@ struct CachedDrawing {
   int width = 0, height = 0;       // texels
   double scale = 1;                // texels per local unit
   Point origin;                    // local position of the texture's top-left corner
+  Rect covers;                     // the local part of the drawing it holds
+  bool clipped = false;            // less than the whole ink: only what was on the stage
   size_t bytes = 0;
   uint64_t lastUsed = 0;
   // The same picture under a colour offset (the photo flash), made on first use from a kept
@@ -52,8 +54,12 @@ class SdlTextureCache {
   static double stepScale(int step);
 
   // The texture of `d` for device scale `deviceScale` and item scale step `step`; null when
-  // the drawing shows nothing. Marks it used in `frame`.
-  CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame);
+  // the drawing shows nothing. Marks it used in `frame`. `visible`, the local part of the
+  // drawing that can be on the stage now, lets a drawing much larger than the stage (a
+  // panorama, a veil over it) hold only that part; if it later shows more, it is made
+  // again whole.
+  CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame,
+                     const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300});
   // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).
   void touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
   // The entry's picture with `offset` added to every channel where it is opaque
@@ -90,8 +96,10 @@ class SdlTextureCache {
       return size_t(h);
     }
   };
-  // Draws `d` at `scale` (made coarser if too big) into straight-alpha texels.
-  bool rasterise(const Drawing& d, double scale, CachedDrawing& out, std::vector<uint32_t>& texels);
+  // Draws the `area` of `d` at `scale` (made coarser if too big) into straight-alpha texels.
+  bool rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out, std::vector<uint32_t>& texels);
+  // Rasterises and uploads into `c` (empty), counting its bytes.
+  void make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c);
   SDL_Texture* upload(const std::vector<uint32_t>& texels, int w, int h, int access);
   void release(CachedDrawing& c);
 
