@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +101,12 @@ std::vector<uint32_t>& scratch() {
 }  // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r), limits_(limits) {
+#if defined(__GLIBC__)
+  // Textures come and go in blocks of megabytes. glibc raises its mmap threshold past the
+  // largest block freed, after which such blocks stay in the heap when dropped and the
+  // window's memory only grows; a fixed threshold gives every dropped texture back.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
   setOutputSize(w, h);
