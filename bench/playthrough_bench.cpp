@@ -75,6 +75,8 @@ struct Target {
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
       SDL_SetHint(SDL_HINT_RENDER_DRIVER, r == Renderer::OpenGL ? "opengl" : "software");
       SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+      // The software renderer presents through the window's own framebuffer, not OpenGL.
+      if (r == Renderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kW, kH,
                                 r == Renderer::OpenGL ? SDL_WINDOW_OPENGL : 0);
       if (window)
