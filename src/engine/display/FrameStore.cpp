@@ -12,12 +12,31 @@ FrameStore& FrameStore::shared() {
 
 FrameStore::~FrameStore() { clear(); }
 
+size_t FrameStore::bytes() const {
+  std::lock_guard guard(lock_);
+  return bytes_;
+}
+size_t FrameStore::peakBytes() const {
+  std::lock_guard guard(lock_);
+  return peak_;
+}
+size_t FrameStore::count() const {
+  std::lock_guard guard(lock_);
+  return count_;
+}
+uint64_t FrameStore::painted() const {
+  std::lock_guard guard(lock_);
+  return painted_;
+}
+
 void FrameStore::setBudget(size_t bytes) {
+  std::lock_guard guard(lock_);
   budget_ = bytes;
   shrink(nullptr);
 }
 
 void FrameStore::clear() {
+  std::lock_guard guard(lock_);
   while (oldest_) release(*oldest_);
 }
 
@@ -69,6 +88,7 @@ PaintedFrames::PaintedFrames(int frames, FramePainter paint, FrameStore& store)
     : store_(store), paint_(std::move(paint)), entries_(size_t(std::max(1, frames))) {}
 
 PaintedFrames::~PaintedFrames() {
+  std::lock_guard guard(store_.lock_);
   for (FrameStore::Entry& e : entries_) store_.release(e);
 }
 
@@ -77,6 +97,7 @@ FrameStore::Entry& PaintedFrames::entry(int frame) {
 }
 
 DrawingPtr PaintedFrames::at(int frame) {
+  std::lock_guard guard(store_.lock_);
   FrameStore::Entry& e = entry(frame);
   if (e.drawing) {
     store_.use(e);
@@ -96,6 +117,7 @@ DrawingPtr PaintedFrames::at(int frame) {
 }
 
 Rect PaintedFrames::bounds(int frame) {
+  std::lock_guard guard(store_.lock_);
   FrameStore::Entry& e = entry(frame);
   if (!e.knowBounds) at(frame);  // boxes it
   return e.bounds;

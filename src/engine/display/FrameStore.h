@@ -8,12 +8,14 @@
 // the id still hold its texture. The box of every frame painted once is remembered, so
 // bounds and pointer tests that miss it never paint it again.
 //
-// Main thread only, like the display tree that asks for the pictures.
+// One lock guards the store, so art built on a worker thread while the window opens may
+// paint its frames too; it is held while painting, and a painter may ask for other frames.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <vector>
 
 #include "engine/display/Drawing.h"
@@ -43,11 +45,10 @@ class FrameStore {
   void setBudget(size_t bytes);
   size_t budget() const { return budget_; }
 
-  size_t bytes() const { return bytes_; }        // held now
-  size_t peakBytes() const { return peak_; }     // the most held after any request
-  size_t count() const { return count_; }        // pictures held now
-  uint64_t painted() const { return painted_; }  // painter calls so far
-  void resetPeak() { peak_ = bytes_; }
+  size_t bytes() const;       // held now
+  size_t peakBytes() const;   // the most held after any request
+  size_t count() const;       // pictures held now
+  uint64_t painted() const;   // painter calls so far
   // Drops every picture (the remembered boxes and ids stay).
   void clear();
 
@@ -68,6 +69,7 @@ class FrameStore {
   void release(Entry& e);  // stops holding it
   void shrink(const Entry* keep);  // least recently used out until within budget
 
+  mutable std::recursive_mutex lock_;
   size_t budget_;
   size_t bytes_ = 0, peak_ = 0, count_ = 0;
   uint64_t painted_ = 0;
