@@ -166,11 +166,16 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
   const Key key(d.id(), deviceScale, step);
   auto it = map_.find(key);
   if (it != map_.end() && it->second.clipped) {
-    const Rect& have = it->second.covers;
-    const Rect need = areaToHold(d.inkBounds(), visible);
-    if (need.x0 < have.x0 || need.y0 < have.y0 || need.x1 > have.x1 || need.y1 > have.y1) {
-      release(it->second);  // it shows more now: made again whole
-      make(d, d.inkBounds(), deviceScale * stepScale(step), it->second);
+    const Rect ink = d.inkBounds();
+    Rect area = it->second.covers;
+    const Rect need = areaToHold(ink, visible);
+    if (need.x0 < area.x0 || need.y0 < area.y0 || need.x1 > area.x1 || need.y1 > area.y1) {
+      // It shows more now: made again over all it has shown, so it grows only as far as it
+      // is seen and settles once it stops moving.
+      area.add(need);
+      release(it->second);
+      make(d, area, deviceScale * stepScale(step), it->second);
+      it->second.clipped = area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1;
     }
   }
   if (it == map_.end()) {

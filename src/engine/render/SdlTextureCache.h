@@ -57,7 +57,7 @@ class SdlTextureCache {
   // the drawing shows nothing. Marks it used in `frame`. `visible`, the local part of the
   // drawing that can be on the stage now, lets a drawing much larger than the stage (a
   // panorama, a veil over it) hold only that part; if it later shows more, it is made
-  // again whole.
+  // again over all it has shown.
   CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame,
                      const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300});
   // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).

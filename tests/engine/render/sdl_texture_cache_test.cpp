@@ -116,7 +116,7 @@ TEST_F(SdlTextureCacheTest, BudgetCountsScreensOfTheOutput) {
   EXPECT_EQ(fixed.budget(), 1000u);
 }
 
-TEST_F(SdlTextureCacheTest, DrawingsMostlyOffTheStageHoldOnlyWhatItShows) {
+TEST_F(SdlTextureCacheTest, DrawingsMostlyOffTheStageHoldOnlyWhatTheStageShowed) {
   SdlTextureCache cache(renderer);
   const eng::Rect stage{0, 0, 100, 100};
   auto wide = square(400);  // 400 x 400, a sixteenth on the stage
@@ -129,10 +129,19 @@ TEST_F(SdlTextureCacheTest, DrawingsMostlyOffTheStageHoldOnlyWhatItShows) {
   cache.get(*wide, 1, 0, 2, stage);  // the same part: kept
   EXPECT_EQ(cache.rasterised(), 1u);
 
-  // Moved so that more of it shows: made again, whole.
+  // Moved so that more of it shows: made again over both parts, still not whole.
   c = cache.get(*wide, 1, 0, 3, eng::Rect{150, 0, 250, 100});
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(cache.rasterised(), 2u);
+  EXPECT_TRUE(c->clipped);
+  EXPECT_LE(c->origin.x, 0);
+  EXPECT_GE(c->origin.x + c->width / c->scale, 250);
+  EXPECT_LT(c->height, 120);
+  cache.get(*wide, 1, 0, 4, eng::Rect{50, 0, 150, 100});  // within what it holds
+  EXPECT_EQ(cache.rasterised(), 2u);
+  // Seen all over: whole.
+  c = cache.get(*wide, 1, 0, 5, eng::Rect{-10, -10, 410, 410});
+  ASSERT_NE(c, nullptr);
   EXPECT_FALSE(c->clipped);
   EXPECT_GE(c->width, 400);
 
