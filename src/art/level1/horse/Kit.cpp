@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "art/style/Palette.h"
-#include "art/unicorn/Layers.h"
 #include "engine/display/Clip.h"
 
 namespace art::level1::horse {
