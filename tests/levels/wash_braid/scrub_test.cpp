@@ -1,8 +1,10 @@
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "engine/audio/SdlMixer.h"
+#include "engine/display/FrameStore.h"
 #include "engine/display/alloc_count.h"
 #include "wash_fixture.h"
 
