@@ -1,31 +1,24 @@
 #include "art/unicorn/Layers.h"
 
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 #include "engine/display/Clip.h"
 
 namespace art::unicorn {
 
+eng::FramePainter withPen(ItemPainter paint) {
+  return [paint = std::move(paint)](eng::Drawing& d, int f) { paint(Pen(d), f); };
+}
+
 std::function<eng::DrawingPtr(int)> paintedFrames(int frames, ItemPainter paint) {
-  auto kept = std::make_shared<std::vector<eng::DrawingPtr>>(size_t(std::max(1, frames)));
-  return [kept, paint = std::move(paint)](int f) -> eng::DrawingPtr {
-    const size_t i = size_t(std::clamp(f, 1, int(kept->size())) - 1);
-    eng::DrawingPtr& slot = (*kept)[i];
-    if (!slot) {
-      auto d = eng::Drawing::make();
-      paint(Pen(*d), int(i) + 1);
-      slot = std::move(d);
-    }
-    return slot;
-  };
+  auto painted = std::make_shared<eng::PaintedFrames>(frames, withPen(std::move(paint)));
+  return [painted](int f) { return painted->at(f); };
 }
 
 eng::SymbolPtr decoLayer(std::string className, int items, ItemPainter paint) {
   const int end = items + 1;
   auto s = eng::Symbol::make(std::move(className), end);
-  s->drawBy(paintedFrames(end, [end, paint = std::move(paint)](const Pen& p, int f) {
+  s->drawBy(withPen([end, paint = std::move(paint)](const Pen& p, int f) {
     if (f < end) paint(p, f);
   }));
   s->label(end, kEndLabel);
@@ -36,7 +29,7 @@ eng::SymbolPtr decoLayer(std::string className, int items, ItemPainter paint) {
 
 eng::SymbolPtr hairDecoLayer(std::string className, int items, ItemPainter paint) {
   auto s = eng::Symbol::make(std::move(className), items);
-  s->drawBy(paintedFrames(items, [paint = std::move(paint)](const Pen& p, int f) {
+  s->drawBy(withPen([paint = std::move(paint)](const Pen& p, int f) {
     if (f > 1) paint(p, f);
   }));
   s->onCreate = [](eng::Clip& c) { c.stop(); };

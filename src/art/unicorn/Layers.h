@@ -23,8 +23,13 @@ eng::SymbolPtr decoLayer(std::string className, int items, ItemPainter paint);
 // items 2..`items` follow on frames 2, 3, ... A new instance holds on frame 1.
 eng::SymbolPtr hairDecoLayer(std::string className, int items, ItemPainter paint);
 
-// Frame drawings made on first use and kept: frame f (1..frames) is painted by `paint`;
-// an empty frame paints nothing.
+// A symbol's frame painter (Symbol::drawBy) that draws with a pen on the frame's drawing.
+eng::FramePainter withPen(ItemPainter paint);
+
+// Frame drawings painted when needed under the shared frame budget (eng::FrameStore), for
+// a symbol whose drawing function also shows other pictures: frame f (1..frames) is
+// painted by `paint`; an empty frame paints nothing. A symbol painted whole uses
+// `drawBy(withPen(...))`, which also remembers each frame's box.
 std::function<eng::DrawingPtr(int)> paintedFrames(int frames, ItemPainter paint);
 
 }  // namespace art::unicorn

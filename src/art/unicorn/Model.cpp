@@ -74,7 +74,7 @@ SymbolPtr hairSymbol(const char* className, const StyleArt& (*style)(int), void 
                                   [paint, n](const Pen& p, int k) { paint(p, n, k); }),
              at(st.decoAnchor.x, st.decoAnchor.y).only(n));
   }
-  s->drawBy(paintedFrames(kStyles, [style](const Pen& p, int n) { p.drawing().add(*style(n).whole()); }));
+  s->drawBy(withPen([style](const Pen& p, int n) { p.drawing().add(*style(n).whole()); }), kStyles);
   s->onCreate = [](eng::Clip& c) { c.stop(); };
   return s;
 }

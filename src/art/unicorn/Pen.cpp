@@ -8,6 +8,7 @@ using eng::PathCmd;
 
 eng::Path Pen::map(const eng::Path& p) const {
   eng::Path out;
+  out.reserve(p.cmds().size());
   for (const PathCmd& c : p.cmds()) {
     switch (c.op) {
       case PathCmd::Op::Move: {

@@ -254,6 +254,11 @@ DrawingPtr Clip::drawing() const {
   return symbol_->drawing ? symbol_->drawing(frame_) : nullptr;
 }
 
+Rect Clip::drawingBounds() const {
+  if (override_) return override_->bounds();
+  return symbol_->frameBounds(frame_);
+}
+
 Affine Clip::stageMatrix() const {
   Affine m = localMatrix();
   for (const Clip* p = parent_; p; p = p->parent_) m = p->localMatrix() * m;
@@ -261,7 +266,7 @@ Affine Clip::stageMatrix() const {
 }
 
 void Clip::boundsInto(Rect& out, const Affine& m) const {
-  if (DrawingPtr d = drawing()) out.add(m.apply(d->bounds()));
+  if (const Rect b = drawingBounds(); !b.empty()) out.add(m.apply(b));
   for (const auto& c : children_) c->boundsInto(out, m * c->localMatrix());
 }
 

@@ -111,6 +111,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // --- picture
   // The own drawing shown now: the instance's override if set, else the symbol's frame.
   DrawingPtr drawing() const;
+  // Local box of that drawing; a painted frame measured before is not painted again.
+  Rect drawingBounds() const;
   // Replaces the symbol's pictures for this instance (text fields, loaded bitmaps); null
   // goes back to the symbol's.
   void setDrawing(DrawingPtr d) { override_ = std::move(d); }

@@ -1,4 +1,4 @@
-// Paints, drawings, and their boxes and pointer tests over lazily flattened geometry.
+// Paints, drawings, and their boxes and pointer tests.
 #include "engine/display/Drawing.h"
 #include "engine/display/TextLayout.h"
 
@@ -78,26 +78,117 @@ Paint Paint::radial(Point c0, double r0, Point c1, double r1, std::vector<Gradie
   return p;
 }
 
-// --- the flattened geometry, built on the first box or pointer test
+// --- boxes from the path data, and the flattened geometry of the pointer tests
 
-struct Drawing::Cache {
-  struct Hit {
-    bool box = false;        // text and images: by their box alone
-    bool fill = false;
-    bool evenOdd = false;
-    double halfStroke = 0;   // 0: no stroke
-    uint32_t polyBegin = 0, polyEnd = 0;
-    Rect rect;               // everything it covers, stroke included
+namespace {
+
+// Exact box of a cubic from p0 to p3: its ends and the extremes where the derivative is 0.
+void addCubic(Rect& r, Point p0, Point p1, Point p2, Point p3) {
+  r.add(p3);
+  auto extremes = [&](double a0, double a1, double a2, double a3, auto&& at) {
+    const double a = a1 - a0, b = a2 - a1, c = a3 - a2;
+    const double qa = a - 2 * b + c, qb = 2 * (b - a), qc = a;
+    auto root = [&](double t) {
+      if (t > 0 && t < 1) r.add(at(t));
+    };
+    if (std::abs(qa) < 1e-12) {
+      if (std::abs(qb) > 1e-12) root(-qc / qb);
+      return;
+    }
+    const double disc = qb * qb - 4 * qa * qc;
+    if (disc < 0) return;
+    const double sq = std::sqrt(disc);
+    root((-qb + sq) / (2 * qa));
+    root((-qb - sq) / (2 * qa));
   };
+  auto at = [&](double t) {
+    const double u = 1 - t;
+    const double w0 = u * u * u, w1 = 3 * u * u * t, w2 = 3 * u * t * t, w3 = t * t * t;
+    return Point{w0 * p0.x + w1 * p1.x + w2 * p2.x + w3 * p3.x, w0 * p0.y + w1 * p1.y + w2 * p2.y + w3 * p3.y};
+  };
+  extremes(p0.x, p1.x, p2.x, p3.x, at);
+  extremes(p0.y, p1.y, p2.y, p3.y, at);
+}
+
+// Box of what a path draws (a bare move draws nothing), without flattening it.
+Rect pathBox(const std::vector<PathCmd>& cmds) {
+  Rect r;
+  Point start, cur;
+  bool pending = false;  // `cur` begins a subpath not yet drawn
+  auto begin = [&] {
+    if (pending) r.add(cur);
+    pending = false;
+  };
+  for (const PathCmd& c : cmds) {
+    switch (c.op) {
+      case PathCmd::Op::Move:
+        start = cur = c.p[0];
+        pending = true;
+        break;
+      case PathCmd::Op::Line:
+        begin();
+        r.add(c.p[0]);
+        cur = c.p[0];
+        break;
+      case PathCmd::Op::Cubic:
+        begin();
+        addCubic(r, cur, c.p[0], c.p[1], c.p[2]);
+        cur = c.p[2];
+        break;
+      case PathCmd::Op::Close:
+        cur = start;
+        pending = true;
+        break;
+    }
+  }
+  return r;
+}
+
+// The polygons of one element under the pointer, made for the test and not kept: a
+// picture costs its path data and boxes alone, and a pointer test flattens only the few
+// elements whose box it falls in, into buffers reused from test to test.
+struct Flat {
   std::vector<Point> pts;
   std::vector<FlatPoly> polys;
-  std::vector<Hit> hits;  // the elements that are not ghosts, in drawing order
-  Rect bounds, ink;
 
-  bool inFill(const Hit& h, Point p) const {
+  static Flat& scratch() {
+    thread_local Flat f = [] {
+      Flat n;
+      n.pts.reserve(8192);
+      n.polys.reserve(256);
+      return n;
+    }();
+    f.pts.clear();
+    f.polys.clear();
+    return f;
+  }
+
+  // The subpaths of `cmds` that can matter at p: a closed outline winds round nothing
+  // outside its control points' box, and a stroke reaches no further than its half width.
+  void near(const std::vector<PathCmd>& cmds, Point p, double halfStroke) {
+    size_t begin = 0;
+    while (begin < cmds.size()) {
+      size_t end = begin + 1;
+      while (end < cmds.size() && cmds[end].op != PathCmd::Op::Move) ++end;
+      Rect box;
+      for (size_t i = begin; i < end; ++i) {
+        const PathCmd& c = cmds[i];
+        if (c.op == PathCmd::Op::Close) continue;
+        box.add(c.p[0]);
+        if (c.op == PathCmd::Op::Cubic) {
+          box.add(c.p[1]);
+          box.add(c.p[2]);
+        }
+      }
+      if (box.inflated(halfStroke + kHitTolerance).contains(p))
+        flattenCmds(std::span(cmds).subspan(begin, end - begin), kHitTolerance, pts, polys);
+      begin = end;
+    }
+  }
+
+  bool inFill(Point p, bool evenOdd) const {
     int winding = 0;
-    for (uint32_t k = h.polyBegin; k < h.polyEnd; ++k) {
-      const FlatPoly& poly = polys[k];
+    for (const FlatPoly& poly : polys) {
       const uint32_t n = poly.end - poly.begin;
       if (n < 3) continue;
       for (uint32_t i = 0; i < n; ++i) {
@@ -109,13 +200,12 @@ struct Drawing::Cache {
         }
       }
     }
-    return h.evenOdd ? (winding & 1) != 0 : winding != 0;
+    return evenOdd ? (winding & 1) != 0 : winding != 0;
   }
 
-  bool onStroke(const Hit& h, Point p) const {
-    const double r2 = h.halfStroke * h.halfStroke;
-    for (uint32_t k = h.polyBegin; k < h.polyEnd; ++k) {
-      const FlatPoly& poly = polys[k];
+  bool onStroke(Point p, double halfStroke) const {
+    const double r2 = halfStroke * halfStroke;
+    for (const FlatPoly& poly : polys) {
       const uint32_t n = poly.end - poly.begin;
       if (n == 1 && distSq(p, pts[poly.begin], pts[poly.begin]) <= r2) return true;
       for (uint32_t i = 0; i + 1 < n; ++i)
@@ -126,22 +216,35 @@ struct Drawing::Cache {
   }
 };
 
+}  // namespace
+
+// Boxes come from the path data when the cache is made.
+struct Drawing::Cache {
+  struct Hit {
+    bool box = false;        // text and images: by their box alone
+    bool fill = false;
+    bool evenOdd = false;
+    double halfStroke = 0;   // 0: no stroke
+    uint32_t element = 0;
+    Rect rect;               // everything it covers, stroke included
+  };
+  std::vector<Hit> hits;  // the elements that are not ghosts, in drawing order
+  Rect bounds, ink;
+  size_t bytes = 0;
+};
+
 const Drawing::Cache& Drawing::cache() const {
   if (cache_) return *cache_;
   auto c = std::make_shared<Cache>();
   for (size_t i = 0; i < els_.size(); ++i) {
     Cache::Hit h;
+    h.element = uint32_t(i);
     if (const auto* s = std::get_if<ShapeEl>(&els_[i])) {
-      h.polyBegin = uint32_t(c->polys.size());
-      const size_t firstPt = c->pts.size();
-      flattenCmds(s->path.cmds(), kHitTolerance, c->pts, c->polys);
-      h.polyEnd = uint32_t(c->polys.size());
       h.fill = s->fill.visible();
       h.evenOdd = s->evenOdd;
       h.halfStroke = s->stroke.width > 0 ? s->stroke.width / 2 : 0;
       if (!h.fill && h.halfStroke == 0) continue;  // nothing drawn, nothing to hit
-      for (size_t k = firstPt; k < c->pts.size(); ++k) h.rect.add(c->pts[k]);
-      h.rect = h.rect.inflated(h.halfStroke);
+      h.rect = pathBox(s->path.cmds()).inflated(h.halfStroke);
     } else if (const auto* t = std::get_if<TextEl>(&els_[i])) {
       h.box = true;
       h.rect = textBox(*t);
@@ -158,6 +261,7 @@ const Drawing::Cache& Drawing::cache() const {
     c->bounds.add(h.rect);
     c->hits.push_back(h);
   }
+  c->bytes = sizeof(Cache) + c->hits.capacity() * sizeof(Cache::Hit);
   cache_ = std::move(c);
   return *cache_;
 }
@@ -169,6 +273,7 @@ Drawing::Drawing() : id_(nextDrawingId++) {}
 // Every change gives the drawing a new id, so a cache keyed by it never shows a stale picture.
 Drawing& Drawing::changed() {
   cache_.reset();
+  elementBytes_ = 0;
   id_ = nextDrawingId++;
   return *this;
 }
@@ -256,10 +361,32 @@ bool Drawing::contains(Point p) const {
   for (const Cache::Hit& h : c.hits) {
     if (!h.rect.contains(p)) continue;
     if (h.box) return true;
-    if (h.fill && c.inFill(h, p)) return true;
-    if (h.halfStroke > 0 && c.onStroke(h, p)) return true;
+    Flat& f = Flat::scratch();
+    f.near(std::get<ShapeEl>(els_[h.element]).path.cmds(), p, h.halfStroke);
+    if (h.fill && f.inFill(p, h.evenOdd)) return true;
+    if (h.halfStroke > 0 && f.onStroke(p, h.halfStroke)) return true;
   }
   return false;
+}
+
+// Every heap block counts with its allocator overhead, so many small paths are not undercounted.
+size_t Drawing::bytes() const {
+  constexpr size_t kBlock = 16;
+  if (elementBytes_ == 0) {
+    size_t n = sizeof(Drawing) + els_.capacity() * sizeof(Element) + ghost_.capacity() / 8 + 2 * kBlock;
+    for (const Element& e : els_) {
+      if (const auto* s = std::get_if<ShapeEl>(&e)) {
+        n += s->path.cmds().capacity() * sizeof(PathCmd) + kBlock;
+        if (!s->fill.stops.empty()) n += s->fill.stops.capacity() * sizeof(GradientStop) + kBlock;
+      } else if (const auto* t = std::get_if<TextEl>(&e)) {
+        n += t->text.capacity() + t->fill.stops.capacity() * sizeof(GradientStop) + kBlock;
+      } else if (const auto* im = std::get_if<ImageEl>(&e)) {
+        if (im->bitmap) n += im->bitmap->pixels.capacity() * sizeof(uint32_t) + kBlock;
+      }
+    }
+    elementBytes_ = n;
+  }
+  return elementBytes_ + (cache_ ? cache_->bytes : 0);
 }
 
 }  // namespace eng

@@ -74,6 +74,8 @@ class Path {
 
   const std::vector<PathCmd>& cmds() const { return cmds_; }
   bool empty() const { return cmds_.empty(); }
+  // Room for n commands in all, for a path built to a known length.
+  Path& reserve(size_t n) { cmds_.reserve(n); return *this; }
   // Polygons approximating the path (curves subdivided), one per subpath.
   std::vector<std::vector<Point>> flatten(double tolerance = 0.25) const;
 
@@ -149,11 +151,15 @@ class Drawing {
   // Local box of all the ink, ghosts included: what a texture or a damaged area must hold.
   Rect inkBounds() const;
   // The fill geometry contains p (strokes count with their width; text and images by box).
+  // Only the elements whose box holds p are flattened for the test, into reused buffers.
   bool contains(Point p) const;
+  // Heap bytes held: the elements, and their boxes once a box or pointer test made them.
+  size_t bytes() const;
 
   static std::shared_ptr<Drawing> make() { return std::make_shared<Drawing>(); }
 
  private:
+  friend class PaintedFrames;  // a repainted frame keeps its first id
   struct Cache;
   const Cache& cache() const;
   Drawing& changed();  // after every addition: drops the cache, takes a new id
@@ -163,6 +169,7 @@ class Drawing {
   bool ghostOn_ = false;
   uint64_t id_;
   mutable std::shared_ptr<Cache> cache_;
+  mutable size_t elementBytes_ = 0;  // 0: not measured since the last change
 };
 
 // Approximate advance width of a text line at a size, for layout and bounds without a font.

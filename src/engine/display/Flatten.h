@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/display/Drawing.h"
@@ -14,7 +15,7 @@ struct FlatPoly {
 };
 
 // Appends the subpaths of `cmds` to `pts` and `polys`. A bare move makes no polygon.
-void flattenCmds(const std::vector<PathCmd>& cmds, double tolerance, std::vector<Point>& pts,
+void flattenCmds(std::span<const PathCmd> cmds, double tolerance, std::vector<Point>& pts,
                  std::vector<FlatPoly>& polys);
 
 }  // namespace eng

@@ -79,6 +79,7 @@ Path& Path::roundRect(double x, double y, double w, double h, double r) {
 }
 
 Path& Path::ellipse(double cx, double cy, double rx, double ry) {
+  if (cmds_.empty()) cmds_.reserve(6);  // a move, four quarters and the close
   moveTo(cx + rx, cy);
   arcCubics({cx, cy}, rx, ry, 0, 0, 2 * M_PI, [this](Point a, Point b, Point e) {
     cubicTo(a.x, a.y, b.x, b.y, e.x, e.y);
@@ -133,7 +134,7 @@ std::vector<std::vector<Point>> Path::flatten(double tolerance) const {
   return out;
 }
 
-void flattenCmds(const std::vector<PathCmd>& cmds, double tolerance, std::vector<Point>& pts,
+void flattenCmds(std::span<const PathCmd> cmds, double tolerance, std::vector<Point>& pts,
                  std::vector<FlatPoly>& polys) {
   tolerance = std::max(tolerance, 1e-4);
   Point start, cur;

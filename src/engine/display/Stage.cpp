@@ -94,8 +94,12 @@ Clip* hitIn(Clip& c, const Affine& m, Point p) {
     Clip& k = *kids[i];
     if (Clip* r = hitIn(k, m * k.localMatrix(), p)) return r;
   }
+  if (!m.invertible()) return nullptr;
+  // The remembered box turns most misses away without painting the frame.
+  const Point local = m.inverse().apply(p);
+  if (!c.drawingBounds().contains(local)) return nullptr;
   DrawingPtr d = c.drawing();
-  if (d && m.invertible() && d->contains(m.inverse().apply(p))) return pointerTarget(c);
+  if (d && d->contains(local)) return pointerTarget(c);
   return nullptr;
 }
 

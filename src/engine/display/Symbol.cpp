@@ -58,11 +58,13 @@ Symbol& Symbol::stopAt(int frame) {
 }
 
 Symbol& Symbol::draw(DrawingPtr d) {
+  painted.reset();
   drawing = [d = std::move(d)](int) { return d; };
   return *this;
 }
 
 Symbol& Symbol::drawFrames(std::vector<DrawingPtr> perFrame) {
+  painted.reset();
   drawing = [v = std::move(perFrame)](int f) -> DrawingPtr {
     if (v.empty()) return nullptr;
     const size_t i = size_t(std::clamp(f, 1, int(v.size())) - 1);
@@ -72,8 +74,21 @@ Symbol& Symbol::drawFrames(std::vector<DrawingPtr> perFrame) {
 }
 
 Symbol& Symbol::drawBy(std::function<DrawingPtr(int)> f) {
+  painted.reset();
   drawing = std::move(f);
   return *this;
+}
+
+Symbol& Symbol::drawBy(FramePainter paint, int distinct) {
+  painted = std::make_shared<PaintedFrames>(distinct > 0 ? distinct : frames, std::move(paint));
+  drawing = [p = painted.get()](int f) { return p->at(f); };
+  return *this;
+}
+
+Rect Symbol::frameBounds(int frame) const {
+  if (painted) return painted->bounds(frame);
+  const DrawingPtr d = drawing ? drawing(frame) : nullptr;
+  return d ? d->bounds() : Rect{};
 }
 
 int Symbol::frameOf(std::string_view l) const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/display/Drawing.h"
+#include "engine/display/FrameStore.h"
 
 namespace eng {
 
@@ -56,6 +57,9 @@ struct Symbol {
   std::vector<Placement> placements;                // depth order: first is the bottom
   // The clip's own picture on a frame, drawn beneath its children; may be empty.
   std::function<DrawingPtr(int frame)> drawing;
+  // Set when the pictures are painted per frame on demand (drawBy with a painter): the
+  // source of `drawing`, which also knows each frame's box without keeping its picture.
+  std::shared_ptr<PaintedFrames> painted;
   std::map<int, FrameScript> scripts;
   // Class behaviour: runs once per instance when it is constructed, after its frame-1
   // children exist and before its frame-1 script.
@@ -71,7 +75,14 @@ struct Symbol {
   Symbol& alsoScript(int frame, FrameScript s);
   Symbol& draw(DrawingPtr d);                          // the same picture on every frame
   Symbol& drawFrames(std::vector<DrawingPtr> perFrame);  // frame n shows perFrame[n-1] (last repeats)
+  // Pictures that already exist elsewhere, chosen by frame.
   Symbol& drawBy(std::function<DrawingPtr(int frame)> f);
+  // Pictures painted per frame when shown, hit or measured, and dropped again under the
+  // shared budget (FrameStore); the way to give a symbol many frames of art. Frames past
+  // `distinct` (0: the symbol's frame count, so set the frames first) show the last one.
+  Symbol& drawBy(FramePainter paint, int distinct = 0);
+  // Local box of the picture on `frame`, without painting a frame that was measured before.
+  Rect frameBounds(int frame) const;
   Symbol& pointer(bool enabled, bool children) { mouseEnabled = enabled; mouseChildren = children; return *this; }
   Symbol& stopAt(int frame);  // a frame script that holds there
 

@@ -40,6 +40,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     outW_ = w;
     outH_ = h;
     box_ = Letterbox::fitBelow(w, h, top_, kStageWidth, kStageHeight);
+    cache_.setOutputSize(w, h);
     diff_.reset();
   }
   static const DisplayList kNothing;
@@ -119,7 +120,9 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
     if (box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, step, stats_.frame);
     return;
   }
-  CachedDrawing* c = cache_.get(*it.drawing, scale, step, stats_.frame);
+  // The part of the drawing the screen can show: all a texture of it needs to hold.
+  const Rect visible = m.inverse().apply(onScreen);
+  CachedDrawing* c = cache_.get(*it.drawing, scale, step, stats_.frame, visible);
   if (!c) return;
   SDL_Texture* tex = it.color.zero() ? c->texture : cache_.withOffset(*it.drawing, *c, it.color);
   if (!tex) return;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <cairo.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -98,6 +101,15 @@ std::vector<uint32_t>& scratch() {
 }  // namespace
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r), limits_(limits) {
+#if defined(__GLIBC__)
+  // Textures come and go in blocks of megabytes. glibc raises its mmap threshold past the
+  // largest block freed, after which such blocks stay in the heap when dropped and the
+  // window's memory only grows; a fixed threshold gives every dropped texture back.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+  int w = 0, h = 0;
+  if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
+  setOutputSize(w, h);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r, &info) == 0) {
     if (info.max_texture_width > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_width);
@@ -106,6 +118,12 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r),
 }
 
 SdlTextureCache::~SdlTextureCache() { clear(); }
+
+void SdlTextureCache::setOutputSize(int width, int height) {
+  constexpr int kFallbackPixels = 800 * 600;  // before the output is known
+  const double pixels = width > 0 && height > 0 ? double(width) * height : kFallbackPixels;
+  budget_ = limits_.budgetBytes ? limits_.budgetBytes : size_t(limits_.budgetScreens * pixels * 4);
+}
 
 int SdlTextureCache::scaleStep(double itemScale) {
   if (!(itemScale > 0)) return kMinStep;
@@ -116,21 +134,57 @@ int SdlTextureCache::scaleStep(double itemScale) {
 
 double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kStepsPerOctave); }
 
-CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int step, uint64_t frame) {
+namespace {
+
+// A drawing is held whole unless a good part of its ink is off the stage; the part held
+// then reaches a little past the stage, for small moves.
+Rect areaToHold(const Rect& ink, const Rect& visible) {
+  constexpr double kWholeShare = 0.8;  // hold it whole when the stage shows this much of it
+  Rect v{std::max(ink.x0, visible.x0), std::max(ink.y0, visible.y0), std::min(ink.x1, visible.x1),
+         std::min(ink.y1, visible.y1)};
+  if (v.empty() || v.width() * v.height() >= kWholeShare * ink.width() * ink.height()) return ink;
+  const double mx = 0.05 * visible.width(), my = 0.05 * visible.height();
+  return Rect{std::max(ink.x0, v.x0 - mx), std::max(ink.y0, v.y0 - my), std::min(ink.x1, v.x1 + mx),
+              std::min(ink.y1, v.y1 + my)};
+}
+
+}  // namespace
+
+void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c) {
+  std::vector<uint32_t>& texels = scratch();
+  if (!rasterise(d, area, scale, c, texels)) return;
+  c.texture = upload(texels, c.width, c.height, SDL_TEXTUREACCESS_STATIC);
+  if (c.texture) {
+    c.bytes = texels.size() * 4;
+    bytes_ += c.bytes;
+  }
+  ++rasterised_;
+}
+
+CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int step, uint64_t frame,
+                                    const Rect& visible) {
   const Key key(d.id(), deviceScale, step);
   auto it = map_.find(key);
+  if (it != map_.end() && it->second.clipped) {
+    const Rect ink = d.inkBounds();
+    Rect area = it->second.covers;
+    const Rect need = areaToHold(ink, visible);
+    if (need.x0 < area.x0 || need.y0 < area.y0 || need.x1 > area.x1 || need.y1 > area.y1) {
+      // It shows more now: made again over all it has shown, so it grows only as far as it
+      // is seen and settles once it stops moving.
+      area.add(need);
+      release(it->second);
+      make(d, area, deviceScale * stepScale(step), it->second);
+      it->second.clipped = area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1;
+    }
+  }
   if (it == map_.end()) {
     // An entry without a texture remembers a drawing that shows nothing.
     CachedDrawing c;
-    std::vector<uint32_t>& texels = scratch();
-    if (rasterise(d, deviceScale * stepScale(step), c, texels)) {
-      c.texture = upload(texels, c.width, c.height, SDL_TEXTUREACCESS_STATIC);
-      if (c.texture) {
-        c.bytes = texels.size() * 4;
-        bytes_ += c.bytes;
-      }
-      ++rasterised_;
-    }
+    const Rect ink = d.inkBounds();
+    const Rect area = ink.empty() ? ink : areaToHold(ink, visible);
+    make(d, area, deviceScale * stepScale(step), c);
+    c.clipped = c.texture && (area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1);
     it = map_.emplace(key, std::move(c)).first;
   }
   it->second.lastUsed = frame;
@@ -149,7 +203,7 @@ SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, Col
   if (c.flash && r == c.flashR && g == c.flashG && b == c.flashB) return c.flash;
   if (c.texels.empty()) {
     CachedDrawing again;
-    if (!rasterise(d, c.scale, again, c.texels) || again.width != c.width || again.height != c.height) {
+    if (!rasterise(d, c.covers, c.scale, again, c.texels) || again.width != c.width || again.height != c.height) {
       c.texels.clear();
       return nullptr;
     }
@@ -165,15 +219,16 @@ SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, Col
   std::vector<uint32_t>& px = scratch();
   addOffset(c.texels, r, g, b, px);
   SDL_UpdateTexture(c.flash, nullptr, px.data(), c.width * 4);
+  ++uploads_;
   c.flashR = r;
   c.flashG = g;
   c.flashB = b;
   return c.flash;
 }
 
-bool SdlTextureCache::rasterise(const Drawing& d, double scale, CachedDrawing& out,
+bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
                                 std::vector<uint32_t>& texels) {
-  const Rect b = d.inkBounds();
+  const Rect& b = area;
   if (b.empty() || !(scale > 0)) return false;
   double s = scale;
   Layout l = layout(b, s);
@@ -202,6 +257,7 @@ bool SdlTextureCache::rasterise(const Drawing& d, double scale, CachedDrawing& o
   out.height = l.h;
   out.scale = s;
   out.origin = {l.ox / s, l.oy / s};
+  out.covers = area;
   return true;
 }
 
@@ -209,6 +265,7 @@ SDL_Texture* SdlTextureCache::upload(const std::vector<uint32_t>& texels, int w,
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h);
   if (!t) return nullptr;
   SDL_UpdateTexture(t, nullptr, texels.data(), w * 4);
+  if (access == SDL_TEXTUREACCESS_STATIC) ++uploads_;  // a streaming one is filled by its caller
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
   return t;
@@ -230,13 +287,13 @@ void SdlTextureCache::evict(uint64_t frame) {
       ++it;
     }
   }
-  if (bytes_ <= limits_.budgetBytes) return;
+  if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, Key>> old;
   for (auto& [k, c] : map_)
     if (c.lastUsed < frame && c.bytes > 0) old.emplace_back(c.lastUsed, k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [used, k] : old) {
-    if (bytes_ <= limits_.budgetBytes) break;
+    if (bytes_ <= budget_) break;
     auto it = map_.find(k);
     release(it->second);
     map_.erase(it);

@@ -1,7 +1,9 @@
 // Drawings rasterised once with cairo into SDL textures, at the device scale times a
 // quantised share of the item's own scale, so that a scaled-up drawing stays crisp without
 // being redrawn on every step of a zoom. Least recently used textures go first when the
-// memory budget is exceeded or when they have not been used for a while.
+// memory budget is exceeded or when they have not been used for a while. The budget is a
+// number of full-output images, so a phone and a large tablet each keep what their screen
+// needs and no more.
 #pragma once
 
 #include <cstddef>
@@ -22,6 +24,8 @@ struct CachedDrawing {
   int width = 0, height = 0;       // texels
   double scale = 1;                // texels per local unit
   Point origin;                    // local position of the texture's top-left corner
+  Rect covers;                     // the local part of the drawing it holds
+  bool clipped = false;            // less than the whole ink: only what was on the stage
   size_t bytes = 0;
   uint64_t lastUsed = 0;
   // The same picture under a colour offset (the photo flash), made on first use from a kept
@@ -34,7 +38,8 @@ struct CachedDrawing {
 class SdlTextureCache {
  public:
   struct Limits {
-    size_t budgetBytes = size_t(192) << 20;
+    double budgetScreens = 6;  // texels kept, in images the size of the output
+    size_t budgetBytes = 0;    // a fixed budget instead, when not 0
     uint64_t idleFrames = 300;  // unused this long: dropped even within budget
     int maxTextureSide = 4096;  // further capped by the renderer
   };
@@ -49,8 +54,12 @@ class SdlTextureCache {
   static double stepScale(int step);
 
   // The texture of `d` for device scale `deviceScale` and item scale step `step`; null when
-  // the drawing shows nothing. Marks it used in `frame`.
-  CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame);
+  // the drawing shows nothing. Marks it used in `frame`. `visible`, the local part of the
+  // drawing that can be on the stage now, lets a drawing much larger than the stage (a
+  // panorama, a veil over it) hold only that part; if it later shows more, it is made
+  // again over all it has shown.
+  CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame,
+                     const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300});
   // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).
   void touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
   // The entry's picture with `offset` added to every channel where it is opaque
@@ -60,11 +69,16 @@ class SdlTextureCache {
   // never what `frame` used.
   void evict(uint64_t frame);
   void clear();
+  // The output's size in pixels: sets the budget when it counts in screens.
+  void setOutputSize(int width, int height);
+  size_t budget() const { return budget_; }
 
   size_t bytes() const { return bytes_; }
   size_t count() const { return map_.size(); }
-  // Rasterisations since construction.
+  // Rasterisations since construction (each one an upload).
   uint64_t rasterised() const { return rasterised_; }
+  // Texture uploads since construction: rasterisations and flash copies.
+  uint64_t uploads() const { return uploads_; }
 
  private:
   struct Key {
@@ -82,16 +96,19 @@ class SdlTextureCache {
       return size_t(h);
     }
   };
-  // Draws `d` at `scale` (made coarser if too big) into straight-alpha texels.
-  bool rasterise(const Drawing& d, double scale, CachedDrawing& out, std::vector<uint32_t>& texels);
+  // Draws the `area` of `d` at `scale` (made coarser if too big) into straight-alpha texels.
+  bool rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out, std::vector<uint32_t>& texels);
+  // Rasterises and uploads into `c` (empty), counting its bytes.
+  void make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c);
   SDL_Texture* upload(const std::vector<uint32_t>& texels, int w, int h, int access);
   void release(CachedDrawing& c);
 
   SDL_Renderer* renderer_;
   Limits limits_;
   std::unordered_map<Key, CachedDrawing, KeyHash> map_;
+  size_t budget_;
   size_t bytes_ = 0;
-  uint64_t rasterised_ = 0;
+  uint64_t rasterised_ = 0, uploads_ = 0;
 };
 
 }  // namespace eng

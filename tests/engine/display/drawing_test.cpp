@@ -27,6 +27,21 @@ TEST(DrawingBounds, StrokesGrowByHalfTheirWidth) {
   expectRect(line.bounds(), -2, -2, 12, 2);
 }
 
+TEST(DrawingBounds, CurvesReachTheirExtremesNotTheirControlPoints) {
+  Drawing arch;  // control points 100 up; the curve itself rises 75
+  arch.stroke(Path().moveTo(0, 0).cubicTo(0, -100, 100, -100, 100, 0), Stroke{Color::hex(0), 2});
+  expectRect(arch.bounds(), -1, -76, 101, 1);
+  Drawing s;  // an S whose bulges pass both ends sideways
+  s.fill(Path().moveTo(0, 0).cubicTo(60, 0, -60, 100, 0, 100).close(), kRed);
+  const Rect b = s.bounds();
+  EXPECT_NEAR(b.x1, -b.x0, 0.01);
+  EXPECT_GT(b.x1, 10);
+  EXPECT_LT(b.x1, 60);
+  Drawing bare;  // a move alone draws nothing
+  bare.fill(Path().moveTo(500, 500).moveTo(0, 0).lineTo(10, 10), kRed);
+  expectRect(bare.bounds(), 0, 0, 10, 10);
+}
+
 TEST(DrawingBounds, TextBoxFollowsAlignAndLines) {
   const double size = 20, w = estimateTextWidth("Hello", size, true);
   struct Case {
@@ -148,6 +163,21 @@ std::shared_ptr<Drawing> ghostOnly() {
   return d;
 }
 
+// Ten bubbles 30 apart, radius 10, as one outlined shape (as foam and drops are drawn).
+std::shared_ptr<Drawing> bubbles() {
+  auto d = Drawing::make();
+  Path p;
+  for (int i = 0; i < 10; ++i) p.circle(i * 30, 0, 10);
+  d->fill(std::move(p), kRed, Stroke{Color::hex(0), 6});
+  return d;
+}
+// A square, then a triangle drawn on from its corner after the close, without a move.
+std::shared_ptr<Drawing> drawnOnAfterClose() {
+  auto d = Drawing::make();
+  d->fill(Path().rect(0, 0, 50, 50).lineTo(100, 0).lineTo(100, 50), kRed);
+  return d;
+}
+
 class DrawingContains : public ::testing::TestWithParam<HitCase> {};
 
 TEST_P(DrawingContains, Hits) {
@@ -180,7 +210,13 @@ INSTANTIATE_TEST_SUITE_P(
         HitCase{"text, below its box", label(), {0, 40}, false},
         HitCase{"transparent fill still takes the pointer", invisibleHitArea(), {10, 10}, true},
         HitCase{"ghost never counts", ghostOnly(), {50, 50}, false},
-        HitCase{"ghost stroke never counts", ghostOnly(), {0, 0}, false}));
+        HitCase{"ghost stroke never counts", ghostOnly(), {0, 0}, false},
+        HitCase{"one of many bubbles", bubbles(), {121, 3}, true},
+        HitCase{"between the bubbles", bubbles(), {135, 0}, false},
+        HitCase{"a bubble's outline past its fill", bubbles(), {120, 12}, true},
+        HitCase{"past a bubble's outline", bubbles(), {120, 14}, false},
+        HitCase{"the part drawn on after a close", drawnOnAfterClose(), {80, 10}, true},
+        HitCase{"outside the part drawn on", drawnOnAfterClose(), {80, 45}, false}));
 
 TEST(DrawingAdd, MovesScalesAndKeepsGhosts) {
   Drawing part;

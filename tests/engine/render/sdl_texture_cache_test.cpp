@@ -91,7 +91,7 @@ TEST_F(SdlTextureCacheTest, OverBudgetTheLeastRecentlyUsedGoFirstButNotThisFrame
   cache.get(*c, 1, 0, 3);
   cache.evict(3);
   EXPECT_EQ(cache.count(), 2u);
-  EXPECT_LE(cache.bytes(), lim.budgetBytes);
+  EXPECT_LE(cache.bytes(), cache.budget());
   cache.get(*b, 1, 0, 4);  // still there
   EXPECT_EQ(cache.rasterised(), 3u);
 
@@ -101,6 +101,56 @@ TEST_F(SdlTextureCacheTest, OverBudgetTheLeastRecentlyUsedGoFirstButNotThisFrame
   cache.get(*c, 1, 0, 5);
   cache.evict(5);
   EXPECT_EQ(cache.count(), 3u);
+}
+
+TEST_F(SdlTextureCacheTest, BudgetCountsScreensOfTheOutput) {
+  SdlTextureCache::Limits lim;
+  lim.budgetScreens = 3;
+  SdlTextureCache cache(renderer, lim);
+  EXPECT_EQ(cache.budget(), size_t(3 * 64 * 64 * 4));  // the renderer's 64x64 output
+  cache.setOutputSize(1600, 1200);
+  EXPECT_EQ(cache.budget(), size_t(3) * 1600 * 1200 * 4);
+  lim.budgetBytes = 1000;  // a fixed budget wins
+  SdlTextureCache fixed(renderer, lim);
+  fixed.setOutputSize(1600, 1200);
+  EXPECT_EQ(fixed.budget(), 1000u);
+}
+
+TEST_F(SdlTextureCacheTest, DrawingsMostlyOffTheStageHoldOnlyWhatTheStageShowed) {
+  SdlTextureCache cache(renderer);
+  const eng::Rect stage{0, 0, 100, 100};
+  auto wide = square(400);  // 400 x 400, a sixteenth on the stage
+  const eng::CachedDrawing* c = cache.get(*wide, 1, 0, 1, stage);
+  ASSERT_NE(c, nullptr);
+  EXPECT_TRUE(c->clipped);
+  EXPECT_LT(c->width, 120);
+  EXPECT_LE(c->origin.x, 0);
+  EXPECT_GE(c->origin.x + c->width / c->scale, 100);
+  cache.get(*wide, 1, 0, 2, stage);  // the same part: kept
+  EXPECT_EQ(cache.rasterised(), 1u);
+
+  // Moved so that more of it shows: made again over both parts, still not whole.
+  c = cache.get(*wide, 1, 0, 3, eng::Rect{150, 0, 250, 100});
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(cache.rasterised(), 2u);
+  EXPECT_TRUE(c->clipped);
+  EXPECT_LE(c->origin.x, 0);
+  EXPECT_GE(c->origin.x + c->width / c->scale, 250);
+  EXPECT_LT(c->height, 120);
+  cache.get(*wide, 1, 0, 4, eng::Rect{50, 0, 150, 100});  // within what it holds
+  EXPECT_EQ(cache.rasterised(), 2u);
+  // Seen all over: whole.
+  c = cache.get(*wide, 1, 0, 5, eng::Rect{-10, -10, 410, 410});
+  ASSERT_NE(c, nullptr);
+  EXPECT_FALSE(c->clipped);
+  EXPECT_GE(c->width, 400);
+
+  // Mostly on the stage: whole from the start.
+  auto most = square(105);
+  c = cache.get(*most, 1, 0, 4, stage);
+  ASSERT_NE(c, nullptr);
+  EXPECT_FALSE(c->clipped);
+  EXPECT_GE(c->origin.x + c->width / c->scale, 105);
 }
 
 TEST_F(SdlTextureCacheTest, TooLargeDrawingIsRasterisedCoarserToFit) {

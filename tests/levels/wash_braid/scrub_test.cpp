@@ -1,8 +1,10 @@
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <utility>
 
 #include "engine/audio/SdlMixer.h"
+#include "engine/display/FrameStore.h"
 #include "engine/display/alloc_count.h"
 #include "wash_fixture.h"
 
@@ -180,8 +182,16 @@ struct PlayerScrub : Scrub {
 
 // Every drawing a move shows or hit-tests is made the first time: each row is rubbed once
 // to warm up, its clips sent back and the tool taken again, then rubbed again and counted.
+// The painted frames are all held meanwhile (a row shows more of them than the frame
+// budget keeps), so what is counted is the move's own work, not the painting of its art.
 // The hook's own move (a step that puts the tool away) is the level's, not the scrub's.
 TEST_F(PlayerScrub, NoCountedMoveAllocatesUpToTheHook) {
+  struct HoldAllFrames {
+    eng::FrameStore& store = eng::FrameStore::shared();
+    const size_t budget = store.budget();
+    HoldAllFrames() { store.setBudget(SIZE_MAX); }
+    ~HoldAllFrames() { store.setBudget(budget); }
+  } hold;
   toFirstTool();
   for (const ScrubCase& c : kCases) {
     SCOPED_TRACE("use " + std::to_string(c.use));

@@ -133,7 +133,7 @@ eng::SymbolPtr combClip(std::string className, const std::vector<u::Lock>& locks
   const std::vector<Tangle> tangles = tanglesOf(locks, seed);
   auto s = eng::Symbol::make(className, kFrames);
   s->drawBy(
-      lazyFrames(kFrames, [tangles, locks, seed](eng::Drawing& d, int f) { drawFrame(d, f, tangles, locks, seed); }));
+      [tangles, locks, seed](eng::Drawing& d, int f) { drawFrame(d, f, tangles, locks, seed); }, kFrames);
   s->place("area", touchArea(className + "Area", area), at(0, 0).hidden());
   s->stopAt(1);
   stopAndCall(*s, kFrames, hook);

@@ -153,7 +153,7 @@ eng::SymbolPtr bodyDryer() {
   static const eng::SymbolPtr made = [] {
     auto s = eng::Symbol::make("WashBodyDryer", kFrames);
     const Washable& w = bodyWash();
-    s->drawBy(lazyFrames(kFrames, [&w](eng::Drawing& d, int f) { drawDryer(w, d, f); }));
+    s->drawBy([&w](eng::Drawing& d, int f) { drawDryer(w, d, f); }, kFrames);
     s->place("area", touchArea("WashBodyDryerArea", w.area), at(0, 0).hidden());
     s->stopAt(1);
     stopAndCall(*s, kFluffed, "funAA34");

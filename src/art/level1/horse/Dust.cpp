@@ -111,7 +111,7 @@ eng::SymbolPtr floorBits() {
 eng::SymbolPtr dust() {
   static const eng::SymbolPtr made = [] {
     auto s = eng::Symbol::make("WashDust", kFrames);
-    s->drawBy(lazyFrames(kFrames, drawDust));
+    s->drawBy(drawDust, kFrames);
     s->place("area", touchArea("WashDustArea", layout::kBodyArea), at(0, 0).hidden());
     s->place("dustq1", floorBits(), at(layout::kClippings.x, layout::kClippings.y));
     s->stopAt(1);

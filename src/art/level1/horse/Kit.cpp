@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "art/style/Palette.h"
-#include "art/unicorn/Layers.h"
 #include "engine/display/Clip.h"
 
 namespace art::level1::horse {
@@ -22,10 +21,6 @@ void callAt(eng::Symbol& s, int frame, const char* op) {
 void stopAndCall(eng::Symbol& s, int frame, const char* op) {
   s.stopAt(frame);
   callAt(s, frame, op);
-}
-
-std::function<eng::DrawingPtr(int)> lazyFrames(int frames, FramePainter build) {
-  return unicorn::paintedFrames(frames, [build = std::move(build)](const Pen& p, int f) { build(p.drawing(), f); });
 }
 
 eng::DrawingPtr paint(const std::function<void(eng::Drawing&)>& f) {

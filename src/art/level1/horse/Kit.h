@@ -1,6 +1,6 @@
-// Shared kit of the wash horse's clips: frame scripts that call the level, frames built
-// lazily and kept, hidden touch areas, an even scatter of spots over a region, and the
-// little pictures every overlay is made of (drops, foam, sparkles, dashed rings).
+// Shared kit of the wash horse's clips: frame scripts that call the level, hidden touch
+// areas, an even scatter of spots over a region, and the little pictures every overlay is
+// made of (drops, foam, sparkles, dashed rings).
 //
 // Every clip under horseMc1 works in the unicorn's model units (Parts.h): origin in the
 // middle of her feet line, y up is negative.
@@ -36,11 +36,7 @@ void callAt(eng::Symbol& s, int frame, const char* op);
 // Holds on `frame` and makes the guarded call.
 void stopAndCall(eng::Symbol& s, int frame, const char* op);
 
-// --- pictures per frame
-// A drawing per frame, built the first time that frame is shown and kept: the same
-// pointer for the same frame on every call. `build` draws frame f into a fresh drawing.
-using FramePainter = std::function<void(eng::Drawing&, int frame)>;
-std::function<eng::DrawingPtr(int)> lazyFrames(int frames, FramePainter build);
+// --- pictures (a clip's picture per frame is painted on demand: Symbol::drawBy)
 // A drawing made by one painter call.
 eng::DrawingPtr paint(const std::function<void(eng::Drawing&)>& f);
 

@@ -48,7 +48,7 @@ void drawLather(const Washable& w, eng::Drawing& d, int f) {
 
 eng::SymbolPtr latherClip(std::string className, const Washable& w, const char* hook) {
   auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy(lazyFrames(kFrames, [w](eng::Drawing& d, int f) { drawLather(w, d, f); }));
+  s->drawBy([w](eng::Drawing& d, int f) { drawLather(w, d, f); }, kFrames);
   s->stopAt(1);
   stopAndCall(*s, kFoamed, hook);
   s->stopAt(kFrames);

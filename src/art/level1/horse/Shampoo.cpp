@@ -122,7 +122,7 @@ void drawShampoo(eng::Drawing& d, int f, Point spot, std::array<int, 2> sounds) 
 
 eng::SymbolPtr shampooClip(std::string className, Point spot, std::array<int, 2> sounds, const char* hook) {
   auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy(lazyFrames(kFrames, [spot, sounds](eng::Drawing& d, int f) { drawShampoo(d, f, spot, sounds); }));
+  s->drawBy([spot, sounds](eng::Drawing& d, int f) { drawShampoo(d, f, spot, sounds); }, kFrames);
   s->place("area", touchArea(className + "Area", {spot.x - 46, spot.y - 44, spot.x + 46, spot.y + 14}),
            at(0, 0).hidden());
   s->stopAt(1);

@@ -89,7 +89,7 @@ void drawSpot(eng::Drawing& d, int f) {
 eng::SymbolPtr spraySpot() {
   static const eng::SymbolPtr made = [] {
     auto s = eng::Symbol::make("SpraySpot", kFrames);
-    s->drawBy(lazyFrames(kFrames, drawSpot));
+    s->drawBy(drawSpot, kFrames);
     s->label(kFrames, "end");
     s->stopAt(1);
     callAt(*s, kFizz, "mixsound");

@@ -70,7 +70,7 @@ eng::SymbolPtr tailLather() {
 eng::SymbolPtr tailDrips() {
   static const eng::SymbolPtr made = [] {
     auto s = eng::Symbol::make("WashTailDrips", kDripFrames);
-    s->drawBy(lazyFrames(kDripFrames, drawDrips));
+    s->drawBy(drawDrips, kDripFrames);
     s->stopAt(1);
     s->stopAt(kDripFrames);
     return s;

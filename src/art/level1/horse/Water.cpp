@@ -108,7 +108,7 @@ void drawWater(const Washable& w, eng::Drawing& d, int f) {
 
 eng::SymbolPtr waterClip(std::string className, const Washable& w, std::array<const char*, 4> hooks) {
   auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy(lazyFrames(kFrames, [w](eng::Drawing& d, int f) { drawWater(w, d, f); }));
+  s->drawBy([w](eng::Drawing& d, int f) { drawWater(w, d, f); }, kFrames);
   s->place("area", touchArea(className + "Area", w.area), at(0, 0).hidden());
   s->stopAt(1);
   for (int k = 0; k < 4; ++k) {

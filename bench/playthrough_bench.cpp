@@ -1,0 +1,277 @@
+// Real scenes at 1600x1200: a replay of whole playthroughs, drawn after every frame tick by
+// the window's compositor on SDL's software renderer and on OpenGL, and every tenth frame by
+// cairo. Per scene: the median and 99th-percentile frame time as a share of a 60 Hz frame,
+// the compositor's median against cairo's, texture uploads per frame once the scene is warm,
+// and the peak memory of the run. Each renderer runs in a process of its own, so that its
+// peak memory is its own.
+//
+//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [SCRIPT.replay ...]
+//
+// Without a display the OpenGL pass is skipped and the software renderer draws offscreen.
+#include <SDL.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Harness.h"
+#include "app/Replay.h"
+#include "app/ReplayScript.h"
+#include "engine/Runtime.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/render/CairoBackend.h"
+#include "engine/render/DisplayList.h"
+#include "engine/render/SdlCompositor.h"
+#include "report.h"
+#include "shell/Game.h"
+
+namespace {
+
+constexpr int kW = 1600, kH = 1200;
+constexpr int kCairoEvery = 10;
+constexpr int kWarmFrames = 30;  // a scene's first second: its textures are made then
+
+enum class Renderer { Software, OpenGL, Cairo };
+const char* nameOf(Renderer r) {
+  return r == Renderer::Software ? "software" : r == Renderer::OpenGL ? "opengl" : "cairo";
+}
+
+struct SceneTimes {
+  std::vector<double> ms;
+  uint64_t warmFrames = 0, warmUploads = 0;
+};
+
+// What one process measured, written to its parent as text.
+struct PassResult {
+  bool ok = false;
+  std::map<std::string, SceneTimes> scenes;
+  std::vector<std::string> order;
+  long peakKb = 0;
+};
+
+double quantile(std::vector<double> v, double q) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
+}
+
+// The window (or offscreen surface) a compositor draws into.
+struct Target {
+  SDL_Window* window = nullptr;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  bool present = false;
+
+  explicit Target(Renderer r) {
+    if (r == Renderer::Cairo) return;
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, r == Renderer::OpenGL ? "opengl" : "software");
+      SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+      // The software renderer presents through the window's own framebuffer, not OpenGL.
+      if (r == Renderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kW, kH,
+                                r == Renderer::OpenGL ? SDL_WINDOW_OPENGL : 0);
+      if (window)
+        renderer = SDL_CreateRenderer(window, -1, r == Renderer::OpenGL ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
+      present = renderer != nullptr;
+    }
+    if (!renderer && r == Renderer::Software) {  // no display: offscreen
+      surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
+    }
+  }
+  ~Target() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+  }
+};
+
+PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
+  PassResult out;
+  Target target(which);
+  if (which != Renderer::Cairo && !target.renderer) {
+    std::fprintf(stderr, "%s: no renderer (%s)\n", nameOf(which), SDL_GetError());
+    return out;
+  }
+  for (const app::Script& script : scripts) {
+    eng::Runtime rt;
+    eng::UrlOpener urls{&rt.trace()};
+    game::Game game{rt, urls, {}};
+    app::Harness h(rt, game);
+    game.start();
+
+    std::unique_ptr<eng::SdlCompositor> comp;
+    if (target.renderer) comp = std::make_unique<eng::SdlCompositor>(target.renderer);
+    eng::CairoBackend cairo;
+    eng::Image image;
+    eng::DisplayList list;
+    std::string scene;
+    uint64_t frame = 0, sceneFrame = 0;
+
+    app::Replay::Options ro;
+    ro.shotWidth = kW;
+    ro.shotHeight = kH;
+    ro.onStep = [&] {
+      ++frame;
+      const std::string now(rt.stage().sceneLabel());
+      if (now != scene) {
+        scene = now;
+        sceneFrame = 0;
+        if (!out.scenes.count(scene)) out.order.push_back(scene);
+      }
+      ++sceneFrame;
+      if (which == Renderer::Cairo && frame % kCairoEvery != 0) return;
+      SceneTimes& st = out.scenes[scene];
+      const uint64_t uploadsBefore = comp ? comp->cache().uploads() : 0;
+      const auto t0 = std::chrono::steady_clock::now();
+      eng::buildDisplayList(rt.stage().root(), list);
+      if (comp) {
+        comp->draw(list);
+        if (target.present) SDL_RenderPresent(target.renderer);
+        else SDL_RenderFlush(target.renderer);
+      } else {
+        cairo.render(list, kW, kH, image);
+      }
+      st.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      if (comp && sceneFrame > kWarmFrames) {
+        ++st.warmFrames;
+        st.warmUploads += comp->cache().uploads() - uploadsBefore;
+      }
+    };
+    std::ostringstream err;
+    if (app::Replay(h, ro).run(script, err) != app::kReplayOk) {
+      std::fprintf(stderr, "%s: the replay failed: %s\n", nameOf(which), err.str().c_str());
+      return out;
+    }
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  out.peakKb = ru.ru_maxrss;
+  out.ok = true;
+  return out;
+}
+
+// One line per scene: "scene N median p99 warmFrames warmUploads", then "peak KB".
+std::string serialise(const PassResult& r) {
+  std::ostringstream o;
+  for (const std::string& s : r.order) {
+    const SceneTimes& t = r.scenes.at(s);
+    o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
+      << t.warmFrames << ' ' << t.warmUploads << '\n';
+  }
+  o << "peak " << r.peakKb << '\n';
+  return o.str();
+}
+
+struct SceneFigures {
+  size_t frames = 0;
+  double median = 0, p99 = 0;
+  uint64_t warmFrames = 0, warmUploads = 0;
+};
+struct PassFigures {
+  bool ok = false;
+  std::vector<std::string> order;
+  std::map<std::string, SceneFigures> scenes;
+  long peakKb = 0;
+};
+
+PassFigures parse(const std::string& text) {
+  PassFigures f;
+  std::istringstream in(text);
+  std::string word;
+  while (in >> word) {
+    if (word == "peak") {
+      in >> f.peakKb;
+      f.ok = true;
+      break;
+    }
+    SceneFigures s;
+    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads;
+    f.order.push_back(word);
+    f.scenes[word] = s;
+  }
+  return f;
+}
+
+// Runs a pass in a child process and reads back its figures.
+PassFigures runIsolated(Renderer which, const std::vector<app::Script>& scripts) {
+  int fds[2];
+  if (pipe(fds) != 0) return {};
+  std::fflush(nullptr);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    close(fds[0]);
+    const std::string text = serialise(runPass(which, scripts));
+    const ssize_t n = write(fds[1], text.data(), text.size());
+    close(fds[1]);
+    _exit(n == ssize_t(text.size()) ? 0 : 1);
+  }
+  close(fds[1]);
+  std::string text;
+  char buf[4096];
+  for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, size_t(n));
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return parse(text);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> paths;
+  for (int i = 1; i < argc; ++i) paths.emplace_back(argv[i]);
+  if (paths.empty()) paths.push_back(std::string(US_SCENARIOS) + "/play_mane1_tail2.replay");
+  std::vector<app::Script> scripts;
+  for (const std::string& p : paths) {
+    app::ParsedScript s = app::loadScript(p);
+    if (!s.ok()) {
+      std::fprintf(stderr, "%s: %s\n", p.c_str(), s.error->describe().c_str());
+      return 2;
+    }
+    scripts.push_back(std::move(s.script));
+  }
+
+  const Renderer all[] = {Renderer::Cairo, Renderer::Software, Renderer::OpenGL};
+  std::map<Renderer, PassFigures> figs;
+  for (Renderer r : all) figs[r] = runIsolated(r, scripts);
+  const PassFigures& cairo = figs[Renderer::Cairo];
+
+  std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame.\n", kW, kH,
+              bench::kFrame60HzMs, kCairoEvery);
+  std::printf("%-12s %-9s %7s %8s %8s %9s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
+              "of cairo", "uploads/frame", "peak MB");
+  bool fits = true;
+  const PassFigures& order = figs[Renderer::Software].ok ? figs[Renderer::Software] : cairo;
+  for (const std::string& scene : order.order) {
+    bool sceneFits = false;
+    for (Renderer r : all) {
+      const PassFigures& f = figs[r];
+      if (!f.ok || !f.scenes.count(scene)) continue;
+      const SceneFigures& s = f.scenes.at(scene);
+      const double cairoMedian = cairo.ok && cairo.scenes.count(scene) ? cairo.scenes.at(scene).median : 0;
+      char ofCairo[16] = "-", uploads[16] = "-";
+      if (r != Renderer::Cairo && cairoMedian > 0) std::snprintf(ofCairo, sizeof ofCairo, "%.3f", s.median / cairoMedian);
+      if (r != Renderer::Cairo && s.warmFrames)
+        std::snprintf(uploads, sizeof uploads, "%.3f", double(s.warmUploads) / double(s.warmFrames));
+      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
+                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, uploads, f.peakKb / 1024.0);
+      if (r != Renderer::Cairo && s.p99 <= bench::kFrame60HzMs) sceneFits = true;
+    }
+    if (!sceneFits) fits = false;
+  }
+  std::printf("every scene's p99 within one 60 Hz frame on a window renderer: %s\n", fits ? "yes" : "no");
+  for (Renderer r : all)
+    if (!figs[r].ok) std::printf("%s: not measured\n", nameOf(r));
+  return 0;
+}

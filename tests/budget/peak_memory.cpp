@@ -1,0 +1,51 @@
+// The memory budget of the game as it grows: plays a replay headless and fails when the
+// process's own peak resident memory went over the budget.
+//
+//   peak-memory-test SCRIPT.replay BUDGET_MB
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "app/Harness.h"
+#include "app/Replay.h"
+#include "app/ReplayScript.h"
+#include "engine/Runtime.h"
+#include "engine/display/FrameStore.h"
+#include "engine/platform/UrlOpener.h"
+#include "shell/Game.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s SCRIPT.replay BUDGET_MB\n", argv[0]);
+    return 2;
+  }
+  const app::ParsedScript script = app::loadScript(argv[1]);
+  const double budgetMb = std::atof(argv[2]);
+  if (!script.ok() || !(budgetMb > 0)) {
+    std::fprintf(stderr, "%s\n", script.ok() ? "the budget must be a number of MB" : script.error->describe().c_str());
+    return 2;
+  }
+  int code = 0;
+  {
+    eng::Runtime rt;
+    eng::UrlOpener urls{&rt.trace()};
+    game::Game game{rt, urls, {}};
+    app::Harness h(rt, game);
+    game.start();
+    std::ostringstream err;
+    code = app::Replay(h, {}).run(script.script, err);
+    if (code != app::kReplayOk) std::fprintf(stderr, "the replay failed: %s", err.str().c_str());
+  }
+  rusage ru{};
+  getrusage(RUSAGE_SELF, &ru);
+  const double peakMb = double(ru.ru_maxrss) / 1024;
+  const eng::FrameStore& frames = eng::FrameStore::shared();
+  std::printf("peak memory %.1f MB of %.0f MB (%.2f of the budget); painted frames held at most %.1f MB of %.1f MB, %llu painted\n",
+              peakMb, budgetMb, peakMb / budgetMb, double(frames.peakBytes()) / (1 << 20),
+              double(frames.budget()) / (1 << 20), (unsigned long long)frames.painted());
+  if (code != app::kReplayOk) return 1;
+  return peakMb <= budgetMb ? 0 : 1;
+}
