@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     eng::Runtime rt;
     eng::UrlOpener urls{&rt.trace()};
     game::Game game{rt, urls, {}};
+    app::addActivities(game);
     app::Harness h(rt, game);
     game.start();
     std::ostringstream err;
