@@ -153,6 +153,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     ro.shotHeight = o.height;
     ro.window = window.get();
     ro.realTime = window != nullptr;
+    ro.fetching = [&network] { return network.busy(); };
     ro.onStep = [&] {
       if (rt.stage().exitRequested()) traceExit();
     };

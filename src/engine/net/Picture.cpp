@@ -42,6 +42,38 @@ double cornerCoverage(int x, int y, int w, int h, double r) {
   return std::clamp(r - std::hypot(dx, dy) + 0.5, 0.0, 1.0);
 }
 
+uint32_t be32(std::string_view b, size_t at) {
+  auto u = [&](size_t i) { return uint32_t(static_cast<unsigned char>(b[at + i])); };
+  return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
+}
+
+// The size a picture claims in its header: PNG and GIF read here, JPEG by the decoder's own
+// header scan. False when the header cannot be read.
+bool claimedSize(std::string_view b, std::string_view format, int64_t& w, int64_t& h) {
+  if (format == "png") {
+    if (b.size() < 24 || b.substr(12, 4) != "IHDR") return false;
+    w = be32(b, 16), h = be32(b, 20);
+    return true;
+  }
+  if (format == "gif") {
+    if (b.size() < 10) return false;
+    auto u = [&](size_t i) { return int64_t(static_cast<unsigned char>(b[i])); };
+    w = u(6) | u(7) << 8, h = u(8) | u(9) << 8;
+    return true;
+  }
+  int iw = 0, ih = 0, comp = 0;
+  if (stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(b.data()), int(b.size()), &iw, &ih, &comp)) {
+    w = iw, h = ih;
+    return true;
+  }
+  const char* why = stbi_failure_reason();
+  if (why && std::string_view(why) == "too large") {
+    w = h = int64_t(kMaxPictureSide) + 1;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::string_view pictureFormat(std::string_view b) {
@@ -64,8 +96,9 @@ Decoded decodePicture(std::string_view bytes) {
   }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int len = int(bytes.size());
-  int w = 0, h = 0, comp = 0;
-  if (!stbi_info_from_memory(data, len, &w, &h, &comp)) {
+  int64_t w = 0, h = 0;
+  int comp = 0;
+  if (!claimedSize(bytes, format, w, h)) {
     out.error = std::string("unreadable ") + std::string(format) + " header";
     return out;
   }

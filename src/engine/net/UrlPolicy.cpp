@@ -20,7 +20,7 @@ bool loopbackHost(std::string_view host) {
   if (host == "localhost" || host == "[::1]") return true;
   // 127.0.0.0/8, written as four decimal parts.
   if (host.rfind("127.", 0) != 0) return false;
-  int parts = 1, digits = 0;
+  int parts = 2, digits = 0;  // "127" and the part after the dot
   for (char c : host.substr(4)) {
     if (c == '.') {
       if (digits == 0) return false;
