@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/net/Fetcher.h"
@@ -31,12 +32,16 @@ class MemoryFetcher : public Fetcher {
 
   const std::vector<std::string>& requested() const { return requested_; }
   size_t mostInFlight() const { return most_; }
+  // The most transfers in flight at once among addresses ending in `ending` (".png").
+  size_t mostInFlightOf(std::string_view ending) const;
 
  private:
   Scheduler& sched_;
   double delayMs_;
   std::map<std::string, std::string> bodies_, errors_;
   std::vector<std::string> requested_;
+  std::vector<std::string> flying_;  // addresses in flight now
+  std::map<std::string, size_t, std::less<>> mostOf_;  // by the address's ending
   size_t inFlight_ = 0, most_ = 0;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
