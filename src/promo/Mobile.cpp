@@ -59,6 +59,8 @@ Mobile::Mobile(eng::Clip& root, const Services& s)
 Mobile::~Mobile() = default;
 
 void Mobile::init() {
+  if (s_.feedHost.empty() && (root_->child("ad_mc2") || root_->child("ad_mc")))
+    eng::logLine("No feed host in this build: the panels show only their art");
   gate_ = std::make_unique<ParentalGate>(*root_, s_.rt.stage().random(), s_.parentalGate);
   if (eng::Clip* p = root_->child("rate_mc"))
     rate_ = std::make_unique<RatePrompt>(*p, RATE_URL(), [this](const std::string& url, std::function<void()> after) {
@@ -85,10 +87,7 @@ void Mobile::init() {
 }
 
 void Mobile::fetchFeed(const std::string& url, const char* pictureTag, size_t games, void (Mobile::*arrived)(const Feed&)) {
-  if (url.empty()) {
-    eng::logLine("No feed host in this build: the panels show only their art");
-    return;
-  }
+  if (url.empty()) return;  // no host: said once at creation
   eng::net::Network* net = s_.rt.network();
   if (!net) {
     eng::logLine("Feed failed: " + url + " (no network)");

@@ -1,5 +1,6 @@
-// Putting a loaded picture into a slot of a panel: shrunk to fit the slot's own picture,
-// centred on the slot's origin (x = minus half its width, y = minus half its height).
+// Putting a loaded picture into a slot of a panel: filling the slot's frame (less its border,
+// the middle kept when the shapes differ), centred on the slot's origin (x = minus half its
+// width, y = minus half its height).
 #pragma once
 
 #include <memory>

@@ -26,7 +26,7 @@ eng::DrawingPtr picture() {
           {palette::ink, palette::outline});
   d->fill(Path().ellipse(kCx - 24, 246, 14, 9), Paint::solid(withAlpha(palette::white, 0.7)));
   for (int i = 0; i < 5; ++i) {
-    const double a = -2.4 + i * 0.4;  // radians, around the top of the heart
+    const double a = -1.5708 + (i - 2) * 0.4;  // radians, around the top of the heart
     const double x = kCx + 118 * std::cos(a), y = 282 + 118 * std::sin(a);
     d->fill(Path().star(x, y, 22, 10), Paint::radial({x - 5, y - 6}, 24, {{0, lighten(palette::gold, 0.5)}, {1, palette::gold}}),
             {palette::ink, 3.5});

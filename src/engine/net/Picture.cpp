@@ -124,20 +124,31 @@ Decoded decodePicture(std::string_view bytes) {
   return out;
 }
 
-std::shared_ptr<Bitmap> fitPicture(const Bitmap& src, int maxW, int maxH, double radius) {
+std::shared_ptr<Bitmap> fitPicture(const Bitmap& src, int maxW, int maxH, double radius, bool cover) {
   auto out = std::make_shared<Bitmap>();
   if (src.width < 1 || src.height < 1 || maxW < 1 || maxH < 1) return out;
-  const double s = std::min({1.0, double(maxW) / src.width, double(maxH) / src.height});
-  const int w = std::max(1, int(std::lround(src.width * s))), h = std::max(1, int(std::lround(src.height * s)));
+  // The part of the source kept: all of it, or its middle in the box's shape.
+  int cw = src.width, ch = src.height, cx = 0, cy = 0;
+  if (cover) {
+    const double box = double(maxW) / maxH;
+    if (double(cw) / ch > box) cw = std::max(1, int(std::lround(ch * box)));
+    else ch = std::max(1, int(std::lround(cw / box)));
+    cx = (src.width - cw) / 2;
+    cy = (src.height - ch) / 2;
+  }
+  const double s = std::min({1.0, double(maxW) / cw, double(maxH) / ch});
+  const int w = std::max(1, int(std::lround(cw * s))), h = std::max(1, int(std::lround(ch * s)));
   out->width = w;
   out->height = h;
   out->pixels.resize(size_t(w) * size_t(h));
+  // The radius is in the box's pixels: a picture smaller than the box has it in proportion.
+  radius *= std::min(double(w) / maxW, double(h) / maxH);
   // Each output pixel averages the source pixels whose centres fall inside it.
-  const double fx = double(src.width) / w, fy = double(src.height) / h;
+  const double fx = double(cw) / w, fy = double(ch) / h;
   for (int y = 0; y < h; ++y) {
-    const int y0 = int(y * fy), y1 = std::max(y0 + 1, std::min(src.height, int((y + 1) * fy)));
+    const int y0 = cy + int(y * fy), y1 = std::max(y0 + 1, std::min(cy + ch, cy + int((y + 1) * fy)));
     for (int x = 0; x < w; ++x) {
-      const int x0 = int(x * fx), x1 = std::max(x0 + 1, std::min(src.width, int((x + 1) * fx)));
+      const int x0 = cx + int(x * fx), x1 = std::max(x0 + 1, std::min(cx + cw, cx + int((x + 1) * fx)));
       uint64_t sum[4] = {0, 0, 0, 0};
       for (int sy = y0; sy < y1; ++sy)
         for (int sx = x0; sx < x1; ++sx) {

@@ -23,7 +23,8 @@ std::string_view pictureFormat(std::string_view bytes);
 Decoded decodePicture(std::string_view bytes);
 
 // A copy shrunk (never enlarged) to fit `maxW` x `maxH` pixels, keeping its shape, with its
-// corners rounded by `radius` pixels (0: square).
-std::shared_ptr<Bitmap> fitPicture(const Bitmap& src, int maxW, int maxH, double radius = 0);
+// corners rounded by `radius` pixels of the box (0: square). With `cover`, the middle of the picture
+// with the box's shape is kept, so the copy fills the box (up to the picture's own size).
+std::shared_ptr<Bitmap> fitPicture(const Bitmap& src, int maxW, int maxH, double radius = 0, bool cover = false);
 
 }  // namespace eng::net

@@ -22,7 +22,7 @@ PictureLoader::~PictureLoader() {
 
 Decoded PictureLoader::prepare(const std::string& bytes, Fit fit) {
   Decoded d = decodePicture(bytes);
-  if (d.bitmap) d.bitmap = fitPicture(*d.bitmap, fit.maxW, fit.maxH, fit.radius);
+  if (d.bitmap) d.bitmap = fitPicture(*d.bitmap, fit.maxW, fit.maxH, fit.radius, fit.cover);
   return d;
 }
 

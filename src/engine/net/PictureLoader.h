@@ -21,10 +21,12 @@ class Scheduler;
 
 namespace eng::net {
 
-// How a loaded picture is prepared: shrunk to fit and its corners rounded, in pixels.
+// How a loaded picture is prepared: shrunk to fit (or to fill, cropping its middle) and its
+// corners rounded, in pixels.
 struct Fit {
   int maxW = kMaxPictureSide, maxH = kMaxPictureSide;
   double radius = 0;
+  bool cover = false;
 };
 
 class PictureLoader {

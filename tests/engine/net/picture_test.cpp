@@ -61,6 +61,13 @@ TEST(Picture, FitShrinksKeepingTheShapeAndNeverEnlarges) {
   EXPECT_EQ(f->pixels[12 * 100 + 50], 0xff00ff00u);
   auto same = fitPicture(src, 1000, 1000);
   EXPECT_EQ(same->width, 400);
+  // Filling a square box keeps the middle square of the picture.
+  for (int x = 0; x < 400; ++x) src.pixels[50 * 400 + x] = x < 150 || x >= 250 ? 0xffff0000u : 0xff00ff00u;
+  auto filled = fitPicture(src, 50, 50, 0, true);
+  EXPECT_EQ(filled->width, 50);
+  EXPECT_EQ(filled->height, 50);
+  EXPECT_EQ(filled->pixels[25 * 50 + 0], 0xff00ff00u);  // no red from the cropped sides
+  EXPECT_EQ(filled->pixels[25 * 50 + 49], 0xff00ff00u);
   auto rounded = fitPicture(src, 400, 100, 20);
   EXPECT_EQ(rounded->pixels[0] >> 24, 0u);                    // the corner is cut away
   EXPECT_EQ(rounded->pixels[50 * 400 + 200], 0xff00ff00u);    // the middle is whole
