@@ -140,19 +140,7 @@ TEST_F(CarouselServerTest, HostileFeedsAndPicturesAreRefused) {
   });
   r.Get("/to-file.png", [](const httplib::Request&, httplib::Response& s) { s.set_redirect("file:///etc/passwd"); });
 
-  std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">";
-  for (int i = 1; i <= 9; ++i) {
-    laughs += "<!ENTITY lol" + std::to_string(i) + " \"";
-    for (int k = 0; k < 10; ++k) laughs += "&lol" + (i > 1 ? std::to_string(i - 1) : std::string()) + ";";
-    laughs += "\">";
-  }
-  laughs += "]><games><game><image>&lol9;</image><link>&lol9;</link></game></games>";
-  std::string deep;
-  for (int i = 0; i < 100000; ++i) deep += "<g>";
-  for (int i = 0; i < 100000; ++i) deep += "</g>";
-  std::string shallowDeep;
-  for (int i = 0; i < 30000; ++i) shallowDeep += "<g>";
-  for (int i = 0; i < 30000; ++i) shallowDeep += "</g>";
+  const std::string laughs = billionLaughs(), deep = nested(100000), shallowDeep = nested(30000);
   auto onePicture = [this](const std::string& path, const std::string& link = "https://store.test/x") {
     return "<games><game><image>" + server.url(path) + "</image><link>" + link + "</link></game></games>";
   };

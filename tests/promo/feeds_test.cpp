@@ -61,16 +61,7 @@ TEST(Feeds, KeepsOnlyAddressesWithAllowedSchemes) {
 }
 
 TEST(Feeds, RefusesHostileAndBrokenDocuments) {
-  std::string deep;
-  for (int i = 0; i < 30000; ++i) deep += "<a>";
-  for (int i = 0; i < 30000; ++i) deep += "</a>";
-  std::string laughs = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">";
-  for (int i = 1; i <= 9; ++i) {
-    laughs += "<!ENTITY lol" + std::to_string(i) + " \"";
-    for (int k = 0; k < 10; ++k) laughs += "&lol" + (i > 1 ? std::to_string(i - 1) : std::string()) + ";";
-    laughs += "\">";
-  }
-  laughs += "]><games><game><image>&lol9;</image><link>&lol9;</link></game></games>";
+  const std::string deep = test::nested(30000), laughs = test::billionLaughs();
   const std::string external =
       "<?xml version=\"1.0\"?><!DOCTYPE g [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><g><game><image>&x;</image></game></g>";
 

@@ -24,6 +24,25 @@ inline std::string carouselXml(int n, const std::string& host = kHost) {
   return x + "</games>\n";
 }
 
+// A billion-laughs document: entities of entities, a gigabyte were they expanded.
+inline std::string billionLaughs() {
+  std::string x = "<?xml version=\"1.0\"?><!DOCTYPE lolz [<!ENTITY lol \"lol\">";
+  for (int i = 1; i <= 9; ++i) {
+    x += "<!ENTITY lol" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) x += "&lol" + (i > 1 ? std::to_string(i - 1) : std::string()) + ";";
+    x += "\">";
+  }
+  return x + "]><games><game><image>&lol9;</image><link>&lol9;</link></game></games>";
+}
+
+// Elements nested `depth` deep.
+inline std::string nested(int depth) {
+  std::string x;
+  for (int i = 0; i < depth; ++i) x += "<g>";
+  for (int i = 0; i < depth; ++i) x += "</g>";
+  return x;
+}
+
 struct PromoFixture : game::test::GameFixture {
   eng::net::MemoryFetcher* fetcher = nullptr;
   std::unique_ptr<eng::net::Network> net;

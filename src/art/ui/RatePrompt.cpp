@@ -34,21 +34,14 @@ eng::DrawingPtr picture() {
   return d;
 }
 
-eng::SymbolPtr choice(const char* className, Tone t, const Icon& icon) {
-  auto d = eng::Drawing::make();
-  roundBase(*d, kButtonR, t);
-  icon.drawInto(*d, 0, -2, 70, t.deep);
-  return buttonSymbol(className, d);
-}
-
 }  // namespace
 
 eng::SymbolPtr ratePrompt() {
   static const eng::SymbolPtr s = [] {
     auto p = eng::Symbol::make("RatePrompt");
     p->draw(picture());
-    p->place("rate", choice("RateYesButton", tone::gold, icons::star()), eng::at(kCx - 86, kButtonY));
-    p->place("later", choice("RateLaterButton", tone::lilac, icons::cross()), eng::at(kCx + 86, kButtonY));
+    p->place("rate", iconButton("RateYesButton", kButtonR, tone::gold, icons::star(), 70), eng::at(kCx - 86, kButtonY));
+    p->place("later", iconButton("RateLaterButton", kButtonR, tone::lilac, icons::cross(), 70), eng::at(kCx + 86, kButtonY));
     return p;
   }();
   return s;
@@ -56,12 +49,7 @@ eng::SymbolPtr ratePrompt() {
 
 eng::SymbolPtr rateButton() {
   static const eng::SymbolPtr s = [] {
-    auto d = eng::Drawing::make();
-    roundBase(*d, 40, tone::gold);
-    icons::star().drawInto(*d, 0, -1, 52, palette::goldDeep);
-    auto b = eng::Symbol::make("RateButton");
-    b->draw(d);
-    b->pointer(true, false);
+    auto b = std::make_shared<eng::Symbol>(*iconButton("RateButton", 40, tone::gold, icons::star(), 52));
     // Its own script: get the promotion controller, show the hand, open the prompt on a click.
     b->script(1, [](eng::Clip& c) { c.call("rateButton"); });
     return eng::SymbolPtr(b);
