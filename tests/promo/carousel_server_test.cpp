@@ -80,7 +80,9 @@ struct CarouselServerTest : game::test::GameFixture {
     o.totalTimeoutMs = timeoutMs;
     net = std::make_unique<eng::net::Network>(std::make_unique<eng::net::CurlFetcher>(rt.scheduler(), o), rt.scheduler());
     rt.setNetwork(net.get());
-    start(game::Config{.feedHost = server.url("/"), .parentalGate = false});
+    game::Config cfg = gateOff();
+    cfg.feedHost = server.url("/");
+    start(cfg);
     pacer = std::make_unique<app::FetchPacer>([this] { return net->busy(); });
     h->onFrame([this] { pacer->step(rt.clock().now()); });
   }

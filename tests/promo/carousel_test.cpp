@@ -10,7 +10,7 @@ namespace {
 struct CarouselTest : PromoFixture {};
 
 TEST_F(CarouselTest, FillsEverySlotInFeedOrderWithOnePictureInFlight) {
-  startWith(11, game::Config{.parentalGate = false});
+  startWith(11, gateOff());
   toTitle();
   ASSERT_FALSE(h->waitFor("field currentImage 11", 5000));
   EXPECT_EQ(fetcher->mostInFlightOf(".png"), 1u);
@@ -35,7 +35,7 @@ TEST_F(CarouselTest, FillsEverySlotInFeedOrderWithOnePictureInFlight) {
 }
 
 TEST_F(CarouselTest, SlotSevenOpensTheEighthGame) {
-  startWith(11, game::Config{.parentalGate = false});
+  startWith(11, gateOff());
   toTitle();
   ASSERT_FALSE(h->waitFor("field currentImage 11", 5000));
   openCarousel();
@@ -48,7 +48,7 @@ TEST_F(CarouselTest, SlotSevenOpensTheEighthGame) {
 }
 
 TEST_F(CarouselTest, AnEmptySlotOpensNothing) {
-  startWith(11, game::Config{.parentalGate = false});
+  startWith(11, gateOff());
   fetcher->fail(std::string(kHost) + "p0.png", "no route");
   toTitle();
   h->wait(1000);

@@ -43,6 +43,13 @@ inline std::string nested(int depth) {
   return x;
 }
 
+// A run with the build's settings but no parental gate.
+inline game::Config gateOff() {
+  game::Config c;
+  c.parentalGate = false;
+  return c;
+}
+
 struct PromoFixture : game::test::GameFixture {
   eng::net::MemoryFetcher* fetcher = nullptr;
   std::unique_ptr<eng::net::Network> net;

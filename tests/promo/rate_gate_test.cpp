@@ -21,7 +21,7 @@ struct RateGateTest : PromoFixture {
 };
 
 TEST_F(RateGateTest, TheRateButtonOpensThePromptEveryTimeAndRemembersNothing) {
-  startWith(11, game::Config{.parentalGate = false});
+  startWith(11, gateOff());
   toClosingScreen();
   const std::string url = Mobile::RATE_URL();
   for (int round = 0; round < 3; ++round) {
@@ -64,17 +64,21 @@ TEST_F(RateGateTest, WithTheGateOnlyTheRightAnswerOpensTheAddress) {
     ASSERT_GE(answer, 12);
     ASSERT_LE(answer, 81);
     EXPECT_TRUE(h->expect("opened \"" + url + "\""));  // nothing before the gate is passed
-    if (c.mode == 0) type(answer);
-    if (c.mode == 1) type(answer == 99 ? 98 : answer + 1);
-    if (c.mode == 2) ASSERT_FALSE(h->click("gate_mc.close"));
-    if (c.mode == 3)
-      for (int k = 0; k <= 9; ++k) ASSERT_FALSE(h->click("gate_mc.key_" + std::to_string(k)));
+    switch (c.mode) {
+      case 0: type(answer); break;
+      case 1: type(answer + 1); break;
+      case 2: ASSERT_FALSE(h->click("gate_mc.close")); break;
+      default:
+        for (int k = 0; k <= 9; ++k) ASSERT_FALSE(h->click("gate_mc.key_" + std::to_string(k)));
+    }
     expectHolds("visible @gate_mc no");
     expectHolds(std::string("log \"") + c.logged + "\"");
     EXPECT_EQ(h->expect("opened \"" + url + "\"") == std::nullopt, c.opens);
     // Passing hides the prompt as `rate` does; otherwise the player is back on the prompt.
     expectHolds(c.opens ? "visible @rate_mc no" : "visible @rate_mc yes");
-    if (!c.opens) ASSERT_FALSE(h->click("rate_mc.later"));
+    if (!c.opens) {
+      ASSERT_FALSE(h->click("rate_mc.later"));
+    }
   }
 }
 

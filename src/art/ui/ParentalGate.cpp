@@ -33,7 +33,7 @@ eng::DrawingPtr picture() {
   card(*d, kCardX, kCardY, kCardW, kCardH, 44);
   roundBase(*d, 40, tone::blue, kCx, kCardY + 10);
   padlock(*d, kCx, kCardY + 4);
-  d->text({"Grown-ups only", {kCx, kCardY + 92}, 30, eng::Align::Centre, Paint::solid(palette::inkSoft)});
+  d->text({"Grown-ups only", {kCx, kCardY + 92}, 30, eng::Align::Centre, Paint::solid(palette::inkSoft), {}});
   // The answer's box.
   d->fill(Path().roundRect(kCx - 70, 262, 140, 70, 18), Paint::solid(palette::white), {palette::ink, palette::outline});
   return d;
@@ -41,7 +41,7 @@ eng::DrawingPtr picture() {
 
 eng::SymbolPtr textClip(const char* className, double size, eng::Color c) {
   auto d = eng::Drawing::make();
-  d->text({"", {0, size * 0.35}, size, eng::Align::Centre, Paint::solid(c)});
+  d->text({"", {0, size * 0.35}, size, eng::Align::Centre, Paint::solid(c), {}});
   auto s = eng::Symbol::make(className);
   s->draw(d);
   s->pointer(false, false);
