@@ -55,7 +55,7 @@ TEST_F(CarouselTest, AnEmptySlotOpensNothing) {
   openCarousel();
   h->clear();
   ASSERT_FALSE(h->click("ad_mc2.buttons_mc.inside_0"));
-  EXPECT_FALSE(h->expect("opened \"https://store.test/game0\"") == std::nullopt);
+  expectHolds("opened none");
 }
 
 TEST_F(CarouselTest, AFailingPictureStopsTheSequenceThere) {

@@ -30,7 +30,7 @@ TEST_F(RateGateTest, TheRateButtonOpensThePromptEveryTimeAndRemembersNothing) {
     expectHolds("visible @rate_mc yes");
     ASSERT_FALSE(h->click("rate_mc.later"));
     expectHolds("visible @rate_mc no");
-    EXPECT_TRUE(h->expect("opened \"" + url + "\""));  // later opens nothing
+    expectHolds("opened none");  // later opens nothing
     ASSERT_FALSE(h->click("rateBut"));
     ASSERT_FALSE(h->click("rate_mc.rate"));
     expectHolds("visible @rate_mc no");
@@ -63,7 +63,7 @@ TEST_F(RateGateTest, WithTheGateOnlyTheRightAnswerOpensTheAddress) {
     const int answer = mobile().gate().answer();
     ASSERT_GE(answer, 12);
     ASSERT_LE(answer, 81);
-    EXPECT_TRUE(h->expect("opened \"" + url + "\""));  // nothing before the gate is passed
+    expectHolds("opened none");  // nothing before the gate is passed
     switch (c.mode) {
       case 0: type(answer); break;
       case 1: type(answer + 1); break;
@@ -73,7 +73,7 @@ TEST_F(RateGateTest, WithTheGateOnlyTheRightAnswerOpensTheAddress) {
     }
     expectHolds("visible @gate_mc no");
     expectHolds(std::string("log \"") + c.logged + "\"");
-    EXPECT_EQ(h->expect("opened \"" + url + "\"") == std::nullopt, c.opens);
+    expectHolds(c.opens ? "opened \"" + url + "\"" : std::string("opened none"));
     // Passing hides the prompt as `rate` does; otherwise the player is back on the prompt.
     expectHolds(c.opens ? "visible @rate_mc no" : "visible @rate_mc yes");
     if (!c.opens) {
@@ -90,7 +90,7 @@ TEST_F(RateGateTest, TheGateGuardsTheCarouselSlots) {
   ASSERT_FALSE(h->click("ad_mc2.buttons_mc.inside_2"));
   expectHolds("visible @gate_mc yes");
   ASSERT_FALSE(h->click("gate_mc.close"));
-  EXPECT_TRUE(h->expect("opened \"https://store.test/game2\""));
+  expectHolds("opened none");
   expectHolds("visible @ad_mc2 yes");
   ASSERT_FALSE(h->click("ad_mc2.buttons_mc.inside_2"));
   type(mobile().gate().answer());
