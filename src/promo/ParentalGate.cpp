@@ -26,9 +26,15 @@ ParentalGate::ParentalGate(eng::Clip& root, eng::Random& random, bool enabled) :
   p->setVisible(false);
   for (int k = 0; k <= 9; ++k)
     if (eng::Clip* key = p->child("key_" + std::to_string(k)))
-      key->on(eng::PointerType::Click, "gateDigit", [this, k](const eng::PointerEvent&) { pressDigit(k); });
+      key->on(eng::PointerType::Click, "gateDigit", [this, k, key](const eng::PointerEvent&) {
+        key->call("clicksound");  // every key answers at once
+        pressDigit(k);
+      });
   if (eng::Clip* c = p->child("close"))
-    c->on(eng::PointerType::Click, "gateClose", [this](const eng::PointerEvent&) { close(); });
+    c->on(eng::PointerType::Click, "gateClose", [this, c](const eng::PointerEvent&) {
+      c->call("clicksound");
+      close();
+    });
 }
 
 bool ParentalGate::showing() const {

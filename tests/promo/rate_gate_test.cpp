@@ -74,6 +74,7 @@ TEST_F(RateGateTest, WithTheGateOnlyTheRightAnswerOpensTheAddress) {
     expectHolds("visible @gate_mc no");
     expectHolds(std::string("log \"") + c.logged + "\"");
     expectHolds(c.opens ? "opened \"" + url + "\"" : std::string("opened none"));
+    expectHolds("sound clicksound");  // each key and the close button answer with a click
     // Passing hides the prompt as `rate` does; otherwise the player is back on the prompt.
     expectHolds(c.opens ? "visible @rate_mc no" : "visible @rate_mc yes");
     if (!c.opens) {
