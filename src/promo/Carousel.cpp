@@ -1,5 +1,7 @@
 #include "promo/Carousel.h"
 
+#include <charconv>
+
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/display/Clip.h"
@@ -52,10 +54,13 @@ void Carousel::load(int n) {
     if (slot) {
       showPicture(*slot, d.bitmap);
       // The slot opens the link of its own number, the part of its name after the underscore.
-      const int k = std::stoi(slot->name().substr(slot->name().find('_') + 1));
-      slot->on(eng::PointerType::Click, "openGame", [this, k](const eng::PointerEvent&) {
-        if (!links_[k].empty()) open_(links_[k]);
-      });
+      const std::string& name = slot->name();
+      int k = -1;
+      std::from_chars(name.data() + name.find('_') + 1, name.data() + name.size(), k);
+      if (k >= 0 && k < TOTAL_GAMES)
+        slot->on(eng::PointerType::Click, "openGame", [this, k](const eng::PointerEvent&) {
+          if (!links_[k].empty()) open_(links_[k]);
+        });
       slot->setButtonMode(true);
     }
     ++currentImage_;
