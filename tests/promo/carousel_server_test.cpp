@@ -13,6 +13,15 @@
 namespace promo::test {
 namespace {
 
+// What one hostile case may add to the peak: a body of at most 4 MiB and its copies. The
+// address sanitizer keeps freed blocks in quarantine, so it is allowed more, still far below
+// the 100 MB that an uncapped body would cost.
+#ifdef __SANITIZE_ADDRESS__
+constexpr long kCaseBudgetKiB = 64 * 1024;
+#else
+constexpr long kCaseBudgetKiB = 24 * 1024;
+#endif
+
 long peakKiB() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
@@ -171,22 +180,28 @@ TEST_F(CarouselServerTest, HostileFeedsAndPicturesAreRefused) {
       {"a GIF bomb", onePicture("/bomb.gif"), "Carousel picture 0 failed: picture is 65535 x 65535, more than 2048 x 2048"},
       {"a 100 MB picture", onePicture("/endless.png"), "Carousel picture 0 failed: the body is larger than 4194304 bytes"},
   };
+  // A first run with a good feed, so that what the game builds once is built before measuring.
+  host(onePicture("/p0.png"));
+  startGame();
+  ASSERT_FALSE(h->waitFor("log \"successful, continuing with 0\"", 10000));
+  h->wait(1200);
+  ASSERT_FALSE(h->click("playbut"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    h.reset();
+    game.reset();
     host(c.feed);
     startGame();
-    const long mark = peakKiB();
     ASSERT_FALSE(h->waitFor("scene startPage", 10000));
+    const long mark = peakKiB();
     const auto o = h->waitFor(logged(c.logged), 8000);
     EXPECT_FALSE(o) << *o;
+    // Nothing hostile costs more than its caps: a body of at most 4 MiB, never the 100 MB.
+    EXPECT_LT(peakKiB() - mark, kCaseBudgetKiB) << "peak grew by " << (peakKiB() - mark) << " KiB";
     EXPECT_FALSE(clip("ad_mc2.buttons_mc.inside_0.picture") && c.logged.find("failed") != std::string::npos);
     h->wait(1200);
     EXPECT_FALSE(h->click("playbut"));
     expectHolds("scene selectPage");
-    h.reset();
-    game.reset();
-    // Nothing hostile costs more than its caps: a body of at most 4 MiB, never the 100 MB.
-    EXPECT_LT(peakKiB() - mark, 24 * 1024) << "peak grew by " << (peakKiB() - mark) << " KiB";
   }
 }
 
