@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -23,6 +24,7 @@ struct Config {
   bool noAds = false;                     // run as if the build setting noAds were true
   promo::AdService* adService = nullptr;  // the platform's ad service; null: none
   std::string feedHost;                   // empty: the build setting
+  std::optional<bool> parentalGate;     // unset: the build setting parentalGate
 };
 
 class Game {
