@@ -182,6 +182,10 @@ constexpr std::array kRows = {
     Observation{"opened", "\"URL\"", [](C c, H h) {
       return sawOne(h.seen().opened, c.text, "no addresses opened", true);
     }},
+    Observation{"opened", "none", [](C, H h) -> Outcome {
+      if (h.seen().opened.empty()) return std::nullopt;
+      return listing(h.seen().opened, "", true);
+    }},
     Observation{"ad", "banner none|shown|hidden", [](C c, H h) { return ads::banner(h.adNetwork(), c.choice); }},
     Observation{"ad", "interstitial none|loading|loaded|showing",
                 [](C c, H h) { return ads::interstitial(h.adNetwork(), c.choice); }},

@@ -35,6 +35,8 @@ std::string usage() {
          "                     ") +
          promo::sim::Scenario::describeKeys() + "\n"
          "  --feed-host URL    override the feed host\n"
+         "  --ca-file FILE     trust this certificate authority too (a local HTTPS server)\n"
+         "  --parental-gate on|off  ask a grown-up before an address leaves the game\n"
          "  --size WxH         window size, and the size of shot images (default 800x600)\n"
          "  --help             this text\n";
 }
@@ -90,6 +92,15 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       o.adSim.push_back(v);
     } else if (a == "--feed-host") {
       if (!value(o.feedHost)) return out;
+    } else if (a == "--ca-file") {
+      if (!value(o.caFile)) return out;
+    } else if (a == "--parental-gate") {
+      if (!value(v)) return out;
+      if (v != "on" && v != "off") {
+        out.error = "--parental-gate is on or off, not \"" + v + "\"";
+        return out;
+      }
+      o.parentalGate = v == "on";
     } else if (a == "--size") {
       if (!value(v)) return out;
       if (!parseSize(v, o.width, o.height)) {

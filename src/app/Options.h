@@ -19,6 +19,8 @@ struct Options {
   std::string ads = "none";  // none | test
   std::vector<std::string> adSim;  // KEY=VALUE scenario knobs of the simulated network, in order
   std::string feedHost;      // empty: the build setting
+  std::string caFile;        // a certificate authority trusted besides the system's
+  std::optional<bool> parentalGate;  // unset: the build setting
   int width = 800, height = 600;
   bool help = false;
 };

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/FetchPacer.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/platform/Host.h"
@@ -13,7 +14,9 @@ namespace app {
 int Replay::run(const Script& script, std::ostream& err) {
   const auto wallStart = std::chrono::steady_clock::now();
   const eng::Micros gameStart = h_.runtime().clock().now();
+  FetchPacer pacer(opt_.realTime ? nullptr : opt_.fetching);
   auto step = [&] {
+    pacer.step(h_.runtime().clock().now());
     if (opt_.realTime)
       std::this_thread::sleep_until(wallStart +
                                     std::chrono::microseconds(h_.runtime().clock().now() - gameStart));
@@ -23,7 +26,7 @@ int Replay::run(const Script& script, std::ostream& err) {
     }
     if (opt_.onStep) opt_.onStep();
   };
-  if (opt_.window || opt_.onStep || opt_.realTime) h_.onFrame(step);
+  if (opt_.window || opt_.onStep || opt_.realTime || opt_.fetching) h_.onFrame(step);
   for (const Command& c : script.commands) {
     std::optional<Stop> stop = runOne(c);
     step();

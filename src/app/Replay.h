@@ -28,6 +28,8 @@ class Replay {
     bool realTime = false;
     // Called after every command and every frame tick (main writes the trace's exit there).
     std::function<void()> onStep;
+    // Whether a fetch is in flight; headless, game time then keeps to real time.
+    std::function<bool()> fetching;
   };
   Replay(Harness& h, Options opt) : h_(h), opt_(std::move(opt)) {}
 

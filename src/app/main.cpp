@@ -16,6 +16,9 @@
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Log.h"
+#include "engine/net/CurlFetcher.h"
+#include "engine/net/Network.h"
+#include "promo/BuildSettings.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/platform/UrlOpener.h"
 #include "app/Activities.h"
@@ -82,6 +85,17 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     toTrace = std::make_unique<ScopedSink>([&rt](std::string_view line) { rt.trace().log(line); });
   }
 
+  eng::net::CurlFetcher::Options fo;
+  fo.userAgent = std::string("UnicornSalon/") + promo::build::kVersion;
+  fo.extraCaFile = o.caFile;
+  auto fetcher = std::make_unique<eng::net::CurlFetcher>(rt.scheduler(), fo, &rt.trace());
+  if (!fetcher->problem().empty()) {
+    std::cerr << fetcher->problem() << "\n";
+    return 2;
+  }
+  eng::net::Network network(std::move(fetcher), rt.scheduler());
+  rt.setNetwork(&network);
+
   eng::UrlOpener urls(&rt.trace());
   std::unique_ptr<eng::SdlHost> window;
   if (!o.headless) {
@@ -115,7 +129,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     adNetwork = std::make_unique<promo::sim::SimNetwork>(rt, scenario);
   }
 
-  game::Game g(rt, urls, game::Config{o.noAds, adNetwork.get(), o.feedHost});
+  game::Game g(rt, urls, game::Config{o.noAds, adNetwork.get(), o.feedHost, o.parentalGate});
   app::addActivities(g);
   // Made before the game starts, so that `log` and `sound` see everything from the start.
   std::unique_ptr<app::Harness> harness;
@@ -141,6 +155,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     ro.shotHeight = o.height;
     ro.window = window.get();
     ro.realTime = window != nullptr;
+    ro.fetching = [&network] { return network.busy(); };
     ro.onStep = [&] {
       if (rt.stage().exitRequested()) traceExit();
     };
@@ -160,6 +175,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     std::cerr << "cannot write the recording " << o.record << "\n";
     code = app::kReplayMalformed;
   }
+  rt.setNetwork(nullptr);
   return code;
 }
 

@@ -81,6 +81,7 @@ void placeFinal(eng::Symbol& root) {
   root.place("moregames4", ui::moreGamesButton(), at(84, 510).only(kFinal));
   root.place("cameraBut", ui::cameraButton(), at(740, 388).only(kFinal));
   root.place("flashMc", sc::photoFlash(), at(0, 0).only(kFinal));
+  root.place("rateBut", ui::rateButton(), at(84, 398).only(kFinal));
 }
 
 void placeOverlays(eng::Symbol& root, eng::SymbolPtr cursor) {
@@ -92,7 +93,11 @@ void placeOverlays(eng::Symbol& root, eng::SymbolPtr cursor) {
   root.place("snd_mc", ui::musicToggle(), at(678, 45).frames(kTitle, kFinal));
   root.place("snd_mc1", ui::effectsToggle(), at(600, 45).frames(kTitle, kFinal));
   root.place("ad_mc2", ui::carouselPanel(), at(0, 0).frames(kTitle, kFinal).hidden());
+  root.place("ad_mc", ui::singleGamePanel(), at(0, 0).frames(kTitle, kFinal).hidden());
+  root.place("rate_mc", ui::ratePrompt(), at(0, 0).frames(kTitle, kFinal).hidden());
   root.place("mcExitAnim", ui::exitPanel(), at(0, 0).frames(kTitle, kFinal).hidden());
+  // Above everything a panel can open: the grown-ups' check.
+  root.place("gate_mc", ui::parentalGate(), at(0, 0).frames(kTitle, kFinal).hidden());
 }
 
 }  // namespace

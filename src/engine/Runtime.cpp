@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/audio/RecordingMixer.h"
+#include "engine/net/Network.h"
 
 namespace eng {
 
@@ -11,6 +12,8 @@ Runtime::Runtime(std::unique_ptr<Mixer> mixer) : scheduler_(clock_), mixer_(std:
 }
 
 // The frame tick, in this order:
+//  0. the network moves its transfers on; what completed is queued on the scheduler and
+//     delivered after the tick;
 //  1. every playing clip on the tree steps one frame; new children are constructed at
 //     once (their frame-1 scripts run during construction) and step from the next tick;
 //  2. the frame scripts of the frames reached run;
@@ -18,6 +21,7 @@ Runtime::Runtime(std::unique_ptr<Mixer> mixer) : scheduler_(clock_), mixer_(std:
 // One-shot delays, timers and input are delivered between ticks, never inside one.
 // Rendering reads the tree after the tick and never changes it.
 void Runtime::tick() {
+  if (network_) network_->poll();
   stage_.advanceFrames();
   const double dt = scheduler_.frameRate() > 0 ? 1.0 / scheduler_.frameRate() : 0;
   tweens_.advance(dt);

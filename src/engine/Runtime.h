@@ -15,6 +15,10 @@
 
 namespace eng {
 
+namespace net {
+class Network;
+}
+
 class Runtime {
  public:
   // The mixer is the host's (a recording mixer when none is given).
@@ -35,6 +39,10 @@ class Runtime {
   // What the platform shows above the game, if anything (not owned).
   Overlay* overlay() const { return overlay_; }
   void setOverlay(Overlay* o) { overlay_ = o; }
+  // The network the game fetches through, polled at the start of every tick (null: none,
+  // and every fetch fails). Owned by the host.
+  void setNetwork(net::Network* n) { network_ = n; }
+  net::Network* network() { return network_; }
 
   // 30 by default; 0 stops the ticks (and with them timelines, tweens and effects).
   void setFrameRate(double fps) { scheduler_.setFrameRate(fps); }
@@ -53,6 +61,7 @@ class Runtime {
   SoundLibrary sounds_;
   Trace trace_;
   Overlay* overlay_ = nullptr;
+  net::Network* network_ = nullptr;
 };
 
 }  // namespace eng

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace eng {
@@ -30,6 +31,7 @@ struct Config {
   bool noAds = false;                     // run as if the build setting noAds were true
   promo::AdService* adService = nullptr;  // the platform's ad service; null: none
   std::string feedHost;                   // empty: the build setting
+  std::optional<bool> parentalGate;     // unset: the build setting parentalGate
 };
 
 class Game {

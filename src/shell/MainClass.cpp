@@ -4,6 +4,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "promo/Ads.h"
 #include "promo/Data.h"
+#include "promo/BuildSettings.h"
 #include "promo/Mobile.h"
 #include "shell/activity/Activity.h"
 #include "shell/lifecycle/Lifecycle.h"
@@ -42,11 +43,22 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
   ops_.unguarded("gamesUrl", [this] {
     sounds_.play("clicksound");
     with("ad_mc2", [](eng::Clip& c) { c.setVisible(true); });
-    ads_->hideBannerAd();
+    promo::hideBannerQuietly(*ads_);
   });
   // Art scripts that make a control a live button call this on the control itself.
   ops_.unguarded("liveButton", [this] {
     if (caller_) controls_.live(*caller_);
+  });
+  // The rate button's own script: get the promotion controller, show the hand, open the
+  // rating prompt on a click.
+  ops_.unguarded("rateButton", [this] {
+    if (!caller_) return;
+    promo::Mobile& m = promo::Mobile::getInstance(root(), promoServices());
+    setMobile(&m);
+    caller_->setButtonMode(true);
+    caller_->on(eng::PointerType::Click, "showRate", [](const eng::PointerEvent&) {
+      if (promo::Mobile* m = promo::Mobile::existing()) m->showRate();
+    });
   });
   ops_.unguarded("handleClose", [this] { lifecycle_->handleClose(); });
   ops_.unguarded("activateListener", [this] { lifecycle_->activateListener(); });
@@ -67,6 +79,13 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
            {"condition10", &s.condition10}, {"condition11", &s.condition11}, {"condition12", &s.condition12},
            {"condition13", &s.condition13}, {"condition15", &s.condition15}, {"condition16", &s.condition16}})
     fields_.add(name, v);
+  fields_.add("currentImage", [] { return double(promo::Mobile::existing() ? promo::Mobile::existing()->currentImage() : 0); });
+  fields_.add("tweenEnded", [] { return promo::Mobile::existing() && !promo::Mobile::existing()->tweenEnded() ? 0.0 : 1.0; });
+}
+
+promo::Services MainClass::promoServices() {
+  const std::string host = cfg_.feedHost.empty() ? promo::build::kFeedHost : cfg_.feedHost;
+  return promo::Services{rt_, *ads_, urls_, host, cfg_.parentalGate.value_or(promo::build::kParentalGate)};
 }
 
 // The stage and its scheduler outlive the controller (a test starts a new game on the same

@@ -28,6 +28,7 @@ class UrlOpener;
 namespace promo {
 class Ads;
 class Mobile;
+struct Services;
 }  // namespace promo
 
 namespace game {
@@ -75,6 +76,8 @@ class MainClass : public eng::Controller {
   // The promotion controller, once the title has obtained it (null before).
   promo::Mobile* mobile() { return mobile_; }
   void setMobile(promo::Mobile* m) { mobile_ = m; }
+  // What the promotion controller is made with.
+  promo::Services promoServices();
   eng::UrlOpener& urls() { return urls_; }
   Lifecycle& lifecycle() { return *lifecycle_; }
   LoadingOverlay& overlay() { return *overlay_; }

@@ -72,6 +72,7 @@ TEST_F(HarnessTest, EveryExpectFormHoldsOrSaysWhatItSaw) {
       {"exited yes", "expected exited yes, saw no"},
       {"opened \"https://example.com/\"", nullptr},
       {"opened \"https://other/\"", "expected opened \"https://other/\", saw only \"https://example.com/\" since the last clear"},
+      {"opened none", "expected opened none, saw only \"https://example.com/\" since the last clear"},
       {"frame @nope 1", "expected frame @nope 1, saw no clip at @nope (no part of it resolves)"},
       {"visible @panel.inner.deep yes", "expected visible @panel.inner.deep yes, saw no clip at @panel.inner.deep (resolved up to @panel.inner)"},
       {"bogus", "bad condition \"bogus\": unknown condition \"bogus\""},
@@ -103,6 +104,7 @@ TEST_F(HarnessTest, ChangesAreSeenAndClearForgets) {
   EXPECT_EQ(h.expect("log \"one\"").value_or(""), "expected log \"one\", saw no log lines since the last clear");
   EXPECT_EQ(h.expect("sound clicksound").value_or(""), "expected sound clicksound, saw no sounds since the last clear");
   EXPECT_EQ(h.expect("opened \"x:y\"").value_or(""), "expected opened \"x:y\", saw no addresses opened since the last clear");
+  EXPECT_FALSE(h.expect("opened none"));
   EXPECT_FALSE(h.expect("nolog \"one\""));
 }
 

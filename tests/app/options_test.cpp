@@ -21,7 +21,7 @@ std::vector<std::string> words(const std::string& s) {
 TEST(Options, EveryOption) {
   ParsedOptions p = parseOptions(words(
       "--headless --replay a.replay --trace a.trace --seed 42 --no-ads --ads test "
-      "--ad-sim banner=fail --ad-sim init_ms=0 --feed-host https://feeds.example.com/ --size 1600x1200"));
+      "--ad-sim banner=fail --ad-sim init_ms=0 --feed-host https://feeds.example.com/ --size 1600x1200 --ca-file ca.pem --parental-gate off"));
   ASSERT_TRUE(p.ok()) << p.error;
   const Options& o = p.options;
   EXPECT_TRUE(o.headless);
@@ -34,6 +34,9 @@ TEST(Options, EveryOption) {
   EXPECT_EQ(o.feedHost, "https://feeds.example.com/");
   EXPECT_EQ(o.width, 1600);
   EXPECT_EQ(o.height, 1200);
+  EXPECT_EQ(o.caFile, "ca.pem");
+  EXPECT_EQ(o.parentalGate, false);
+  EXPECT_EQ(parseOptions(words("--parental-gate on")).options.parentalGate, true);
 
   ParsedOptions d = parseOptions({});
   ASSERT_TRUE(d.ok());
@@ -42,6 +45,8 @@ TEST(Options, EveryOption) {
   EXPECT_FALSE(d.options.seed);
   EXPECT_EQ(d.options.width, 800);
   EXPECT_EQ(d.options.height, 600);
+  EXPECT_FALSE(d.options.parentalGate);  // the build setting
+  EXPECT_TRUE(d.options.caFile.empty());
   EXPECT_TRUE(parseOptions(words("--record play.replay")).ok());
   EXPECT_TRUE(parseOptions(words("--autoplay")).options.autoplay);
   EXPECT_TRUE(parseOptions(words("--help")).options.help);
@@ -60,6 +65,8 @@ TEST(Options, BadCommandLinesSayWhy) {
       {"--seed x", "--seed needs a whole number, not \"x\""},
       {"--seed 12a", "--seed needs a whole number, not \"12a\""},
       {"--ads real", "--ads is none or test, not \"real\""},
+      {"--parental-gate maybe", "--parental-gate is on or off, not \"maybe\""},
+      {"--ca-file", "--ca-file needs a value"},
       {"--size 800", "--size needs WxH (for example 1024x768), not \"800\""},
       {"--size 0x600", "--size needs WxH (for example 1024x768), not \"0x600\""},
       {"--size 800x", "--size needs WxH (for example 1024x768), not \"800x\""},

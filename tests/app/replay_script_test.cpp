@@ -231,7 +231,7 @@ TEST(ReplayScript, MalformedLinesSayWhatAndWhere) {
       {"expect log \"a\"b", 1, "quoted text must be followed by a space"},
       {"expect pointer yes", 1, "\"yes\" is not shown or hidden (usage: pointer shown|hidden)"},
       {"expect exited", 1, "usage: exited yes|no"},
-      {"expect opened \"a\" \"b\"", 1, "usage: opened \"URL\""},
+      {"expect opened \"a\" \"b\"", 1, "usage: opened \"URL\" | opened none"},
       {"waitfor", 1, "usage: waitfor CONDITION [MS]"},
       {"waitfor scene a -5", 1, "usage: waitfor CONDITION [MS] (MS from 0 to 86400000, a day)"},
       {"waitfor soon 100", 1, "unknown condition \"soon\""},

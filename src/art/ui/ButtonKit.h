@@ -42,4 +42,9 @@ eng::Path roundRim(double r, double cx = 0, double cy = 0);
 // A one-picture button symbol, one object for the pointer.
 eng::SymbolPtr buttonSymbol(std::string className, eng::DrawingPtr picture);
 
+class Icon;
+// A round button of outer radius r in tone t with `icon` spanning `iconSize` units on it.
+eng::SymbolPtr iconButton(const char* className, double r, Tone t, const Icon& icon, double iconSize,
+                          double iconDx = 0);
+
 }  // namespace art::ui

@@ -5,18 +5,13 @@
 
 namespace art::ui {
 
-namespace {
-
 // A round button of outer radius r whose icon spans `iconSize` units.
-eng::SymbolPtr iconButton(const char* className, double r, Tone t, const Icon& icon, double iconSize,
-                          double iconDx = 0) {
+eng::SymbolPtr iconButton(const char* className, double r, Tone t, const Icon& icon, double iconSize, double iconDx) {
   auto d = eng::Drawing::make();
   roundBase(*d, r, t);
   icon.drawInto(*d, iconDx, -0.04 * r, iconSize, t.deep);
   return buttonSymbol(className, d);
 }
-
-}  // namespace
 
 eng::SymbolPtr playButton() {
   static const eng::SymbolPtr s = iconButton("PlayButton", 62, tone::go, icons::play(), 82, 3);

@@ -2,11 +2,11 @@
 // in two pages of a 3 x 2 grid. The strip's x is its page (page 1 at -265, page 2 at -1692);
 // the frame is drawn over the strip, so slots sliding between pages vanish under it.
 #include <string>
-#include <tuple>
 
 #include "art/ui/ButtonKit.h"
 #include "art/ui/Icons.h"
 #include "art/ui/PanelKit.h"
+#include "art/ui/PromoArt.h"
 #include "art/ui/Ui.h"
 
 namespace art::ui {
@@ -47,25 +47,8 @@ Tone slotTone(int k) {
 // A picture frame with a placeholder game picture, centred on its origin; a loaded picture
 // is laid over it, centred on the same origin.
 eng::SymbolPtr slot(int k) {
-  const Tone t = slotTone(k);
-  const double w = kSlotW, h = kSlotH;
-  auto d = eng::Drawing::make();
-  d->ghost(true);
-  d->fill(Path().roundRect(-w / 2, -h / 2 + 6, w, h, 20), Paint::solid(palette::shadow));
-  d->ghost(false);
-  d->fill(Path().roundRect(-w / 2, -h / 2, w, h, 20), Paint::solid(palette::white), {palette::ink, palette::outline});
-  const double px = -w / 2 + 11, py = -h / 2 + 11, pw = w - 22, ph = h - 22;
-  d->fill(Path().roundRect(px, py, pw, ph, 12),
-          Paint::radial({0, -10}, pw * 0.6, {{0, lighten(t.face, 0.75)}, {0.6, lighten(t.face, 0.4)}, {1, t.face}}),
-          {withAlpha(t.deep, 0.6), 2.5});
-  for (auto [x, y, r] : {std::tuple{-58.0, -36.0, 9.0}, {60.0, -30.0, 7.0}, {52.0, 38.0, 10.0}, {-60.0, 36.0, 6.0}})
-    d->fill(sparkle(x, y, r), Paint::solid(palette::white));
-  if (k % 2 == 0)
-    icons::gamepad().drawInto(*d, 0, 0, 78, t.deep);
-  else
-    icons::star().drawInto(*d, 0, 2, 70, t.deep);
   auto s = eng::Symbol::make("CarouselSlot" + std::to_string(k));
-  s->draw(d);
+  s->draw(pictureFrame(kSlotW, kSlotH, slotTone(k), k % 2 == 1));
   s->pointer(true, false);
   return s;
 }

@@ -32,6 +32,18 @@ eng::SymbolPtr exitPanel();
 // dots `dots` (frame 1: page 1, frame 2: page 2).
 eng::SymbolPtr carouselPanel();
 
+// The single-game panel, placed at the stage's top-left: `close` and the picture slot `inside`.
+eng::SymbolPtr singleGamePanel();
+
+// The rating prompt, placed at the stage's top-left: the buttons `rate` and `later`.
+eng::SymbolPtr ratePrompt();
+// The closing screen's rate button; its own script asks the game to make it open the prompt.
+eng::SymbolPtr rateButton();
+
+// The grown-ups' check before an address leaves the game, placed at the stage's top-left:
+// text clips `question` and `answer`, digit keys `key_0`..`key_9`, `close`.
+eng::SymbolPtr parentalGate();
+
 // The overlay between activities: rests invisible on frame 1; played from frame 2 it covers
 // the stage, asks for the interstitial at frame 43 and ends itself at frame 53.
 eng::SymbolPtr loadingOverlay();
