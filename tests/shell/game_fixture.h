@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/audio/RecordingMixer.h"
@@ -27,6 +28,7 @@ struct GameFixture : ::testing::Test {
   void start(Config cfg = {}) {
     h.reset();
     game = std::make_unique<Game>(rt, urls, cfg);
+    app::addActivities(*game);
     game->start();
     h = std::make_unique<app::Harness>(rt, *game);
   }

@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Clip.h"
-#include "shell/MainClass.h"
+#include "levels/wash_braid/ScenePaths.h"
+#include "shell/activity/ActivityContext.h"
 #include "shell/MakeoverState.h"
 #include "shell/Operations.h"
 #include "shell/kit/ToolCursor.h"
@@ -141,7 +142,7 @@ void BraidStyles::complete(int arrowFrame) {
     }
   }
   if (eng::Clip* arrow = stage_.find(kArrow)) arrow->gotoAndStop(1);
-  stage_.cursor().putAway(ToolCursor::kParkNear);
+  stage_.cursor().putAway(path::cursorParkNear);
   progress_ = 0;
   armed_ = false;
   stage_.after(kNextDelay, row.stroke->next);
@@ -175,9 +176,9 @@ void registerBraidSteps(Operations& ops, BraidStyles& braids) {
   }
 }
 
-void registerBraidSteps(MainClass& m, BraidStyles& braids) { registerBraidSteps(m.ops(), braids); }
+void registerBraidSteps(ActivityContext& m, BraidStyles& braids) { registerBraidSteps(m.ops(), braids); }
 
-Braiding::Braiding(MainClass& m, int& starthit1, bool& drawing1)
+Braiding::Braiding(ActivityContext& m, int& starthit1, bool& drawing1)
     : stage(m), styles(stage, starthit1, drawing1), stroke(m.stage(), styles.strokeBinding()) {
   registerBraidSteps(m, styles);
 }

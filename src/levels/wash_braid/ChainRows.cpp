@@ -1,7 +1,7 @@
 #include "levels/wash_braid/ChainRows.h"
 
 #include "levels/wash_braid/ChainKit.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -77,7 +77,7 @@ constexpr ChainRow kRows[] = {
 
 std::span<const ChainRow> chainRows() { return kRows; }
 
-void runChainRow(MainClass& m, ChainKit& kit, const ChainRow& r) {
+void runChainRow(ActivityContext& m, ChainKit& kit, const ChainRow& r) {
   switch (r.act) {
     case A::Ready:
       if (r.hideBubble) kit.hideBubble();
@@ -112,7 +112,7 @@ void runChainRow(MainClass& m, ChainKit& kit, const ChainRow& r) {
   kit.then(r.next, r.delay);
 }
 
-void registerChainRows(MainClass& m, ChainKit& kit) {
+void registerChainRows(ActivityContext& m, ChainKit& kit) {
   for (const ChainRow& r : kRows)
     m.ops().step(scene::level1, r.name, [&m, &kit, &r] { runChainRow(m, kit, r); });
 }

@@ -1,7 +1,7 @@
 #include "levels/wash_braid/ReleaseRows.h"
 
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -41,7 +41,7 @@ void ReleaseRows::drop(const ReleaseRow& r) {
     eng::Clip* t = m_.find(p);
     if (!t || t->currentFrame() != 2 || !m_.cursor().hotOver(*t)) continue;
     m_.sounds().play("rollsound");
-    m_.cursor().putAway(ToolCursor::kParkNear);
+    m_.cursor().putAway(path::cursorParkNear);
     t->gotoAndPlay(2);
     return;
   }

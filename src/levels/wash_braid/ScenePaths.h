@@ -27,4 +27,7 @@ inline constexpr const char* sprays[] = {"horseMc.horseMc1.spray1", "horseMc.hor
                                          "horseMc.horseMc1.spray3"};
 inline constexpr const char* hotSpot = "dragMc.hitMc";
 
+// Where the tool cursor parks after a handler puts it away, just off the toolbox.
+inline constexpr double cursorParkNear = 1200;
+
 }  // namespace game::wash::path

@@ -2,7 +2,7 @@
 
 #include "levels/wash_braid/ClipHandle.h"
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -48,7 +48,7 @@ static_assert(std::size(kRows) == 14);
 
 std::span<const ScrubRow> scrubRows() { return kRows; }
 
-ScrubRows::ScrubRows(MainClass& m) : m_(m) {
+ScrubRows::ScrubRows(ActivityContext& m) : m_(m) {
   for (size_t i = 0; i < std::size(kRows); ++i) rowOf_[size_t(kRows[i].cursor)] = int(i) + 1;
 }
 

@@ -3,7 +3,7 @@
 #include "levels/wash_braid/ChainKit.h"
 #include "levels/wash_braid/ScenePaths.h"
 #include "levels/wash_braid/ScrubRows.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 

@@ -4,12 +4,12 @@
 #include "levels/wash_braid/ClipHandle.h"
 #include "levels/wash_braid/HandSteps.h"
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 #include "shell/scenes/ActivityShell.h"
 
 namespace game::wash {
 
-WashBraidLevel::WashBraidLevel(MainClass& m)
+WashBraidLevel::WashBraidLevel(ActivityContext& m)
     : m_(m),
       kit_(m, fields_),
       stroke_(m, fields_),
@@ -22,12 +22,21 @@ WashBraidLevel::WashBraidLevel(MainClass& m)
   fields_.registerIn(m.fields());
   registerChainRows(m, kit_);
   registerHandSteps(m, kit_, fields_, stroke_);
-  m.activities().setHooks(1, ActivityHooks{
-                                 [this] { setup(); },
-                                 [this](const eng::PointerEvent& e) { return downfun1(e); },
-                                 [this](const eng::PointerEvent& e) { upfun1(e); },
-                                 [this](const eng::PointerEvent& e) { moveFun1(e); },
-                             });
+}
+
+const ActivityInfo& WashBraidLevel::info() const {
+  // A shower, dryer or clock left running would follow the child into the chooser.
+  static constexpr const char* kLoops[] = {"watersoundChannel", "dryersoundChannel", "timesoundChannel"};
+  static const ActivityInfo kInfo{
+      .label = scene::level1,
+      .menuButton = "menuBut1",
+      .pressHandler = "downfun1",
+      .releaseHandler = "upfun1",
+      .moveHandler = "moveFun1",
+      .loops = kLoops,
+      .cursorGivesWay = true,
+  };
+  return kInfo;
 }
 
 // After the shell's banner, hold, mask, music, handlers and menu button: the rest of the
@@ -56,14 +65,14 @@ void WashBraidLevel::setup() {
   stroke_.arrive();
 }
 
-bool WashBraidLevel::downfun1(const eng::PointerEvent& e) { return press_.press(e); }
+bool WashBraidLevel::press(const eng::PointerEvent& e) { return press_.press(e); }
 
-void WashBraidLevel::upfun1(const eng::PointerEvent&) {
+void WashBraidLevel::release(const eng::PointerEvent&) {
   stroke_.strokeReset();
   release_.release();
 }
 
-void WashBraidLevel::moveFun1(const eng::PointerEvent&) {
+void WashBraidLevel::move(const eng::PointerEvent&) {
   const eng::ClipPtr cursor = cursor_.lock();
   if (!cursor) return;
   const int frame = cursor->currentFrame();
