@@ -80,7 +80,7 @@ Row rowOf(int arrowFrame) {
 std::span<const BraidStyle> braidStyles() { return kStyles; }
 
 const char* braidClipPath(BraidPart part) {
-  return part == P::Mane ? "horseMc.horseMc1.hairM" : "horseMc.horseMc1.tailMc";
+  return part == P::Mane ? path::hairM : path::tailMc;
 }
 
 // --- the controller's side

@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/wash_braid/ScenePaths.h"
 #include "levels/wash_braid/StrokeGesture.h"
 
 namespace eng {
@@ -100,7 +101,7 @@ class BraidStyles {
   // arrowhit1 and arrowhit4, the two fields above and these rows.
   StrokeBinding strokeBinding();
 
-  static constexpr const char* kArrow = "dragarr1";
+  static constexpr const char* kArrow = path::arrow;
   static constexpr double kPieceFlash = 1.2;  // seconds
   static constexpr double kNextDelay = 600;   // ms
 

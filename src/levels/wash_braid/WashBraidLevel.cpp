@@ -59,7 +59,7 @@ void WashBraidLevel::setup() {
   m_.after(300, "funAA1");
 
   // This visit's clips, for the per-move handler.
-  cursor_ = handle(m_.stage(), "dragMc");
+  cursor_ = handle(m_.stage(), path::cursor);
   reveal_.arrive();
   scrub_.arrive();
   stroke_.arrive();
