@@ -92,6 +92,7 @@ promo::Services MainClass::promoServices() {
 // runtime): take off every stage-wide handler this game put there (the activity shell takes
 // off its activities').
 MainClass::~MainClass() {
+  activities_.reset();  // the activities hold the context; they go first
   eng::Stage& s = rt_.stage();
   for (auto [type, id] : std::initializer_list<std::pair<eng::PointerType, const char*>>{
            {eng::PointerType::Move, "mmove_Fun"}, {eng::PointerType::Out, "outFun"},

@@ -11,10 +11,10 @@
 #include "engine/Runtime.h"
 #include "shell/Fields.h"
 #include "shell/Game.h"
-#include "shell/activity/ActivityContext.h"
 #include "shell/MakeoverState.h"
 #include "shell/Operations.h"
 #include "shell/Scenes.h"
+#include "shell/activity/ActivityContext.h"
 #include "shell/audio/SoundCatalogue.h"
 #include "shell/kit/Controls.h"
 #include "shell/kit/Hover.h"
@@ -89,7 +89,7 @@ class MainClass : public eng::Controller {
 
   // During an operation called from the art, the clip whose script called (else null).
   eng::Clip* caller() const { return caller_; }
-  // Runs the operation `op` after `ms` milliseconds, in the current visit only.
+  // Runs the operation `op` after `ms` milliseconds (a step: in the current visit only).
   void after(double ms, std::string_view op) { ops_.after(ms, op); }
   // Moves the main timeline to the scene's frame and holds it; its set-up runs at once.
   void goToScene(std::string_view label);

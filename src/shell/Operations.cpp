@@ -27,7 +27,9 @@ bool Operations::run(std::string_view name) {
 
 void Operations::after(double ms, std::string_view name) {
   scheduler_.after(ms, [this, alive = std::weak_ptr<int>(alive_), visit = visit_, op = std::string(name)] {
-    if (!alive.expired() && visit == visit_) run(op);
+    if (alive.expired()) return;
+    if (visit != visit_ && !sceneOf(op).empty()) return;  // a step of an earlier visit
+    run(op);
   });
 }
 

@@ -1,8 +1,8 @@
 // The controller's public operations by name: steps, handlers, sounds and hooks that the
 // art's scripts and the delays call. A step registered with a scene does nothing at all
-// unless the main timeline's current label is that scene; a delayed operation does nothing
-// unless the visit that scheduled it is still the current one. This is the one place those
-// tests live. The few operations that act in any scene are registered unguarded.
+// unless the main timeline's current label is that scene, and a delayed step nothing unless
+// the visit that scheduled it is still the current one. This is the one place those tests
+// live. The few operations that act in any scene (and any visit) are registered unguarded.
 #pragma once
 
 #include <cstdint>
@@ -33,8 +33,9 @@ class Operations {
 
   // Runs the operation; returns whether it acted. Unknown names are logged.
   bool run(std::string_view name);
-  // Runs the operation after `ms` milliseconds if no scene entry came in between (a step
-  // scheduled by an earlier visit of a scene does nothing in the next one).
+  // Runs the operation after `ms` milliseconds. A step does nothing if a scene entry came in
+  // between (a step that an earlier visit scheduled does nothing in the next one); an
+  // unguarded operation acts whenever it comes due.
   void after(double ms, std::string_view name);
   bool has(std::string_view name) const { return ops_.count(name) != 0; }
   // The scene an operation is bound to ("" for unguarded ones).
@@ -43,12 +44,6 @@ class Operations {
   // Every scene entry starts a new visit (the main timeline's frame scripts call this).
   void enterScene() { ++visit_; }
   uint64_t visit() const { return visit_; }
-
-  // Visits every registered operation's name and scene, in name order.
-  template <class F>
-  void each(F fn) const {
-    for (const auto& [name, op] : ops_) fn(std::string_view(name), std::string_view(op.scene));
-  }
 
  private:
   struct Op {

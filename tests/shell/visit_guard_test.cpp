@@ -7,8 +7,8 @@
 namespace game::test {
 namespace {
 
-// A small activity on the first activity's scene: its arrival schedules one guarded step and
-// one unguarded operation, each counting the times it acts.
+// A small activity on the first activity's scene: its arrival schedules one step of its scene
+// and one unguarded operation, each counting the times it acts.
 class Probe final : public Activity {
  public:
   static constexpr double kDelay = 2000;
@@ -74,13 +74,14 @@ TEST_F(VisitGuard, AStepOfAnEarlierVisitDoesNothingInTheNext) {
     leaveByMenu();
     h->wait(c.away);
     enter();
-    // The earlier visit's step falls due in here; only the new visit's own acts, on time.
+    // The earlier visit's step falls due by now; only the new visit's own acts, on time. The
+    // unguarded operation acts whenever it comes due, as its marking says.
     h->wait(Probe::kDelay - 1);
     EXPECT_EQ(steps, 0);
-    EXPECT_EQ(anywhere, 0) << "an unguarded delayed operation is bound to its visit too";
+    EXPECT_EQ(anywhere, 1);
     h->wait(1);
     EXPECT_EQ(steps, 1);
-    EXPECT_EQ(anywhere, 1);
+    EXPECT_EQ(anywhere, 2);
     leaveByMenu();
     h->wait(3000);
   }

@@ -83,15 +83,15 @@ const char* braidClipPath(BraidPart part) {
   return part == P::Mane ? path::hairM : path::tailMc;
 }
 
-// --- the controller's side
+// --- the activity context's side
 
-eng::Clip* MainBraidStage::find(std::string_view path) { return m_.find(path); }
-const MakeoverState& MainBraidStage::choices() { return m_.state(); }
-void MainBraidStage::play(std::string_view sound) { m_.sounds().play(sound); }
-void MainBraidStage::photoIn(eng::Clip& c, double seconds) { m_.motion().photoIn(c, seconds); }
-ToolCursor& MainBraidStage::cursor() { return m_.cursor(); }
-void MainBraidStage::run(std::string_view step) { m_.ops().run(step); }
-void MainBraidStage::after(double ms, std::string_view step) { m_.after(ms, std::string(step)); }
+eng::Clip* ContextBraidStage::find(std::string_view path) { return m_.find(path); }
+const MakeoverState& ContextBraidStage::choices() { return m_.state(); }
+void ContextBraidStage::play(std::string_view sound) { m_.sounds().play(sound); }
+void ContextBraidStage::photoIn(eng::Clip& c, double seconds) { m_.motion().photoIn(c, seconds); }
+ToolCursor& ContextBraidStage::cursor() { return m_.cursor(); }
+void ContextBraidStage::run(std::string_view step) { m_.ops().run(step); }
+void ContextBraidStage::after(double ms, std::string_view step) { m_.after(ms, step); }
 
 // --- the interpreter
 

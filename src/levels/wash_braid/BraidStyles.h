@@ -68,9 +68,9 @@ class BraidStage {
   virtual void after(double ms, std::string_view step) = 0;
 };
 
-class MainBraidStage final : public BraidStage {
+class ContextBraidStage final : public BraidStage {
  public:
-  explicit MainBraidStage(ActivityContext& m) : m_(m) {}
+  explicit ContextBraidStage(ActivityContext& m) : m_(m) {}
   eng::Clip* find(std::string_view path) override;
   const MakeoverState& choices() override;
   void play(std::string_view sound) override;
@@ -117,14 +117,14 @@ class BraidStyles {
 void registerBraidSteps(Operations& ops, BraidStyles& braids);
 void registerBraidSteps(ActivityContext& m, BraidStyles& braids);
 
-// The braids as the first activity wires them: the controller's side, the styles and the
+// The braids as the first activity wires them: the context's side, the styles and the
 // stroke gesture bound to them; constructing it registers the stroke steps. `arrive()` at
 // each arrival on the scene.
 struct Braiding {
   Braiding(ActivityContext& m, int& starthit1, bool& drawing1);
   void arrive() { stroke.arrive(); }
 
-  MainBraidStage stage;
+  ContextBraidStage stage;
   BraidStyles styles;
   StrokeGesture stroke;
 };

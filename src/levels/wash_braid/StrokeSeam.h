@@ -30,7 +30,7 @@ class StrokeSeam {
   // upfun1, before every other test: reset the stroke.
   void strokeReset() { braids_.stroke.reset(); }
 
-  ActivityContext& main() { return m_; }
+  ActivityContext& context() { return m_; }
   SceneFields& fields() { return f_; }
 
  private:

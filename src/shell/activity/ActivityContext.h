@@ -50,8 +50,8 @@ class ActivityContext {
   eng::Stage& stage() { return p_.stage; }
   std::string_view label() const { return p_.stage.sceneLabel(); }
 
-  // Runs the operation `op` after `ms` milliseconds, unless the scene has been left (or
-  // left and entered again) by then.
+  // Runs the step `op` after `ms` milliseconds, unless its scene has been left (or left and
+  // entered again) by then.
   void after(double ms, std::string_view op) { p_.ops.after(ms, op); }
 
   // A clip by dotted path from the root; a missing one is logged and null.

@@ -17,7 +17,9 @@ namespace {
 
 using namespace game::wash;
 
-std::string under(std::string_view parent, std::string_view name) { return std::string(parent) + "." + std::string(name); }
+std::string under(std::string_view parent, std::string_view name) {
+  return std::string(parent) + "." + std::string(name);
+}
 
 // The meter frame of the scrub use with `cursor` in hand (0: none).
 int meterOf(int cursor) {
@@ -49,7 +51,8 @@ void uses(LevelNames& n) {
     n.paths.push_back({row, std::string(path::cursor), {}, u.cursorFrame});
     if (u.hint) n.paths.push_back({row, std::string(path::hint), {}, u.hint});
     if (u.meter)
-      n.paths.push_back({row, under(path::loader, "ldM" + std::to_string(u.meter - 1)), {{std::string(path::loader), u.meter}}});
+      n.paths.push_back(
+          {row, under(path::loader, "ldM" + std::to_string(u.meter - 1)), {{std::string(path::loader), u.meter}}});
     for (const char* p : u.primed) n.paths.push_back({row, p, {}, 2});
   }
 }
@@ -94,12 +97,13 @@ void presses(LevelNames& n, const std::vector<int>& cards) {
     const std::string row = std::string("press test ") + PressHandler::nameOf(t);
     switch (t.act) {
       case PressAct::CloseCard:
-        n.paths.push_back({row, under(path::cards, t.name), {{std::string(path::cards), card < cards.size() ? cards[card] : 0}}});
-        ++card;
+        n.paths.push_back({row, under(path::cards, t.name), {{std::string(path::cards), cards.at(card++)}}});
         n.steps.push_back({row, t.next});
         break;
       case PressAct::Finish: n.paths.push_back({row, under(path::closing, t.name)}); break;
-      case PressAct::PickUp: n.paths.push_back({row, under(path::toolbox, PressHandler::nameOf(t)), {}, PressHandler::readyFrameOf(t)}); break;
+      case PressAct::PickUp:
+        n.paths.push_back({row, under(path::toolbox, PressHandler::nameOf(t)), {}, PressHandler::readyFrameOf(t)});
+        break;
       default: break;  // the style pages' own names, above
     }
   }
@@ -113,7 +117,8 @@ void braids(LevelNames& n) {
     n.paths.push_back({row, std::string(path::arrow), {}, s.lastArrow()});
     for (int a = s.firstArrow; a <= s.lastArrow(); ++a)
       for (const char* zone : {"arrowhit1", "arrowhit4"})
-        n.paths.push_back({row + " arrow " + std::to_string(a), under(path::arrow, zone), {{std::string(path::arrow), a}}});
+        n.paths.push_back(
+            {row + " arrow " + std::to_string(a), under(path::arrow, zone), {{std::string(path::arrow), a}}});
     for (const BraidStroke& k : s.strokes) {
       for (const char* piece : k.pieces)
         if (piece) n.paths.push_back({row, clip + "." + s.container + "." + piece, {{clip, s.frame}}});
