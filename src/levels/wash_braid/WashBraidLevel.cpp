@@ -5,7 +5,6 @@
 #include "levels/wash_braid/HandSteps.h"
 #include "levels/wash_braid/ScenePaths.h"
 #include "shell/activity/ActivityContext.h"
-#include "shell/scenes/ActivityShell.h"
 
 namespace game::wash {
 
