@@ -8,6 +8,22 @@
 
 namespace game::wash {
 
+namespace {
+
+// A shower, dryer or clock left running would follow the child into the chooser.
+constexpr const char* kLoops[] = {"watersoundChannel", "dryersoundChannel", "timesoundChannel"};
+constexpr ActivityInfo kInfo{
+    .label = scene::level1,
+    .menuButton = path::menu,
+    .pressHandler = "downfun1",
+    .releaseHandler = "upfun1",
+    .moveHandler = "moveFun1",
+    .loops = kLoops,
+    .cursorGivesWay = true,
+};
+
+}  // namespace
+
 WashBraidLevel::WashBraidLevel(ActivityContext& m)
     : m_(m),
       kit_(m, fields_),
@@ -23,20 +39,7 @@ WashBraidLevel::WashBraidLevel(ActivityContext& m)
   registerHandSteps(m, kit_, fields_, stroke_);
 }
 
-const ActivityInfo& WashBraidLevel::info() const {
-  // A shower, dryer or clock left running would follow the child into the chooser.
-  static constexpr const char* kLoops[] = {"watersoundChannel", "dryersoundChannel", "timesoundChannel"};
-  static const ActivityInfo kInfo{
-      .label = scene::level1,
-      .menuButton = "menuBut1",
-      .pressHandler = "downfun1",
-      .releaseHandler = "upfun1",
-      .moveHandler = "moveFun1",
-      .loops = kLoops,
-      .cursorGivesWay = true,
-  };
-  return kInfo;
-}
+const ActivityInfo& WashBraidLevel::info() const { return kInfo; }
 
 // After the shell's banner, hold, mask, music, handlers and menu button: the rest of the
 // set-up in its order.
