@@ -3,6 +3,7 @@
 // frame while the intro animates, against a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "whole_frame.h"
@@ -18,6 +19,7 @@ struct GameAt {
   game::Game game{rt, urls, {}};
   std::unique_ptr<app::Harness> h;
   explicit GameAt(bool chooser) {
+    app::addActivities(game);
     game.start();
     h = std::make_unique<app::Harness>(rt, game);
     h->waitFor("scene startPage", 10000);

@@ -15,6 +15,7 @@
 
 #include "alloc_counter.h"
 #include "report.h"
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
@@ -37,6 +38,7 @@ struct Level1 {
   eng::Clip* clip(const char* p) { return rt.stage().find(p); }
 
   explicit Level1(bool played = true) : rt(played ? windowMixer() : nullptr), asPlayed(played) {
+    app::addActivities(game);
     game.start();
     h = std::make_unique<app::Harness>(rt, game);
     ok = !h->waitFor("scene startPage", 10000);

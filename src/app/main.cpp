@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/Recorder.h"
@@ -129,6 +130,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   }
 
   game::Game g(rt, urls, game::Config{o.noAds, adNetwork.get(), o.feedHost, o.parentalGate});
+  app::addActivities(g);
   // Made before the game starts, so that `log` and `sound` see everything from the start.
   std::unique_ptr<app::Harness> harness;
   if (!o.replay.empty()) {

@@ -15,6 +15,8 @@ struct Game::Impl {
 Game::Game(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg) : impl_(new Impl(rt, urls, std::move(cfg))) {}
 Game::~Game() = default;
 
+void Game::add(const ActivityFactory& make) { impl_->main.addActivity(make); }
+
 void Game::start() {
   art::loadSounds(impl_->rt.sounds());
   impl_->rt.stage().setController(&impl_->main);

@@ -1,6 +1,7 @@
 // The game as the app sees it: the art library's main timeline with its controller.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,8 +18,14 @@ class AdService;
 
 namespace game {
 
+class Activity;
+class ActivityContext;
 class Fields;
 class SoundCatalogue;
+
+// Builds an activity on the context the game hands it (the app's composition root has one
+// a level).
+using ActivityFactory = std::function<std::unique_ptr<Activity>(ActivityContext&)>;
 
 struct Config {
   bool noAds = false;                     // run as if the build setting noAds were true
@@ -31,6 +38,8 @@ class Game {
  public:
   Game(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg);
   ~Game();
+  // Plugs in an activity (before start()).
+  void add(const ActivityFactory& make);
   // Installs the main timeline and the controller; the logo starts playing.
   void start();
   eng::Controller& controller();

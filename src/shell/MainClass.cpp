@@ -2,11 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/UrlOpener.h"
-#include "levels/wash_braid/WashBraidLevel.h"
 #include "promo/Ads.h"
 #include "promo/Data.h"
 #include "promo/BuildSettings.h"
 #include "promo/Mobile.h"
+#include "shell/activity/Activity.h"
 #include "shell/lifecycle/Lifecycle.h"
 #include "shell/scenes/ActivityShell.h"
 #include "shell/scenes/ChooserScene.h"
@@ -20,7 +20,7 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
     : rt_(rt),
       urls_(urls),
       cfg_(std::move(cfg)),
-      ops_(rt.stage(), rt.trace()),
+      ops_(rt.stage(), rt.scheduler(), rt.trace()),
       sounds_(rt),
       hover_(rt.stage(), sounds_),
       controls_(hover_),
@@ -34,7 +34,8 @@ MainClass::MainClass(eng::Runtime& rt, eng::UrlOpener& urls, Config cfg)
   closing_ = std::make_unique<ClosingScene>(*this);
   overlay_ = std::make_unique<LoadingOverlay>(*this);
   activities_ = std::make_unique<ActivityShell>(*this);
-  washBraid_ = std::make_unique<wash::WashBraidLevel>(*this);
+  context_ = std::make_unique<ActivityContext>(ActivityContext::Parts{
+      rt.stage(), ops_, fields_, state_, sounds_, motion_, cursor_, controls_, *activities_});
   registerSetups();
 
   for (const std::string& op : SoundCatalogue::effectOps())
@@ -88,16 +89,14 @@ promo::Services MainClass::promoServices() {
 }
 
 // The stage and its scheduler outlive the controller (a test starts a new game on the same
-// runtime): take off every stage-wide handler this game put there.
+// runtime): take off every stage-wide handler this game put there (the activity shell takes
+// off its activities').
 MainClass::~MainClass() {
+  activities_.reset();  // the activities hold the context; they go first
   eng::Stage& s = rt_.stage();
   for (auto [type, id] : std::initializer_list<std::pair<eng::PointerType, const char*>>{
            {eng::PointerType::Move, "mmove_Fun"}, {eng::PointerType::Out, "outFun"},
-           {eng::PointerType::Press, "downfun10"}, {eng::PointerType::Press, "downfun1"},
-           {eng::PointerType::Release, "upfun1"}, {eng::PointerType::Move, "moveFun1"},
-           {eng::PointerType::Press, "downfunS1"}, {eng::PointerType::Release, "upfunS1"},
-           {eng::PointerType::Press, "downfunS2"}, {eng::PointerType::Release, "upfunS2"},
-           {eng::PointerType::Move, "moveFun3"}})
+           {eng::PointerType::Press, "downfun10"}})
     s.off(type, id);
   s.offKey("fl_OptionsMenuHandler");
   s.offActivate("activateListener");
@@ -109,6 +108,7 @@ MainClass::~MainClass() {
 // The main timeline's frame scripts call these: frame 1 is the logo, 2 to 7 the scenes.
 void MainClass::registerSetups() {
   ops_.unguarded("frame1", [this] {
+    ops_.enterScene();
     stage().setQuality(eng::Stage::Quality::Low);
     root().stop();
   });
@@ -120,13 +120,14 @@ void MainClass::registerSetups() {
   const Setup setups[] = {
       {"frame2", scene::title, [this] { title_->setup(); }},
       {"frame3", scene::chooser, [this] { chooser_->setup(); }},
-      {"frame4", scene::level1, [this] { activities_->setup(1); }},
-      {"frame5", scene::level2, [this] { activities_->setup(2); }},
-      {"frame6", scene::level3, [this] { activities_->setup(3); }},
+      {"frame4", scene::level1, [this] { activities_->setup(scene::level1); }},
+      {"frame5", scene::level2, [this] { activities_->setup(scene::level2); }},
+      {"frame6", scene::level3, [this] { activities_->setup(scene::level3); }},
       {"frame7", scene::closing, [this] { closing_->setup(); }},
   };
   for (const Setup& s : setups)
     ops_.unguarded(s.op, [this, label = s.label, run = s.run] {
+      ops_.enterScene();
       rt_.trace().scene(label);
       run();
     });
@@ -147,11 +148,7 @@ eng::Clip* MainClass::find(std::string_view path) {
   return c;
 }
 
-void MainClass::after(double ms, std::string op) {
-  rt_.scheduler().after(ms, [this, alive = std::weak_ptr<int>(alive_), op = std::move(op)] {
-    if (!alive.expired()) ops_.run(op);
-  });
-}
+void MainClass::addActivity(const ActivityFactory& make) { activities_->add(make(*context_)); }
 
 void MainClass::goToScene(std::string_view label) { root().gotoAndStop(label); }
 

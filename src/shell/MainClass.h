@@ -13,6 +13,8 @@
 #include "shell/Game.h"
 #include "shell/MakeoverState.h"
 #include "shell/Operations.h"
+#include "shell/Scenes.h"
+#include "shell/activity/ActivityContext.h"
 #include "shell/audio/SoundCatalogue.h"
 #include "shell/kit/Controls.h"
 #include "shell/kit/Hover.h"
@@ -37,17 +39,6 @@ class ChooserScene;
 class ClosingScene;
 class LoadingOverlay;
 class ActivityShell;
-namespace wash { class WashBraidLevel; }
-
-// The scene labels of the main timeline, frames 2 to 7.
-namespace scene {
-inline constexpr std::string_view title = "startPage";
-inline constexpr std::string_view chooser = "selectPage";
-inline constexpr std::string_view level1 = "level1";
-inline constexpr std::string_view level2 = "level2";
-inline constexpr std::string_view level3 = "level3";
-inline constexpr std::string_view closing = "finalPage";
-}  // namespace scene
 
 class MainClass : public eng::Controller {
  public:
@@ -91,18 +82,21 @@ class MainClass : public eng::Controller {
   Lifecycle& lifecycle() { return *lifecycle_; }
   LoadingOverlay& overlay() { return *overlay_; }
   ActivityShell& activities() { return *activities_; }
+  // What the activities see of the game.
+  ActivityContext& context() { return *context_; }
+  // Builds an activity on this game's context and hosts it on its scene.
+  void addActivity(const ActivityFactory& make);
 
   // During an operation called from the art, the clip whose script called (else null).
   eng::Clip* caller() const { return caller_; }
-  // Runs the operation `op` after `ms` milliseconds (never cancelled; steps test their scene).
-  void after(double ms, std::string op);
+  // Runs the operation `op` after `ms` milliseconds (a step: in the current visit only).
+  void after(double ms, std::string_view op) { ops_.after(ms, op); }
   // Moves the main timeline to the scene's frame and holds it; its set-up runs at once.
   void goToScene(std::string_view label);
 
  private:
   void registerSetups();
   eng::Clip* caller_ = nullptr;  // the clip whose script is calling, during invoke
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);  // pending delays check it
 
   eng::Runtime& rt_;
   eng::UrlOpener& urls_;
@@ -123,7 +117,7 @@ class MainClass : public eng::Controller {
   std::unique_ptr<ClosingScene> closing_;
   std::unique_ptr<LoadingOverlay> overlay_;
   std::unique_ptr<ActivityShell> activities_;
-  std::unique_ptr<wash::WashBraidLevel> washBraid_;
+  std::unique_ptr<ActivityContext> context_;
 };
 
 }  // namespace game

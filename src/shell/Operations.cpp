@@ -1,6 +1,7 @@
 #include "shell/Operations.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Scheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Stage.h"
 
@@ -22,6 +23,14 @@ bool Operations::run(std::string_view name) {
   trace_.step(name);
   it->second.fn();  // map nodes stay put while an operation registers others
   return true;
+}
+
+void Operations::after(double ms, std::string_view name) {
+  scheduler_.after(ms, [this, alive = std::weak_ptr<int>(alive_), visit = visit_, op = std::string(name)] {
+    if (alive.expired()) return;
+    if (visit != visit_ && !sceneOf(op).empty()) return;  // a step of an earlier visit
+    run(op);
+  });
 }
 
 std::string_view Operations::sceneOf(std::string_view name) const {

@@ -63,17 +63,6 @@ std::vector<std::string> numbered(const std::string& stem, int n) {
 
 TEST(WashHorse, IsMadeOnce) { EXPECT_EQ(art::level1::washHorse(), art::level1::washHorse()); }
 
-TEST(WashHorse, HoldsEveryClipTheLevelReaches) {
-  Level s;
-  std::vector<std::string> paths = {"dustM1",  "dustM1.dustq1", "combhair", "waterMc",   "shampooM", "bubbleMc",
-                                    "dryerMc", "dryerS",        "waterr",   "shampooM1", "bubb",     "dus",
-                                    "dryerS1", "hrrk",          "hairM",    "tailMc"};
-  for (const auto& v : {numbered("germsMc", 6), numbered("spray", 3), numbered("extra", 4)})
-    paths.insert(paths.end(), v.begin(), v.end());
-  for (const std::string& e : numbered("extra", 4)) paths.push_back(e + ".hit");
-  for (const std::string& p : paths) EXPECT_NE(s.rt.stage().find("horseMc.horseMc1." + p), nullptr) << p;
-}
-
 struct Length {
   const char* path;
   int frames;

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     eng::UrlOpener urls{&rt.trace()};
     game::Game game{rt, urls, {}};
     app::Harness h(rt, game);
+    app::addActivities(game);
     game.start();
     std::ostringstream err;
     code = app::Replay(h, {}).run(script.script, err);

@@ -60,7 +60,7 @@ struct SimGame : GameFixture {
     main().goToScene("level2");
     h->wait(500);
     h->clear();
-    main().activities().finish(2);
+    main().activities().finish(scene::level2);
     frames(41);
     ASSERT_EQ(clip("Loading")->currentFrame(), 43);
   }
@@ -259,7 +259,7 @@ TEST_F(SimGame, WithNoAdsTheBannerAndTheSetUpStayAndOnlyTheOverlayGoes) {
   main().goToScene("level2");
   h->wait(500);
   EXPECT_EQ(sim->bannerState(), Banner::Shown);
-  main().activities().finish(2);
+  main().activities().finish(scene::level2);
   EXPECT_EQ(scene(), "selectPage");
   h->wait(2000);
   EXPECT_FALSE(logged("Interstitials call"));

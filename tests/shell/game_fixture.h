@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/audio/RecordingMixer.h"
@@ -23,10 +25,13 @@ struct GameFixture : ::testing::Test {
   eng::UrlOpener urls{&rt.trace()};
   std::unique_ptr<Game> game;
   std::unique_ptr<app::Harness> h;
+  // What start() plugs into the game: the app's activities unless a test swaps its own in.
+  std::function<void(Game&)> plugIn = app::addActivities;
 
   void start(Config cfg = {}) {
     h.reset();
     game = std::make_unique<Game>(rt, urls, cfg);
+    if (plugIn) plugIn(*game);
     game->start();
     h = std::make_unique<app::Harness>(rt, *game);
   }

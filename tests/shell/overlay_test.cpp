@@ -17,7 +17,7 @@ TEST_F(Overlay, SecondActivityFinishRunsTheOverlayToTheChooser) {
   enter("level2");
   h->clear();
   main().state().selectNo1 = 1;
-  main().activities().finish(2);
+  main().activities().finish(scene::level2);
   EXPECT_EQ(main().state().selectNo2, 1);
   EXPECT_EQ(main().state().level1Played, 0);
   ASSERT_TRUE(clip("Loading")->visible());
@@ -37,7 +37,7 @@ TEST_F(Overlay, SecondActivityFinishRunsTheOverlayToTheChooser) {
 
 TEST_F(Overlay, ThirdActivityFinishRunsTheOverlayToTheClosingScreen) {
   enter("level3");
-  main().activities().finish(3);
+  main().activities().finish(scene::level3);
   EXPECT_EQ(main().state().selectNo3, 1);
   EXPECT_EQ(main().state().level1Played, 1);
   frames(50);
@@ -47,12 +47,12 @@ TEST_F(Overlay, ThirdActivityFinishRunsTheOverlayToTheClosingScreen) {
 }
 
 TEST_F(Overlay, WithNoAdsTheFinishesGoStraightOn) {
-  struct Case { const char* level; int n; const char* next; };
-  for (Case c : {Case{"level2", 2, "selectPage"}, Case{"level3", 3, "finalPage"}}) {
+  struct Case { const char* level; const char* next; };
+  for (Case c : {Case{"level2", "selectPage"}, Case{"level3", "finalPage"}}) {
     start(Config{.noAds = true});
     enter(c.level);
     h->clear();
-    main().activities().finish(c.n);
+    main().activities().finish(c.level);
     EXPECT_EQ(scene(), c.next) << c.level;
     EXPECT_FALSE(clip("Loading") && clip("Loading")->visible());
     h->wait(3000);
@@ -63,7 +63,7 @@ TEST_F(Overlay, WithNoAdsTheFinishesGoStraightOn) {
 TEST_F(Overlay, FirstActivityFinishNeverUsesTheOverlay) {
   enter("level1");
   h->clear();
-  main().activities().finish(1);
+  main().activities().finish(scene::level1);
   EXPECT_EQ(scene(), "selectPage");
   EXPECT_EQ(main().state().selectNo1, 1);
   h->wait(3000);

@@ -4,7 +4,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/display/Clip.h"
-#include "shell/MainClass.h"
+#include "levels/wash_braid/ScenePaths.h"
+#include "shell/activity/ActivityContext.h"
 #include "shell/MakeoverState.h"
 #include "shell/Operations.h"
 #include "shell/kit/ToolCursor.h"
@@ -79,18 +80,18 @@ Row rowOf(int arrowFrame) {
 std::span<const BraidStyle> braidStyles() { return kStyles; }
 
 const char* braidClipPath(BraidPart part) {
-  return part == P::Mane ? "horseMc.horseMc1.hairM" : "horseMc.horseMc1.tailMc";
+  return part == P::Mane ? path::hairM : path::tailMc;
 }
 
-// --- the controller's side
+// --- the activity context's side
 
-eng::Clip* MainBraidStage::find(std::string_view path) { return m_.find(path); }
-const MakeoverState& MainBraidStage::choices() { return m_.state(); }
-void MainBraidStage::play(std::string_view sound) { m_.sounds().play(sound); }
-void MainBraidStage::photoIn(eng::Clip& c, double seconds) { m_.motion().photoIn(c, seconds); }
-ToolCursor& MainBraidStage::cursor() { return m_.cursor(); }
-void MainBraidStage::run(std::string_view step) { m_.ops().run(step); }
-void MainBraidStage::after(double ms, std::string_view step) { m_.after(ms, std::string(step)); }
+eng::Clip* ContextBraidStage::find(std::string_view path) { return m_.find(path); }
+const MakeoverState& ContextBraidStage::choices() { return m_.state(); }
+void ContextBraidStage::play(std::string_view sound) { m_.sounds().play(sound); }
+void ContextBraidStage::photoIn(eng::Clip& c, double seconds) { m_.motion().photoIn(c, seconds); }
+ToolCursor& ContextBraidStage::cursor() { return m_.cursor(); }
+void ContextBraidStage::run(std::string_view step) { m_.ops().run(step); }
+void ContextBraidStage::after(double ms, std::string_view step) { m_.after(ms, step); }
 
 // --- the interpreter
 
@@ -141,7 +142,7 @@ void BraidStyles::complete(int arrowFrame) {
     }
   }
   if (eng::Clip* arrow = stage_.find(kArrow)) arrow->gotoAndStop(1);
-  stage_.cursor().putAway(ToolCursor::kParkNear);
+  stage_.cursor().putAway(path::cursorParkNear);
   progress_ = 0;
   armed_ = false;
   stage_.after(kNextDelay, row.stroke->next);
@@ -175,9 +176,9 @@ void registerBraidSteps(Operations& ops, BraidStyles& braids) {
   }
 }
 
-void registerBraidSteps(MainClass& m, BraidStyles& braids) { registerBraidSteps(m.ops(), braids); }
+void registerBraidSteps(ActivityContext& m, BraidStyles& braids) { registerBraidSteps(m.ops(), braids); }
 
-Braiding::Braiding(MainClass& m, int& starthit1, bool& drawing1)
+Braiding::Braiding(ActivityContext& m, int& starthit1, bool& drawing1)
     : stage(m), styles(stage, starthit1, drawing1), stroke(m.stage(), styles.strokeBinding()) {
   registerBraidSteps(m, styles);
 }

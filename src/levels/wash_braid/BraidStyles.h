@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "levels/wash_braid/ScenePaths.h"
 #include "levels/wash_braid/StrokeGesture.h"
 
 namespace eng {
@@ -19,7 +20,7 @@ class Clip;
 }
 
 namespace game {
-class MainClass;
+class ActivityContext;
 class Operations;
 class ToolCursor;
 struct MakeoverState;
@@ -51,7 +52,7 @@ std::span<const BraidStyle> braidStyles();
 // hairM or tailMc, by path from the root.
 const char* braidClipPath(BraidPart part);
 
-// What the braids need of the controller; MainClass in the game, a fixture in tests.
+// What the braids need of the controller; the activity context in the game, a fixture in tests.
 class BraidStage {
  public:
   virtual ~BraidStage() = default;
@@ -67,9 +68,9 @@ class BraidStage {
   virtual void after(double ms, std::string_view step) = 0;
 };
 
-class MainBraidStage final : public BraidStage {
+class ContextBraidStage final : public BraidStage {
  public:
-  explicit MainBraidStage(MainClass& m) : m_(m) {}
+  explicit ContextBraidStage(ActivityContext& m) : m_(m) {}
   eng::Clip* find(std::string_view path) override;
   const MakeoverState& choices() override;
   void play(std::string_view sound) override;
@@ -79,7 +80,7 @@ class MainBraidStage final : public BraidStage {
   void after(double ms, std::string_view step) override;
 
  private:
-  MainClass& m_;
+  ActivityContext& m_;
 };
 
 class BraidStyles {
@@ -100,7 +101,7 @@ class BraidStyles {
   // arrowhit1 and arrowhit4, the two fields above and these rows.
   StrokeBinding strokeBinding();
 
-  static constexpr const char* kArrow = "dragarr1";
+  static constexpr const char* kArrow = path::arrow;
   static constexpr double kPieceFlash = 1.2;  // seconds
   static constexpr double kNextDelay = 600;   // ms
 
@@ -114,16 +115,16 @@ class BraidStyles {
 // Registers every stroke step the styles name (funAA38..funAA71, funAA422, funAA89..funAA111)
 // as a step of "level1" showing its arrow.
 void registerBraidSteps(Operations& ops, BraidStyles& braids);
-void registerBraidSteps(MainClass& m, BraidStyles& braids);
+void registerBraidSteps(ActivityContext& m, BraidStyles& braids);
 
-// The braids as the first activity wires them: the controller's side, the styles and the
+// The braids as the first activity wires them: the context's side, the styles and the
 // stroke gesture bound to them; constructing it registers the stroke steps. `arrive()` at
 // each arrival on the scene.
 struct Braiding {
-  Braiding(MainClass& m, int& starthit1, bool& drawing1);
+  Braiding(ActivityContext& m, int& starthit1, bool& drawing1);
   void arrive() { stroke.arrive(); }
 
-  MainBraidStage stage;
+  ContextBraidStage stage;
   BraidStyles styles;
   StrokeGesture stroke;
 };

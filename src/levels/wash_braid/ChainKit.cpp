@@ -6,7 +6,7 @@
 #include "levels/wash_braid/SceneFields.h"
 #include "levels/wash_braid/ScenePaths.h"
 #include "levels/wash_braid/ToolUses.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 

@@ -10,7 +10,7 @@ class Clip;
 }
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -19,7 +19,7 @@ struct SceneFields;
 
 class ChainKit {
  public:
-  ChainKit(MainClass& m, SceneFields& f) : m_(m), f_(f) {}
+  ChainKit(ActivityContext& m, SceneFields& f) : m_(m), f_(f) {}
 
   // The tool button `name` in the toolbox (logged when missing).
   eng::Clip* tool(std::string_view name);
@@ -62,7 +62,7 @@ class ChainKit {
  private:
   void backdropIn();
   void pose(double x, double y, double sx, double sy);
-  MainClass& m_;
+  ActivityContext& m_;
   SceneFields& f_;
 };
 

@@ -1,7 +1,8 @@
 #include "levels/wash_braid/ChainRows.h"
 
 #include "levels/wash_braid/ChainKit.h"
-#include "shell/MainClass.h"
+#include "levels/wash_braid/ScenePaths.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -45,7 +46,7 @@ constexpr ChainRow kRows[] = {
     {.name = "funAA31", .act = A::Ready, .use = 11},
     {.name = "funAA32", .act = A::PutAway, .tool = "toolsMc10", .next = "funAA33", .delay = 500},
     {.name = "funAA33", .act = A::Ready, .use = 12},
-    {.name = "funAA34", .act = A::PutAway, .tool = "toolsMc11", .loop = kDryer, .side = "horseMc.horseMc1.dryerS", .next = "funAA35", .delay = 500},
+    {.name = "funAA34", .act = A::PutAway, .tool = "toolsMc11", .loop = kDryer, .side = path::dryerS, .next = "funAA35", .delay = 500},
     {.name = "funAA35", .act = A::Ready, .use = 13},
     {.name = "funAA36", .act = A::PutAway, .tool = "toolsMc5", .next = "funAA37", .delay = 500},
     {.name = "FinalFunS", .act = A::ShowBubble, .zoomBack = true, .next = "funAA72", .delay = 2800},
@@ -66,7 +67,7 @@ constexpr ChainRow kRows[] = {
     {.name = "funAA82", .act = A::PutAway, .tool = "toolsMc10", .next = "funAA83", .delay = 500},
     {.name = "funAA83", .act = A::ShowBubble, .next = "funAAs84", .delay = 2800},
     {.name = "funAAs84", .act = A::Ready, .use = 19, .hideBubble = true},
-    {.name = "funAA84", .act = A::PutAway, .tool = "toolsMc11", .loop = kDryer, .side = "horseMc.horseMc1.dryerS1", .next = "funAA85", .delay = 500},
+    {.name = "funAA84", .act = A::PutAway, .tool = "toolsMc11", .loop = kDryer, .side = path::dryerS1, .next = "funAA85", .delay = 500},
     {.name = "funAA85", .act = A::ShowBubble, .next = "funAAs85", .delay = 2800},
     {.name = "funAAs85", .act = A::Ready, .use = 20, .hideBubble = true},
     {.name = "funAA86", .act = A::PutAway, .tool = "toolsMc5", .next = "funAA87", .delay = 500},
@@ -77,7 +78,7 @@ constexpr ChainRow kRows[] = {
 
 std::span<const ChainRow> chainRows() { return kRows; }
 
-void runChainRow(MainClass& m, ChainKit& kit, const ChainRow& r) {
+void runChainRow(ActivityContext& m, ChainKit& kit, const ChainRow& r) {
   switch (r.act) {
     case A::Ready:
       if (r.hideBubble) kit.hideBubble();
@@ -112,7 +113,7 @@ void runChainRow(MainClass& m, ChainKit& kit, const ChainRow& r) {
   kit.then(r.next, r.delay);
 }
 
-void registerChainRows(MainClass& m, ChainKit& kit) {
+void registerChainRows(ActivityContext& m, ChainKit& kit) {
   for (const ChainRow& r : kRows)
     m.ops().step(scene::level1, r.name, [&m, &kit, &r] { runChainRow(m, kit, r); });
 }

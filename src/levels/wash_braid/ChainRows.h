@@ -7,7 +7,7 @@
 #include <span>
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -45,9 +45,9 @@ struct ChainRow {
 std::span<const ChainRow> chainRows();
 
 // Runs one row.
-void runChainRow(MainClass& m, ChainKit& kit, const ChainRow& row);
+void runChainRow(ActivityContext& m, ChainKit& kit, const ChainRow& row);
 
 // Registers every row as a step of "level1".
-void registerChainRows(MainClass& m, ChainKit& kit);
+void registerChainRows(ActivityContext& m, ChainKit& kit);
 
 }  // namespace game::wash

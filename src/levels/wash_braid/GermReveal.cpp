@@ -2,7 +2,7 @@
 
 #include "levels/wash_braid/ClipHandle.h"
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 

@@ -11,14 +11,14 @@ class Clip;
 }
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
 
 class GermReveal {
  public:
-  explicit GermReveal(MainClass& m) : m_(m) {}
+  explicit GermReveal(ActivityContext& m) : m_(m) {}
   // The germs and the hot spot, at each arrival on the scene.
   void arrive();
   void move();
@@ -26,7 +26,7 @@ class GermReveal {
   static constexpr int kCursor = 2;
 
  private:
-  MainClass& m_;
+  ActivityContext& m_;
   std::weak_ptr<eng::Clip> hot_;
   std::array<std::weak_ptr<eng::Clip>, 6> germs_;
 };

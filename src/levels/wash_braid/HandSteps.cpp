@@ -4,7 +4,7 @@
 #include "levels/wash_braid/SceneFields.h"
 #include "levels/wash_braid/ScenePaths.h"
 #include "levels/wash_braid/StrokeSeam.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -12,7 +12,7 @@ namespace {
 
 // Every clip shows its "end" label (a missing clip never does).
 template <size_t N>
-bool allEnded(MainClass& m, const char* const (&paths)[N]) {
+bool allEnded(ActivityContext& m, const char* const (&paths)[N]) {
   for (const char* p : paths) {
     eng::Clip* c = m.find(p);
     if (!c || c->currentLabel() != "end") return false;
@@ -22,7 +22,7 @@ bool allEnded(MainClass& m, const char* const (&paths)[N]) {
 
 }  // namespace
 
-void registerHandSteps(MainClass& m, ChainKit& kit, SceneFields& f, StrokeSeam& stroke) {
+void registerHandSteps(ActivityContext& m, ChainKit& kit, SceneFields& f, StrokeSeam& stroke) {
   Operations& ops = m.ops();
   const auto step = [&ops](const char* name, Operations::Fn fn) { ops.step(scene::level1, name, std::move(fn)); };
 

@@ -4,7 +4,7 @@
 #pragma once
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -14,6 +14,6 @@ class StrokeSeam;
 struct SceneFields;
 
 // Registers them as steps of "level1".
-void registerHandSteps(MainClass& m, ChainKit& kit, SceneFields& f, StrokeSeam& stroke);
+void registerHandSteps(ActivityContext& m, ChainKit& kit, SceneFields& f, StrokeSeam& stroke);
 
 }  // namespace game::wash

@@ -4,8 +4,7 @@
 #include "levels/wash_braid/StrokeSeam.h"
 #include "levels/wash_braid/StyleChoice.h"
 #include "levels/wash_braid/ToolUses.h"
-#include "shell/MainClass.h"
-#include "shell/scenes/ActivityShell.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -68,7 +67,7 @@ void PressHandler::act(const PressTest& t, eng::Clip& target) {
     case P::Finish:
       m_.sounds().play("rollsound");
       m_.controls().disable(target);
-      m_.activities().finish(1);
+      m_.finish();
       break;
   }
 }

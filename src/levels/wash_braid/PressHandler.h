@@ -12,7 +12,7 @@ struct PointerEvent;
 }  // namespace eng
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -35,7 +35,7 @@ std::span<const PressTest> pressTests();
 
 class PressHandler {
  public:
-  PressHandler(MainClass& m, ChainKit& kit, StrokeSeam& stroke, StyleChoice& styles, ToolUses& uses)
+  PressHandler(ActivityContext& m, ChainKit& kit, StrokeSeam& stroke, StyleChoice& styles, ToolUses& uses)
       : m_(m), kit_(kit), stroke_(stroke), styles_(styles), uses_(uses) {}
   // Returns whether a test acted.
   bool press(const eng::PointerEvent& e);
@@ -46,7 +46,7 @@ class PressHandler {
 
  private:
   void act(const PressTest& t, eng::Clip& target);
-  MainClass& m_;
+  ActivityContext& m_;
   ChainKit& kit_;
   StrokeSeam& stroke_;
   StyleChoice& styles_;

@@ -1,14 +1,14 @@
 #include "levels/wash_braid/ReleaseRows.h"
 
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
 namespace {
 
-constexpr const char* kShampoo[] = {"horseMc.horseMc1.shampooM"};
-constexpr const char* kShampoo1[] = {"horseMc.horseMc1.shampooM1"};
+constexpr const char* kShampoo[] = {path::shampooM};
+constexpr const char* kShampoo1[] = {path::shampooM1};
 
 // In the order they are tested.
 constexpr ReleaseRow kRows[] = {
@@ -19,10 +19,10 @@ constexpr ReleaseRow kRows[] = {
 };
 
 constexpr CutRow kCuts[] = {
-    {"horseMc.horseMc1.extra1", "horseMc.horseMc1.extra1.hit", true},
-    {"horseMc.horseMc1.extra2", "horseMc.horseMc1.extra2.hit", true},
-    {"horseMc.horseMc1.extra3", "horseMc.horseMc1.extra3.hit", true},
-    {"horseMc.horseMc1.extra4", "horseMc.horseMc1.extra4.hit", false},
+    {path::extra1, path::extra1Hit, true},
+    {path::extra2, path::extra2Hit, true},
+    {path::extra3, path::extra3Hit, true},
+    {path::extra4, path::extra4Hit, false},
 };
 
 }  // namespace
@@ -41,7 +41,7 @@ void ReleaseRows::drop(const ReleaseRow& r) {
     eng::Clip* t = m_.find(p);
     if (!t || t->currentFrame() != 2 || !m_.cursor().hotOver(*t)) continue;
     m_.sounds().play("rollsound");
-    m_.cursor().putAway(ToolCursor::kParkNear);
+    m_.cursor().putAway(path::cursorParkNear);
     t->gotoAndPlay(2);
     return;
   }
@@ -53,8 +53,8 @@ void ReleaseRows::cut() {
     eng::Clip* hit = m_.find(c.hit);
     if (!piece || !hit || piece->currentFrame() != 2 || !m_.cursor().hotOver(*hit)) continue;
     m_.sounds().play("clicksound");
-    m_.with("dragMc.sciM", [](eng::Clip& s) { s.gotoAndPlay(2); });
-    if (c.clearsDust) m_.with("horseMc.horseMc1.dustM1.dustq1", [](eng::Clip& d) { d.gotoAndStop(2); });
+    m_.with(path::cursorScissors, [](eng::Clip& s) { s.gotoAndPlay(2); });
+    if (c.clearsDust) m_.with(path::dustq1, [](eng::Clip& d) { d.gotoAndStop(2); });
     piece->gotoAndStop(3);
   }
 }

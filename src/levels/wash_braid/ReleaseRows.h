@@ -8,7 +8,7 @@
 #include <span>
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -29,7 +29,7 @@ std::span<const CutRow> cutRows();
 
 class ReleaseRows {
  public:
-  explicit ReleaseRows(MainClass& m) : m_(m) {}
+  explicit ReleaseRows(ActivityContext& m) : m_(m) {}
   void release();
 
   static constexpr int kCutCursor = 7;
@@ -37,7 +37,7 @@ class ReleaseRows {
  private:
   void drop(const ReleaseRow& r);
   void cut();
-  MainClass& m_;
+  ActivityContext& m_;
 };
 
 }  // namespace game::wash

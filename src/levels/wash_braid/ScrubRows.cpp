@@ -2,7 +2,7 @@
 
 #include "levels/wash_braid/ClipHandle.h"
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -11,35 +11,35 @@ namespace {
 using S = SideRule;
 
 constexpr ScrubRow kRows[] = {
-    {4, "horseMc.horseMc1.dustM1", "horseMc.horseMc1.dustM1", 180,
-     {"horseMc.horseMc1.dustM1", "loaderClip.ldM1"}, S::PlayOnce, "dragMc.dragani3"},
-    {6, "horseMc.horseMc1.combhair", "horseMc.horseMc1.combhair", 200,
-     {"horseMc.horseMc1.combhair", "loaderClip.ldM2"}, S::Working, "dragMc.kk"},
-    {8, "horseMc.horseMc1.waterMc", "horseMc.horseMc1.waterMc", 200,
-     {"horseMc.horseMc1.waterMc", "loaderClip.ldM3"}},
-    {10, "horseMc.horseMc1.waterMc", "horseMc.horseMc1.waterMc", 400,
-     {"horseMc.horseMc1.waterMc", "horseMc.horseMc1.bubbleMc", "horseMc.horseMc1.shampooM", "loaderClip.ldM4"}},
-    {11, "horseMc.horseMc1.waterMc", "horseMc.horseMc1.waterMc", 600,
-     {"horseMc.horseMc1.waterMc", "horseMc.horseMc1.bubbleMc", "horseMc.horseMc1.dustM1", "loaderClip.ldM5"}},
-    {12, "horseMc.horseMc1.waterMc", "horseMc.horseMc1.waterMc", 800,
-     {"horseMc.horseMc1.waterMc", "loaderClip.ldM6"}},
-    {13, "horseMc.horseMc1.dryerMc", "horseMc.horseMc1.dryerMc", 200,
-     {"horseMc.horseMc1.dryerMc", "loaderClip.ldM7"}, S::Working, "horseMc.horseMc1.dryerS"},
-    {14, "horseMc.horseMc1.dryerMc", "horseMc.horseMc1.dryerMc", 400,
-     {"horseMc.horseMc1.dryerMc", "loaderClip.ldM8"}, S::Working, "dragMc.kk"},
-    {16, "horseMc.horseMc1.waterr", "horseMc.horseMc1.waterr", 200,
-     {"horseMc.horseMc1.waterr", "loaderClip.ldM9"}},
-    {18, "horseMc.horseMc1.waterr", "horseMc.horseMc1.waterr", 400,
-     {"horseMc.horseMc1.waterr", "horseMc.horseMc1.bubb", "horseMc.horseMc1.shampooM1", "loaderClip.ldM10"}},
-    {19, "horseMc.horseMc1.waterr", "horseMc.horseMc1.waterr", 600,
-     {"horseMc.horseMc1.waterr", "horseMc.horseMc1.bubb", "horseMc.horseMc1.dus", "loaderClip.ldM11"}},
-    {20, "horseMc.horseMc1.waterr", "horseMc.horseMc1.waterr", 800,
-     {"horseMc.horseMc1.waterr", "loaderClip.ldM12"}},
+    {4, path::dustM1, path::dustM1, 180,
+     {path::dustM1, path::ldM1}, S::PlayOnce, path::cursorDust},
+    {6, path::combhair, path::combhair, 200,
+     {path::combhair, path::ldM2}, S::Working, path::cursorWork},
+    {8, path::waterMc, path::waterMc, 200,
+     {path::waterMc, path::ldM3}},
+    {10, path::waterMc, path::waterMc, 400,
+     {path::waterMc, path::bubbleMc, path::shampooM, path::ldM4}},
+    {11, path::waterMc, path::waterMc, 600,
+     {path::waterMc, path::bubbleMc, path::dustM1, path::ldM5}},
+    {12, path::waterMc, path::waterMc, 800,
+     {path::waterMc, path::ldM6}},
+    {13, path::dryerMc, path::dryerMc, 200,
+     {path::dryerMc, path::ldM7}, S::Working, path::dryerS},
+    {14, path::dryerMc, path::dryerMc, 400,
+     {path::dryerMc, path::ldM8}, S::Working, path::cursorWork},
+    {16, path::waterr, path::waterr, 200,
+     {path::waterr, path::ldM9}},
+    {18, path::waterr, path::waterr, 400,
+     {path::waterr, path::bubb, path::shampooM1, path::ldM10}},
+    {19, path::waterr, path::waterr, 600,
+     {path::waterr, path::bubb, path::dust, path::ldM11}},
+    {20, path::waterr, path::waterr, 800,
+     {path::waterr, path::ldM12}},
     // The tail dryer: the meter is its own bound.
-    {21, "horseMc.horseMc1.waterr", "loaderClip.ldM13", 200, {"loaderClip.ldM13"}, S::Working,
-     "horseMc.horseMc1.dryerS1"},
-    {22, "horseMc.horseMc1.hrrk", "horseMc.horseMc1.hrrk", 200,
-     {"horseMc.horseMc1.hrrk", "loaderClip.ldM14"}, S::Working, "dragMc.kk"},
+    {21, path::waterr, path::ldM13, 200, {path::ldM13}, S::Working,
+     path::dryerS1},
+    {22, path::hrrk, path::hrrk, 200,
+     {path::hrrk, path::ldM14}, S::Working, path::cursorWork},
 };
 static_assert(std::size(kRows) == 14);
 
@@ -48,7 +48,7 @@ static_assert(std::size(kRows) == 14);
 
 std::span<const ScrubRow> scrubRows() { return kRows; }
 
-ScrubRows::ScrubRows(MainClass& m) : m_(m) {
+ScrubRows::ScrubRows(ActivityContext& m) : m_(m) {
   for (size_t i = 0; i < std::size(kRows); ++i) rowOf_[size_t(kRows[i].cursor)] = int(i) + 1;
 }
 

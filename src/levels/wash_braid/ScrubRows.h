@@ -13,7 +13,7 @@ class Clip;
 }
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -39,7 +39,7 @@ std::span<const ScrubRow> scrubRows();
 
 class ScrubRows {
  public:
-  explicit ScrubRows(MainClass& m);
+  explicit ScrubRows(ActivityContext& m);
   ~ScrubRows();
 
   // Every row's clips, at each arrival on the scene.
@@ -57,7 +57,7 @@ class ScrubRows {
   };
   void resolve(size_t row);
 
-  MainClass& m_;
+  ActivityContext& m_;
   std::weak_ptr<eng::Clip> hot_;
   std::array<int, kMaxCursor + 1> rowOf_{};  // cursor frame -> row index + 1 (0: none)
   std::array<Cached, 14> cache_;

@@ -6,7 +6,7 @@
 #include "levels/wash_braid/SceneFields.h"
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -15,7 +15,7 @@ struct SceneFields;
 
 class StrokeSeam {
  public:
-  StrokeSeam(MainClass& m, SceneFields& f) : m_(m), f_(f), braids_(m, f.starthit1, f.drawing1) {}
+  StrokeSeam(ActivityContext& m, SceneFields& f) : m_(m), f_(f), braids_(m, f.starthit1, f.drawing1) {}
 
   // Each arrival: the recogniser finds this visit's arrow and cursor.
   void arrive() { braids_.arrive(); }
@@ -30,11 +30,11 @@ class StrokeSeam {
   // upfun1, before every other test: reset the stroke.
   void strokeReset() { braids_.stroke.reset(); }
 
-  MainClass& main() { return m_; }
+  ActivityContext& context() { return m_; }
   SceneFields& fields() { return f_; }
 
  private:
-  MainClass& m_;
+  ActivityContext& m_;
   SceneFields& f_;
   Braiding braids_;
 };

@@ -1,7 +1,7 @@
 #include "levels/wash_braid/StyleChoice.h"
 
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 

@@ -10,7 +10,7 @@ class Clip;
 }
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -27,14 +27,14 @@ const StylePage& tailPage();
 
 class StyleChoice {
  public:
-  explicit StyleChoice(MainClass& m) : m_(m) {}
+  explicit StyleChoice(ActivityContext& m) : m_(m) {}
   // A press on option `k` (1..4) of `page`.
   void choose(const StylePage& page, int k, eng::Clip& option);
   // A press on the page's next button while enabled.
   void confirm(const StylePage& page, eng::Clip& next);
 
  private:
-  MainClass& m_;
+  ActivityContext& m_;
 };
 
 }  // namespace game::wash

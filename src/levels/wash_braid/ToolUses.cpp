@@ -3,7 +3,7 @@
 #include "levels/wash_braid/ChainKit.h"
 #include "levels/wash_braid/ScenePaths.h"
 #include "levels/wash_braid/ScrubRows.h"
-#include "shell/MainClass.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
@@ -13,10 +13,10 @@ using K = UseKind;
 constexpr const char* kDress = "dressupsound";
 constexpr const char* kShower = "showersound";
 constexpr const char* kDryer = "dryersound";
-constexpr const char* kExtras[] = {"horseMc.horseMc1.extra1", "horseMc.horseMc1.extra2", "horseMc.horseMc1.extra3",
-                                   "horseMc.horseMc1.extra4"};
-constexpr const char* kShampoo[] = {"horseMc.horseMc1.shampooM"};
-constexpr const char* kShampoo1[] = {"horseMc.horseMc1.shampooM1"};
+constexpr const char* kExtras[] = {path::extra1, path::extra2, path::extra3,
+                                   path::extra4};
+constexpr const char* kShampoo[] = {path::shampooM};
+constexpr const char* kShampoo1[] = {path::shampooM1};
 
 constexpr ToolUse kUses[] = {
     // button, ready, cursor, kind, sounds, hint, meter, zoom, primed

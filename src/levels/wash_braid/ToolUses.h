@@ -10,7 +10,7 @@ class Clip;
 }
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
@@ -37,12 +37,12 @@ std::span<const ToolUse> toolUses();
 
 class ToolUses {
  public:
-  ToolUses(MainClass& m, ChainKit& kit, ScrubRows& scrub) : m_(m), kit_(kit), scrub_(scrub) {}
+  ToolUses(ActivityContext& m, ChainKit& kit, ScrubRows& scrub) : m_(m), kit_(kit), scrub_(scrub) {}
   // A press on `button` showing the ready frame of use `n` (1..20).
   void pickUp(int n, eng::Clip& button);
 
  private:
-  MainClass& m_;
+  ActivityContext& m_;
   ChainKit& kit_;
   ScrubRows& scrub_;
 };

@@ -4,12 +4,27 @@
 #include "levels/wash_braid/ClipHandle.h"
 #include "levels/wash_braid/HandSteps.h"
 #include "levels/wash_braid/ScenePaths.h"
-#include "shell/MainClass.h"
-#include "shell/scenes/ActivityShell.h"
+#include "shell/activity/ActivityContext.h"
 
 namespace game::wash {
 
-WashBraidLevel::WashBraidLevel(MainClass& m)
+namespace {
+
+// A shower, dryer or clock left running would follow the child into the chooser.
+constexpr const char* kLoops[] = {"watersoundChannel", "dryersoundChannel", "timesoundChannel"};
+constexpr ActivityInfo kInfo{
+    .label = scene::level1,
+    .menuButton = path::menu,
+    .pressHandler = "downfun1",
+    .releaseHandler = "upfun1",
+    .moveHandler = "moveFun1",
+    .loops = kLoops,
+    .cursorGivesWay = true,
+};
+
+}  // namespace
+
+WashBraidLevel::WashBraidLevel(ActivityContext& m)
     : m_(m),
       kit_(m, fields_),
       stroke_(m, fields_),
@@ -22,13 +37,9 @@ WashBraidLevel::WashBraidLevel(MainClass& m)
   fields_.registerIn(m.fields());
   registerChainRows(m, kit_);
   registerHandSteps(m, kit_, fields_, stroke_);
-  m.activities().setHooks(1, ActivityHooks{
-                                 [this] { setup(); },
-                                 [this](const eng::PointerEvent& e) { return downfun1(e); },
-                                 [this](const eng::PointerEvent& e) { upfun1(e); },
-                                 [this](const eng::PointerEvent& e) { moveFun1(e); },
-                             });
 }
+
+const ActivityInfo& WashBraidLevel::info() const { return kInfo; }
 
 // After the shell's banner, hold, mask, music, handlers and menu button: the rest of the
 // set-up in its order.
@@ -50,20 +61,20 @@ void WashBraidLevel::setup() {
   m_.after(300, "funAA1");
 
   // This visit's clips, for the per-move handler.
-  cursor_ = handle(m_.stage(), "dragMc");
+  cursor_ = handle(m_.stage(), path::cursor);
   reveal_.arrive();
   scrub_.arrive();
   stroke_.arrive();
 }
 
-bool WashBraidLevel::downfun1(const eng::PointerEvent& e) { return press_.press(e); }
+bool WashBraidLevel::press(const eng::PointerEvent& e) { return press_.press(e); }
 
-void WashBraidLevel::upfun1(const eng::PointerEvent&) {
+void WashBraidLevel::release(const eng::PointerEvent&) {
   stroke_.strokeReset();
   release_.release();
 }
 
-void WashBraidLevel::moveFun1(const eng::PointerEvent&) {
+void WashBraidLevel::move(const eng::PointerEvent&) {
   const eng::ClipPtr cursor = cursor_.lock();
   if (!cursor) return;
   const int frame = cursor->currentFrame();

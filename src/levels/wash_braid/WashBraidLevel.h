@@ -12,35 +12,33 @@
 #include "levels/wash_braid/StrokeSeam.h"
 #include "levels/wash_braid/StyleChoice.h"
 #include "levels/wash_braid/ToolUses.h"
-
-namespace eng {
-struct PointerEvent;
-}
+#include "shell/activity/Activity.h"
 
 namespace game {
-class MainClass;
+class ActivityContext;
 }
 
 namespace game::wash {
 
-class WashBraidLevel {
+class WashBraidLevel final : public Activity {
  public:
-  explicit WashBraidLevel(MainClass& m);
+  explicit WashBraidLevel(ActivityContext& m);
   WashBraidLevel(const WashBraidLevel&) = delete;
   WashBraidLevel& operator=(const WashBraidLevel&) = delete;
 
+  const ActivityInfo& info() const override;
   // The scene's own set-up, right after the shell's arrival.
-  void setup();
-  bool downfun1(const eng::PointerEvent& e);
-  void upfun1(const eng::PointerEvent& e);
-  // Runs on every pointer move; allocates nothing.
-  void moveFun1(const eng::PointerEvent& e);
+  void setup() override;
+  bool press(const eng::PointerEvent& e) override;  // downfun1
+  void release(const eng::PointerEvent& e) override;  // upfun1
+  // moveFun1: runs on every pointer move; allocates nothing.
+  void move(const eng::PointerEvent& e) override;
 
   SceneFields& fields() { return fields_; }
   StrokeSeam& stroke() { return stroke_; }
 
  private:
-  MainClass& m_;
+  ActivityContext& m_;
   SceneFields fields_;
   ChainKit kit_;
   StrokeSeam stroke_;

@@ -39,9 +39,7 @@ bool ToolCursor::hotOver(const eng::Clip& target) const {
   return h && h->overlaps(target);
 }
 
-void ToolCursor::mmoveFun() {
-  const std::string_view label = stage_.sceneLabel();
-  const char* menu = label == "level1" ? "menuBut1" : label == "level3" ? "menuBut3" : nullptr;
+void ToolCursor::mmoveFun(const char* menu) {
   if (!menu) return;
   eng::Clip* c = clip();
   eng::Clip* hot = hotSpot();

@@ -13,8 +13,7 @@ class ToolCursor {
  public:
   explicit ToolCursor(eng::Stage& stage) : stage_(stage) {}
 
-  static constexpr double kParkNear = 1200;  // the first activity's handlers
-  static constexpr double kParkFar = 2800;   // the steps of every chain
+  static constexpr double kParkFar = 2800;  // the steps of every chain
 
   eng::Clip* clip() const;
   eng::Clip* hotSpot() const;
@@ -28,9 +27,10 @@ class ToolCursor {
   // The hot spot overlaps `path`'s box (visibility ignored).
   bool hotOver(const eng::Clip& target) const;
 
-  // `mmove_Fun`: in "level1" and "level3", the cursor gives way to the system pointer
-  // over the toggles, the more-games button and the scene's menu button.
-  void mmoveFun();
+  // `mmove_Fun`: on a scene whose activity asks for it, the cursor gives way to the system
+  // pointer over the toggles, the more-games button and that scene's `menu` button (null:
+  // nothing to do).
+  void mmoveFun(const char* menu);
 
   static constexpr int kStrokeFrame = 15;
 

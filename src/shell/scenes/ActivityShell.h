@@ -1,43 +1,46 @@
-// What the shell gives the three activity scenes: their arrival (banner, hold, the entry
+// What the shell gives the activity scenes: their arrival (banner, hold, the entry
 // animation, the activity music), their stage handlers, the menu button back to the
-// chooser, and their finishes.
+// chooser, and their finishes. The activities themselves plug in from outside the shell.
 #pragma once
 
-#include <functional>
+#include <memory>
 #include <string_view>
-
-#include "engine/display/Events.h"
+#include <vector>
 
 namespace game {
 
+class Activity;
 class MainClass;
-
-// One activity's hooks; the level fills them in.
-struct ActivityHooks {
-  std::function<void()> setup;                              // after the shell's arrival
-  std::function<bool(const eng::PointerEvent&)> press;      // true: handled
-  std::function<void(const eng::PointerEvent&)> release;
-  std::function<void(const eng::PointerEvent&)> move;
-};
 
 class ActivityShell {
  public:
   explicit ActivityShell(MainClass& m);
+  ~ActivityShell();
 
-  // n is 1, 2 or 3.
-  void setHooks(int n, ActivityHooks hooks);
-  void setup(int n);
-  // The menu button: clicksound, the scene's handlers removed, back to the chooser.
-  void leaveByMenu(int n);
-  // Removes the scene's stage handlers (before a finish or the menu).
-  void removeHandlers(int n);
-  // The finishes: the first goes straight to the chooser; the second and third run the
-  // overlay, or with noAds go straight on.
-  void finish(int n);
+  // Hosts `a` on its scene (one activity a scene; a later one replaces it).
+  void add(std::unique_ptr<Activity> a);
+  // The activity of `label`, or null when none is plugged in there.
+  Activity* on(std::string_view label) const;
+  // The activity whose scene shows, or null.
+  Activity* current() const;
+
+  // The arrival on `label`; with an activity there, its handlers and its set-up.
+  void setup(std::string_view label);
+  // The menu button: clicksound, the scene's handlers removed, its loops stopped, back to
+  // the chooser.
+  void leaveByMenu();
+  // Removes the current scene's stage handlers (before a finish or the menu).
+  void removeHandlers();
+  // The finishes: the first activity goes straight to the chooser; the second and third
+  // run the overlay, or with noAds go straight on.
+  void finish(std::string_view label);
+  // The menu button the tool cursor gives way to on the current scene (null: none).
+  const char* cursorMenu() const;
 
  private:
+  void removeHandlers(const Activity& a);
   MainClass& m_;
-  ActivityHooks hooks_[3];
+  std::vector<std::unique_ptr<Activity>> activities_;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "promo/Mobile.h"
 #include "shell/MainClass.h"
 #include "shell/lifecycle/Lifecycle.h"
+#include "shell/scenes/ActivityShell.h"
 
 namespace game {
 
@@ -44,7 +45,8 @@ void TitleScene::setup() {
     m_.hover().attach(t);
   });
   m_.root().on(eng::PointerType::Press, "musicFun1", [this](const eng::PointerEvent& e) { m_.sounds().effectsToggle(e.target); });
-  m_.stage().on(eng::PointerType::Move, "mmove_Fun", [this](const eng::PointerEvent&) { m_.cursor().mmoveFun(); });
+  m_.stage().on(eng::PointerType::Move, "mmove_Fun",
+                [this](const eng::PointerEvent&) { m_.cursor().mmoveFun(m_.activities().cursorMenu()); });
   m_.setMobile(&promo::Mobile::getInstance(m_.root(), m_.promoServices()));
 }
 

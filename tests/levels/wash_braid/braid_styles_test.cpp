@@ -118,7 +118,7 @@ struct World {
   eng::Runtime rt;
   eng::Stage& stage = rt.stage();
   std::vector<int> arrowLog;  // every arrival of the arrow on a frame
-  Operations ops{rt.stage(), rt.trace()};
+  Operations ops{rt.stage(), rt.scheduler(), rt.trace()};
   FakeStage fake{rt, ops};
   int starthit1 = 0;
   bool drawing1 = false;
@@ -408,7 +408,7 @@ TEST(BraidStyles, ACompletionOnAFrameWithoutARowDoesNothing) {
   EXPECT_EQ(w.clip(braidClipPath(BraidPart::Mane)).currentFrame(), 1);
 }
 
-// The wiring the game uses: the controller's adapter on a real MainClass over the same world.
+// The wiring the game uses: the context's adapter on a real game over the same world.
 TEST(BraidStyles, TheGamesWiringBraidsThroughTheController) {
   eng::Runtime rt;
   std::vector<int> arrowLog;
@@ -418,7 +418,7 @@ TEST(BraidStyles, TheGamesWiringBraidsThroughTheController) {
   rt.stage().setController(&m);
   int starthit1 = 0;
   bool drawing1 = false;
-  Braiding braids(m, starthit1, drawing1);
+  Braiding braids(m.context(), starthit1, drawing1);
   braids.arrive();
   rt.stage().on(eng::PointerType::Press, "downfun1", [&](const eng::PointerEvent&) { braids.stroke.arm(); });
   rt.stage().on(eng::PointerType::Move, "moveFun1", [&](const eng::PointerEvent&) { braids.stroke.step(); });

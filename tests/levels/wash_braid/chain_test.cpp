@@ -1,3 +1,4 @@
+#include "levels/wash_braid/ChainRows.h"
 #include "wash_fixture.h"
 
 namespace game::test {
@@ -164,6 +165,36 @@ TEST_F(Chain, LeavingByTheMenuDuringADelayLeavesTheChooserUntouched) {
   EXPECT_FALSE(ran("funAA10"));
   EXPECT_EQ(scene(), "selectPage");
   expectHolds("frame @iconMc1 1");
+}
+
+// Every hand-off that can be pending while the menu button shows: the child leaves by the
+// menu and comes straight back, and the step the earlier visit scheduled does not act in
+// the new one (the new visit's own arrival goes on as usual).
+TEST_F(Chain, AStepPendingAtTheMenuDoesNotActInTheNextVisit) {
+  struct Pending {
+    std::string step, next;
+    double delay;
+  };
+  std::vector<Pending> pending = {{"funAAs2", "funAA3", 900}};  // the menu button zooms in here
+  for (const wash::ChainRow& r : wash::chainRows())
+    if (r.next) pending.push_back({r.name, r.next, r.delay});
+  toLevel1();
+  for (const Pending& p : pending) {
+    SCOPED_TRACE(p.step);
+    h->wait(3000);  // the arrival brings the menu button in
+    run(p.step);
+    h->wait(std::min(p.delay - 100, 500.0));  // the menu button's own zoom, when it is the step's
+    ASSERT_FALSE(h->click("menuBut1"));
+    if (scene() != "selectPage") {
+      ADD_FAILURE() << "the menu button did not leave";
+      main().goToScene("selectPage");
+    }
+    main().goToScene("level1");
+    clearSteps();
+    h->wait(p.delay + 50);
+    EXPECT_FALSE(ran(p.next)) << p.next << " of the earlier visit acted";
+    EXPECT_TRUE(ran("funAA1")) << "the new visit's arrival";
+  }
 }
 
 TEST_F(Chain, TheWaitingClockReadiesTheCombWhenItsCountdownEnds) {

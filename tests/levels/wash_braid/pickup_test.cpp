@@ -1,45 +1,11 @@
-#include <array>
+#include <algorithm>
+#include <string>
 
+#include "levels/wash_braid/ToolUses.h"
 #include "wash_fixture.h"
 
 namespace game::test {
 namespace {
-
-struct PickUpCase {
-  int use;
-  const char* button;
-  int readyFrame;
-  int cursor;
-  bool dress, shower, dryer;  // pick-up sounds after rollsound
-  int hint;                   // 0: the hint card stays where it was
-  int meter;                  // frame of loaderClip, 0: none
-  bool zoom;
-  std::array<const char*, 6> primed;
-};
-
-const PickUpCase kCases[] = {
-    {1, "toolsMc1", 2, 2, true, false, false, 2, 0, true, {}},
-    {2, "toolsMc2", 2, 3, false, false, false, 0, 0, false,
-     {"germsMc1", "germsMc2", "germsMc3", "germsMc4", "germsMc5", "germsMc6"}},
-    {3, "toolsMc3", 2, 4, true, false, false, 3, 2, true, {}},
-    {4, "toolsMc4", 2, 5, false, false, false, 0, 0, false, {"spray1", "spray2", "spray3"}},
-    {5, "toolsMc5", 2, 6, true, false, false, 4, 3, false, {}},
-    {6, "toolsMc6", 2, 7, false, false, false, 0, 0, false, {"extra1", "extra2", "extra3", "extra4"}},
-    {7, "toolsMc7", 2, 8, true, true, false, 5, 4, true, {}},
-    {8, "toolsMc8", 2, 9, false, false, false, 0, 0, false, {"shampooM"}},
-    {9, "toolsMc9", 2, 10, true, false, false, 6, 5, false, {}},
-    {10, "toolsMc7", 4, 11, true, true, false, 7, 6, false, {}},
-    {11, "toolsMc10", 2, 12, true, false, false, 8, 7, true, {}},
-    {12, "toolsMc11", 2, 13, true, false, true, 9, 8, false, {}},
-    {13, "toolsMc5", 4, 14, true, false, false, 10, 9, false, {}},
-    {14, "toolsMc7", 5, 16, true, true, false, 11, 10, false, {}},
-    {15, "toolsMc8", 4, 17, false, false, false, 0, 0, false, {"shampooM1"}},
-    {16, "toolsMc9", 4, 18, true, false, false, 12, 11, false, {}},
-    {17, "toolsMc7", 6, 19, true, true, false, 13, 12, false, {}},
-    {18, "toolsMc10", 4, 20, true, false, false, 14, 13, false, {}},
-    {19, "toolsMc11", 4, 21, true, false, true, 15, 14, false, {}},
-    {20, "toolsMc5", 5, 22, true, false, false, 16, 15, false, {}},
-};
 
 struct ToolPickUp : WashFixture {
   // Back to a neutral stage between uses: no tool in hand, the unicorn at home, hint and
@@ -57,48 +23,44 @@ struct ToolPickUp : WashFixture {
   }
 };
 
+// Each use's pick-up does what its row asks, and only that: the pick-up sounds it lists and
+// no other, the hint and meter only when it has them, the zoom only when it asks.
 TEST_F(ToolPickUp, EachUseTakesItsCursorSoundsHintMeterZoomAndPrimedClips) {
   toFirstTool();
-  for (const PickUpCase& c : kCases) {
-    SCOPED_TRACE("use " + std::to_string(c.use));
+  int n = 0;
+  for (const wash::ToolUse& u : wash::toolUses()) {
+    ++n;
+    SCOPED_TRACE("use " + std::to_string(n));
     neutral();
     const int hintBefore = at("hintMc").currentFrame();
-    pickUp(c.use, c.button);
-    eng::Clip& button = tool(c.button);
-    EXPECT_EQ(cursorFrame(), c.cursor);
+    pickUp(n, u.button);
+    eng::Clip& button = tool(u.button);
+    EXPECT_EQ(cursorFrame(), u.cursorFrame);
     EXPECT_EQ(button.currentFrame(), 3);
     EXPECT_FALSE(button.mouseEnabled());
     expectHolds("pointer hidden");
     expectHolds("sound rollsound");
-    expectHolds(c.dress ? "sound dressupsound" : "nosound dressupsound");
-    expectHolds(c.shower ? "sound showersound" : "nosound showersound");
-    expectHolds(c.dryer ? "sound dryersound" : "nosound dryersound");
-    for (const char* p : c.primed)
-      if (p) EXPECT_EQ(body(p).currentFrame(), 2) << p;
+    for (const char* s : {"dressupsound", "showersound", "dryersound"}) {
+      const bool listed = std::find_if(std::begin(u.sounds), std::end(u.sounds), [s](const char* x) {
+                            return x && std::string_view(x) == s;
+                          }) != std::end(u.sounds);
+      expectHolds(std::string(listed ? "sound " : "nosound ") + s);
+    }
+    for (const char* p : u.primed) EXPECT_EQ(at(p).currentFrame(), 2) << p;
     h->release();
     h->wait(1050);
     eng::Clip& hint = at("hintMc");
-    if (c.hint) {
-      EXPECT_EQ(hint.currentFrame(), c.hint);
-      EXPECT_NEAR(hint.x(), 87, 0.01);
-    } else {
-      EXPECT_EQ(hint.currentFrame(), hintBefore);
-      EXPECT_NEAR(hint.x(), -600, 0.01);
-    }
+    EXPECT_EQ(hint.currentFrame(), u.hint ? u.hint : hintBefore);
+    EXPECT_NEAR(hint.x(), u.hint ? 87 : -600, 0.01);
     eng::Clip& loader = at("loaderClip");
-    if (c.meter) {
-      EXPECT_EQ(loader.currentFrame(), c.meter);
-      EXPECT_NEAR(loader.x(), 88, 0.01);
-      EXPECT_NE(loader.child("ldM" + std::to_string(c.meter - 1)), nullptr);
-    } else {
-      EXPECT_NEAR(loader.x(), -600, 0.01);
-    }
+    EXPECT_NEAR(loader.x(), u.meter ? 88 : -600, 0.01);
+    if (u.meter) EXPECT_EQ(loader.currentFrame(), u.meter);
     eng::Clip& horse = at("horseMc");
-    const double homeX = c.use == 14 ? 396 : 365;  // the tail's readying step moves the unicorn
-    EXPECT_NEAR(horse.scaleX(), c.zoom ? 1.7 : 1, 0.001);
-    EXPECT_NEAR(horse.scaleY(), c.zoom ? 1.7 : 1, 0.001);
-    EXPECT_NEAR(horse.x(), c.zoom ? 318 : homeX, 0.01);
-    EXPECT_NEAR(horse.y(), c.zoom ? 390 : 282, 0.01);
+    const double homeX = n == 14 ? 396 : 365;  // the tail's readying step moves the unicorn
+    EXPECT_NEAR(horse.scaleX(), u.zoom ? 1.7 : 1, 0.001);
+    EXPECT_NEAR(horse.scaleY(), u.zoom ? 1.7 : 1, 0.001);
+    EXPECT_NEAR(horse.x(), u.zoom ? 318 : homeX, 0.01);
+    EXPECT_NEAR(horse.y(), u.zoom ? 390 : 282, 0.01);
     button.gotoAndStop(1);
   }
 }

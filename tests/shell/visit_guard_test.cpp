@@ -1,0 +1,99 @@
+// A delayed step acts only in the visit of its scene that scheduled it: leaving by the menu
+// and coming straight back must not let the earlier visit's steps act in the new one.
+#include "game_fixture.h"
+#include "shell/activity/Activity.h"
+#include "shell/activity/ActivityContext.h"
+
+namespace game::test {
+namespace {
+
+// A small activity on the first activity's scene: its arrival schedules one step of its scene
+// and one unguarded operation, each counting the times it acts.
+class Probe final : public Activity {
+ public:
+  static constexpr double kDelay = 2000;
+  Probe(ActivityContext& c, int& steps, int& anywhere) : c_(c) {
+    c.ops().step(scene::level1, "probeStep", [&steps] { ++steps; });
+    c.ops().unguarded("probeAnywhere", [&anywhere] { ++anywhere; });
+  }
+  const ActivityInfo& info() const override {
+    static const ActivityInfo kInfo{.label = scene::level1, .menuButton = "menuBut1", .pressHandler = "probePress",
+                                    .releaseHandler = "probeRelease"};
+    return kInfo;
+  }
+  void setup() override {
+    c_.after(kDelay, "probeStep");
+    c_.after(kDelay, "probeAnywhere");
+  }
+  bool press(const eng::PointerEvent&) override { return false; }
+
+ private:
+  ActivityContext& c_;
+};
+
+struct VisitGuard : GameFixture {
+  int steps = 0, anywhere = 0;
+  void SetUp() override {
+    plugIn = [this](Game& g) {
+      g.add([this](ActivityContext& c) { return std::make_unique<Probe>(c, steps, anywhere); });
+    };
+    start();
+    toChooser();
+  }
+  void enter() {
+    main().goToScene("level1");
+    ASSERT_EQ(scene(), "level1");
+  }
+  void leaveByMenu() {
+    main().with("menuBut1", [](eng::Clip& b) { b.setVisible(true); });
+    ASSERT_FALSE(h->click("menuBut1"));
+    ASSERT_EQ(scene(), "selectPage");
+  }
+};
+
+TEST_F(VisitGuard, AStepActsInTheVisitThatScheduledIt) {
+  enter();
+  h->wait(Probe::kDelay - 1);
+  EXPECT_EQ(steps, 0);
+  h->wait(1);
+  EXPECT_EQ(steps, 1);
+  EXPECT_EQ(anywhere, 1);
+}
+
+TEST_F(VisitGuard, AStepOfAnEarlierVisitDoesNothingInTheNext) {
+  struct Case {
+    const char* how;
+    double away;  // ms in the chooser before coming back
+  };
+  for (Case c : {Case{"straight back", 0}, Case{"back just before the step was due", Probe::kDelay - 600},
+                 Case{"back after the step was due", Probe::kDelay + 500}}) {
+    SCOPED_TRACE(c.how);
+    steps = anywhere = 0;
+    enter();
+    h->wait(500);
+    leaveByMenu();
+    h->wait(c.away);
+    enter();
+    // The earlier visit's step falls due by now; only the new visit's own acts, on time. The
+    // unguarded operation acts whenever it comes due, as its marking says.
+    h->wait(Probe::kDelay - 1);
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(anywhere, 1);
+    h->wait(1);
+    EXPECT_EQ(steps, 1);
+    EXPECT_EQ(anywhere, 2);
+    leaveByMenu();
+    h->wait(3000);
+  }
+}
+
+TEST_F(VisitGuard, EveryEntryIsANewVisit) {
+  const uint64_t before = main().ops().visit();
+  enter();
+  main().goToScene("selectPage");
+  enter();
+  EXPECT_EQ(main().ops().visit(), before + 3);
+}
+
+}  // namespace
+}  // namespace game::test
