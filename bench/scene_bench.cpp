@@ -3,25 +3,14 @@
 // frame while the intro animates, against a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include "app/Activities.h"
-#include "app/Harness.h"
-#include "engine/Runtime.h"
 #include "whole_frame.h"
-#include "engine/platform/UrlOpener.h"
-#include "shell/Game.h"
+#include "game_run.h"
 
 namespace {
 
 // The game at a scene, during its entrance (everything moving in at once).
-struct GameAt {
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  game::Game game{rt, urls, {}};
-  std::unique_ptr<app::Harness> h;
+struct GameAt : bench::GameRun {
   explicit GameAt(bool chooser) {
-    app::addActivities(game);
-    game.start();
-    h = std::make_unique<app::Harness>(rt, game);
     h->waitFor("scene startPage", 10000);
     h->wait(chooser ? 1500 : 500);
     if (chooser) {

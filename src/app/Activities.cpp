@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "levels/decoration/DecorationLevel.h"
 #include "levels/wash_braid/WashBraidLevel.h"
 #include "shell/Game.h"
 #include "shell/Scenes.h"
@@ -11,9 +12,7 @@ namespace app {
 
 namespace {
 
-// The scenes whose activities have not landed yet: the shell's arrival and the menu button.
-constexpr game::ActivityInfo kDecorationScene{
-    .label = game::scene::level2, .menuButton = "menuBut2", .pressHandler = "downfunS1", .releaseHandler = "upfunS1"};
+// The scene whose activity has not landed yet: the shell's arrival and the menu button.
 constexpr game::ActivityInfo kTreatsScene{.label = game::scene::level3,
                                           .menuButton = "menuBut3",
                                           .pressHandler = "downfunS2",
@@ -25,7 +24,7 @@ constexpr game::ActivityInfo kTreatsScene{.label = game::scene::level3,
 
 void addActivities(game::Game& game) {
   game.add([](game::ActivityContext& c) { return std::make_unique<game::wash::WashBraidLevel>(c); });
-  game.add([](game::ActivityContext&) { return std::make_unique<game::BareActivity>(kDecorationScene); });
+  game.add([](game::ActivityContext& c) { return std::make_unique<game::deco::DecorationLevel>(c); });
   game.add([](game::ActivityContext&) { return std::make_unique<game::BareActivity>(kTreatsScene); });
 }
 

@@ -28,5 +28,6 @@ struct LevelContract {
 };
 
 LevelNames washBraidNames();
+LevelNames decorationNames();
 
 }  // namespace game::test

@@ -20,6 +20,7 @@ namespace {
 
 const LevelContract kLevels[] = {
     {"level1", washBraidNames},
+    {"level2", decorationNames},
 };
 
 struct NameContract : GameFixture {
