@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 #include "engine/platform/UrlOpener.h"
@@ -31,6 +32,7 @@ struct TitleWithAds {
     s.set("consent=not-required");
     if (banner) sim = std::make_unique<promo::sim::SimNetwork>(rt, s);
     game = std::make_unique<game::Game>(rt, urls, game::Config{false, sim.get(), {}});
+    app::addActivities(*game);
     game->start();
     h = std::make_unique<app::Harness>(rt, *game);
     h->waitFor("scene startPage", 10000);

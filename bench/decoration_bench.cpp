@@ -10,13 +10,13 @@
 #include <utility>
 
 #include "alloc_counter.h"
-#include "frame_timing.h"
+#include "whole_frame.h"
 #include "game_run.h"
 #include "report.h"
 
 namespace {
 
-constexpr int kW = bench::kFrameW, kH = bench::kFrameH;
+constexpr int kW = bench::kWholeW, kH = bench::kWholeH;
 
 // The game on the chooser with the first activity finished (mane style 2, tail style 3),
 // or in the decoration scene with its intro over.
@@ -112,7 +112,7 @@ bool reach(Decorating& d, int moment) {
 void BM_SceneCairo(benchmark::State& state) {
   Decorating d;
   if (d.ready(state) && reach(d, int(state.range(0))))
-    bench::timeCairoFrames(state, d.rt.stage().root());
+    bench::timeCairo(state, d.rt.stage().root());
   else
     state.SkipWithError("could not reach the moment");
 }
@@ -120,7 +120,7 @@ void BM_SceneCairo(benchmark::State& state) {
 void BM_SceneCompositor(benchmark::State& state) {
   Decorating d;
   if (d.ready(state) && reach(d, int(state.range(0))))
-    bench::timeCompositorFrames(state, d.rt.stage().root());
+    bench::timeCompositor(state, d.rt.stage().root());
   else
     state.SkipWithError("could not reach the moment");
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
@@ -108,6 +109,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     eng::UrlOpener urls{&rt.trace()};
     game::Game game{rt, urls, {}};
     app::Harness h(rt, game);
+    app::addActivities(game);
     game.start();
 
     std::unique_ptr<eng::SdlCompositor> comp;

@@ -3,7 +3,7 @@
 // frame while the intro animates, against a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include "frame_timing.h"
+#include "whole_frame.h"
 #include "game_run.h"
 
 namespace {
@@ -22,13 +22,13 @@ struct GameAt : bench::GameRun {
 
 void BM_Cairo(benchmark::State& state) {
   GameAt g(state.range(0) != 0);
-  bench::timeCairoFrames(state, g.rt.stage().root());
+  bench::timeCairo(state, g.rt.stage().root());
 }
 BENCHMARK(BM_Cairo)->Arg(0)->Arg(1)->ArgNames({"chooser"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Compositor(benchmark::State& state) {
   GameAt g(state.range(0) != 0);
-  bench::timeCompositorFrames(state, g.rt.stage().root());
+  bench::timeCompositor(state, g.rt.stage().root());
 }
 BENCHMARK(BM_Compositor)->Arg(0)->Arg(1)->ArgNames({"chooser"})->Unit(benchmark::kMillisecond)->UseRealTime();
 

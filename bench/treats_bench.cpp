@@ -11,7 +11,7 @@
 
 #include "alloc_counter.h"
 #include "engine/render/PhotoWriter.h"
-#include "frame_timing.h"
+#include "whole_frame.h"
 #include "game_run.h"
 #include "report.h"
 
@@ -128,9 +128,9 @@ void BM_Scene(benchmark::State& state, bool compositor) {
   Treating t;
   if (!t.ready(state) || !reach(t, int(state.range(0)))) return state.SkipWithError("could not reach the moment");
   if (compositor)
-    bench::timeCompositorFrames(state, t.rt.stage().root());
+    bench::timeCompositor(state, t.rt.stage().root());
   else
-    bench::timeCairoFrames(state, t.rt.stage().root());
+    bench::timeCairo(state, t.rt.stage().root());
 }
 
 #define MOMENTS ->Arg(kTrayUp)->Arg(kServed)->Arg(kCutOpens)->ArgNames({"moment"})

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Activities.h"
 #include "app/Harness.h"
 #include "app/Options.h"
 #include "app/Recorder.h"
@@ -21,7 +22,6 @@
 #include "promo/BuildSettings.h"
 #include "engine/platform/SdlHost.h"
 #include "engine/platform/UrlOpener.h"
-#include "app/Activities.h"
 #include "promo/sim/SimNetwork.h"
 #include "shell/Game.h"
 

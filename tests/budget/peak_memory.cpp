@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
     game::Game game{rt, urls, {}};
     app::addActivities(game);
     app::Harness h(rt, game);
+    app::addActivities(game);
     game.start();
     std::ostringstream err;
     code = app::Replay(h, {}).run(script.script, err);

@@ -1,14 +1,19 @@
 // The one name contract between the art and the game code: every path a level's tables use
 // resolves in the real art on the frame where the table uses it, every step the tables name
 // is registered on the level's scene, and every operation an art frame script calls is
-// registered. A new activity adds its names with one line in kLevels.
+// registered (but on a scene whose activity has not landed). A new activity adds its names
+// with one line in kLevels.
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
 #include "art/Library.h"
 #include "engine/Runtime.h"
 #include "levels/NameContract.h"
+#include "shell/activity/BareActivity.h"
 #include "shell/game_fixture.h"
+#include "shell/scenes/ActivityShell.h"
 
 namespace game::test {
 namespace {
@@ -62,17 +67,24 @@ TEST_F(NameContract, EveryStepTheTablesNameIsAStepOfTheScene) {
     }
 }
 
-// Records what the frame scripts call.
+// Operation name -> the scene labels it was called on.
+using Calls = std::map<std::string, std::set<std::string>, std::less<>>;
+
+// Records what the frame scripts call, and on which scene.
 struct Recorder final : eng::Controller {
-  std::set<std::string, std::less<>> called;
-  void invoke(std::string_view op, eng::Clip&) override { called.emplace(op); }
+  explicit Recorder(const eng::Stage& s) : stage(s) {}
+  const eng::Stage& stage;
+  Calls called;
+  void invoke(std::string_view op, eng::Clip&) override {
+    called[std::string(op)].emplace(stage.sceneLabel());
+  }
 };
 
 // Runs every frame script of every symbol of the art, under every scene label, and
 // collects the operations they call.
-std::set<std::string, std::less<>> operationsTheArtCalls() {
+Calls operationsTheArtCalls() {
   eng::Runtime rt;
-  Recorder rec;
+  Recorder rec(rt.stage());
   rt.stage().setController(&rec);
   const eng::SymbolPtr main = art::symbols().find("MainTimeline");
   for (const auto& [name, symbol] : art::symbols().all()) {
@@ -93,10 +105,18 @@ std::set<std::string, std::less<>> operationsTheArtCalls() {
   return rec.called;
 }
 
+// The art may run ahead of the code only on the scenes whose activity has not landed (still
+// hosted bare): an operation it calls on those scenes alone may be missing.
 TEST_F(NameContract, EveryOperationTheArtCallsIsRegistered) {
-  const auto called = operationsTheArtCalls();
+  const Calls called = operationsTheArtCalls();
   ASSERT_FALSE(called.empty());
-  for (const std::string& op : called) EXPECT_TRUE(main().ops().has(op)) << "the art calls " << op;
+  const auto bare = [this](const std::string& label) {
+    return dynamic_cast<const BareActivity*>(main().activities().on(label)) != nullptr;
+  };
+  for (const auto& [op, labels] : called) {
+    if (main().ops().has(op) || std::all_of(labels.begin(), labels.end(), bare)) continue;
+    ADD_FAILURE() << "the art calls " << op << ", which is not registered";
+  }
 }
 
 }  // namespace

@@ -157,12 +157,41 @@ def second_run():
     return p.lines + p2.lines
 
 
+def overlay_run(loaded):
+    """Through the simulated ad network: a bare finish, and the overlay's interstitial at its
+    frame 43 either shown (and dismissed by the player) or, when its loads fail, asked for
+    again and nothing shown."""
+    p = Player()
+    enter(p, 1, 2)
+    p.say("# The finish runs the overlay; at its frame 43 it asks for the interstitial.",
+          "clear", "click @showbut", "expect visible @Loading yes", "expect ad interstitial " +
+          ("loaded" if loaded else "none"),
+          "waitfor log \"Interstitials call\" 2000")
+    if loaded:
+        p.say("expect log \"true\"", "expect log \"Interstitials show\"", "expect ad interstitial showing",
+              "expect ad banner hidden",
+              "# The overlay plays on beneath and changes scene; the chooser's banner waits.",
+              "waitfor scene selectPage 2000", "expect ad interstitial showing", "expect ad banner hidden",
+              "ad dismiss", "expect ad banner shown", "expect ad interstitial loading",
+              "waitfor ad interstitial loaded 2000")
+    else:
+        p.say("expect log \"false\"", "expect nolog \"Interstitials show\"", "expect ad interstitial loading",
+              "waitfor scene selectPage 2000", "waitfor ad interstitial none 2000", "expect ad banner shown")
+    p.say("expect frame @iconMc2 3", "expect frame @iconMc3 1")
+    return p.lines
+
+
 def main():
     runs = [(1, 2, first_run), (4, 3, second_run)]
     for mane, tail, run in runs:
         write(f"decorate_mane{mane}_tail{tail}.replay",
               f"From the logo: the first activity (mane {mane}, tail {tail}), then the whole second activity.",
               playthrough(mane, tail) + run())
+    for loaded, name, sim in [(True, "loaded", "--ad-sim consent=not-required"),
+                              (False, "not_loaded", "--ad-sim consent=not-required --ad-sim interstitial=fail")]:
+        write(f"ads_overlay_{name}.replay",
+              f"From the logo through both activities with test ads: the overlay's interstitial {name.replace('_', ' ')}.",
+              [f"#options: --ads test {sim}"] + playthrough(1, 2) + overlay_run(loaded))
 
 
 if __name__ == "__main__":
