@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "app/Activities.h"
 #include "app/Harness.h"
@@ -19,7 +20,7 @@ struct GameRun {
   game::Game game{rt, urls, {}};
   std::unique_ptr<app::Harness> h;
 
-  GameRun() {
+  explicit GameRun(std::unique_ptr<eng::Mixer> mixer = nullptr) : rt(std::move(mixer)) {
     app::addActivities(game);
     game.start();
     h = std::make_unique<app::Harness>(rt, game);

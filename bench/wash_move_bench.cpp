@@ -14,33 +14,18 @@
 #include <string>
 
 #include "alloc_counter.h"
+#include "game_run.h"
 #include "report.h"
-#include "app/Activities.h"
-#include "app/Harness.h"
-#include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
-#include "engine/platform/UrlOpener.h"
-#include "shell/Game.h"
-#include "shell/MainClass.h"
 
 namespace {
 
 // The game in the first activity with the germ finder's card closed, as a player leaves it.
-struct Level1 {
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  game::Game game{rt, urls, {}};
-  std::unique_ptr<app::Harness> h;
+struct Level1 : bench::GameRun {
   bool ok = true;
   bool asPlayed;
 
-  game::MainClass& main() { return static_cast<game::MainClass&>(game.controller()); }
-  eng::Clip* clip(const char* p) { return rt.stage().find(p); }
-
-  explicit Level1(bool played = true) : rt(played ? windowMixer() : nullptr), asPlayed(played) {
-    app::addActivities(game);
-    game.start();
-    h = std::make_unique<app::Harness>(rt, game);
+  explicit Level1(bool played = true) : GameRun(played ? windowMixer() : nullptr), asPlayed(played) {
     ok = !h->waitFor("scene startPage", 10000);
     h->wait(1500);
     ok = ok && !h->click("playbut");

@@ -14,6 +14,7 @@ class GameAnswers final : public GameProbe {
   std::optional<double> field(std::string_view name) const override { return g_.fields().get(name); }
   std::optional<bool> channelPlaying(std::string_view name) const override { return g_.sounds().playing(name); }
   std::optional<double> channelVolume(std::string_view name) const override { return g_.sounds().volume(name); }
+  void awaitPhoto() const override { g_.awaitPhoto(); }
 
  private:
   game::Game& g_;

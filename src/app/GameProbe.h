@@ -21,6 +21,8 @@ class GameProbe {
   // A sound channel by name: whether its newest sound still sounds, and its own volume.
   virtual std::optional<bool> channelPlaying(std::string_view name) const = 0;
   virtual std::optional<double> channelVolume(std::string_view name) const = 0;
+  // Lets a photo being written finish, so that what it wrote is in the trace.
+  virtual void awaitPhoto() const = 0;
 };
 
 // The probe of a running game; it must not outlive the game.

@@ -75,6 +75,8 @@ void Harness::observe(const eng::TraceEvent& e) {
     seen_.sounds.push_back({rt_.clock().now(), field(e, "op")});
   else if (e.kind == "open")
     seen_.opened.push_back({rt_.clock().now(), field(e, "url")});
+  else if (e.kind == "photo")
+    seen_.photos.push_back({rt_.clock().now(), field(e, "path").empty() ? "failed" : "written"});
 }
 
 std::string Harness::bare(std::string_view path) {

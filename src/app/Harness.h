@@ -112,6 +112,7 @@ class Harness {
     std::vector<Sighting> logs;    // log lines
     std::vector<Sighting> sounds;  // sound operations that started a sound
     std::vector<Sighting> opened;  // addresses handed to the system
+    std::vector<Sighting> photos;  // photos saved ("written" with the path) or not ("failed")
   };
   const Seen& seen() const { return seen_; }
   std::vector<std::string> logLines() const;

@@ -171,6 +171,14 @@ constexpr std::array kRows = {
       if (exited == (c.choice == "yes")) return std::nullopt;
       return yesNo(exited);
     }},
+    // A photo of the closing screen saved (or not) since the start or the last clear; one
+    // being written is waited for first.
+    Observation{"photo", "written|failed|none", [](C c, H h) -> Outcome {
+      if (h.probe()) h.probe()->awaitPhoto();
+      const Sightings& seen = h.seen().photos;
+      if (c.choice == "none") return seen.empty() ? std::nullopt : Outcome(seen.front().value);
+      return sawOne(seen, c.choice, "no photo", false);
+    }},
     Observation{"opened", "\"URL\"", [](C c, H h) {
       return sawOne(h.seen().opened, c.text, "no addresses opened", true);
     }},

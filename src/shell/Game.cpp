@@ -3,6 +3,7 @@
 #include "art/Library.h"
 #include "engine/Runtime.h"
 #include "shell/MainClass.h"
+#include "shell/scenes/ClosingScene.h"
 
 namespace game {
 
@@ -26,5 +27,6 @@ void Game::start() {
 eng::Controller& Game::controller() { return impl_->main; }
 const Fields& Game::fields() const { return impl_->main.fields(); }
 const SoundCatalogue& Game::sounds() const { return impl_->main.sounds(); }
+void Game::awaitPhoto() { impl_->main.closing().awaitPhoto(); }
 
 }  // namespace game

@@ -46,6 +46,8 @@ class Game {
   // The controller's named fields and its sound channels, as replays and tests read them.
   const Fields& fields() const;
   const SoundCatalogue& sounds() const;
+  // Waits for a photo being written on the closing screen and reports it at once.
+  void awaitPhoto();
 
  private:
   struct Impl;

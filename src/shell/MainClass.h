@@ -81,6 +81,7 @@ class MainClass : public eng::Controller {
   eng::UrlOpener& urls() { return urls_; }
   Lifecycle& lifecycle() { return *lifecycle_; }
   LoadingOverlay& overlay() { return *overlay_; }
+  ClosingScene& closing() { return *closing_; }
   ActivityShell& activities() { return *activities_; }
   // What the activities see of the game.
   ActivityContext& context() { return *context_; }

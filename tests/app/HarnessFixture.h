@@ -41,6 +41,7 @@ class TestGame : public GameProbe {
     auto it = channels.find(n);
     return it == channels.end() ? std::nullopt : std::optional<bool>(it->second.first);
   }
+  void awaitPhoto() const override {}
   std::optional<double> channelVolume(std::string_view n) const override {
     auto it = channels.find(n);
     return it == channels.end() ? std::nullopt : std::optional<double>(it->second.second);

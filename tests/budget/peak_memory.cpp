@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
     eng::Runtime rt;
     eng::UrlOpener urls{&rt.trace()};
     game::Game game{rt, urls, {}};
+    app::addActivities(game);
     app::Harness h(rt, game);
     app::addActivities(game);
     game.start();

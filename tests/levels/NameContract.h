@@ -29,5 +29,6 @@ struct LevelContract {
 
 LevelNames washBraidNames();
 LevelNames decorationNames();
+LevelNames treatsNames();
 
 }  // namespace game::test

@@ -21,6 +21,7 @@ namespace {
 const LevelContract kLevels[] = {
     {"level1", washBraidNames},
     {"level2", decorationNames},
+    {"level3", treatsNames},
 };
 
 struct NameContract : GameFixture {

@@ -103,6 +103,7 @@ TEST_F(SceneFlow, EveryActivityIsLeftByItsMenuButtonWithoutChangingUnlocks) {
     EXPECT_EQ(main().state().selectNo2, 0);
   }
   main().goToScene("level3");
+  h->wait(1700);  // the treats scene shows its menu button 600 ms in
   h->press("menuBut3");
   EXPECT_EQ(scene(), "selectPage");
   EXPECT_FALSE(rt.stage().hasListener(eng::PointerType::Press, "downfunS2"));

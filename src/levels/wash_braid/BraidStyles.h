@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "levels/wash_braid/ScenePaths.h"
-#include "levels/wash_braid/StrokeGesture.h"
+#include "shell/kit/StrokeGesture.h"
 
 namespace eng {
 class Clip;

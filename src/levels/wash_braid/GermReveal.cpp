@@ -1,6 +1,6 @@
 #include "levels/wash_braid/GermReveal.h"
 
-#include "levels/wash_braid/ClipHandle.h"
+#include "shell/kit/ClipHandle.h"
 #include "levels/wash_braid/ScenePaths.h"
 #include "shell/activity/ActivityContext.h"
 

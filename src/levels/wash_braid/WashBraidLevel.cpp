@@ -1,7 +1,7 @@
 #include "levels/wash_braid/WashBraidLevel.h"
 
 #include "levels/wash_braid/ChainRows.h"
-#include "levels/wash_braid/ClipHandle.h"
+#include "shell/kit/ClipHandle.h"
 #include "levels/wash_braid/HandSteps.h"
 #include "levels/wash_braid/ScenePaths.h"
 #include "shell/activity/ActivityContext.h"

@@ -1,12 +1,57 @@
 #include "shell/scenes/ClosingScene.h"
 
+#include "engine/platform/PicturesFolder.h"
+#include "engine/render/DisplayList.h"
 #include "promo/Ads.h"
 #include "shell/MainClass.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
 
 namespace game {
 
 ClosingScene::ClosingScene(MainClass& m) : m_(m) {
   m.ops().unguarded("playbutbtn3", [this] { playbutbtn3(); });
+  m.ops().unguarded("takePhoto", [this] { takePhoto(); });
+  // Looks for the finished picture a few times a second, whatever scene shows by then.
+  m.ops().unguarded("collectPhoto", [this] { collectPhoto(); });
+}
+
+namespace {
+constexpr double kCollectMs = 100;
+}
+
+void ClosingScene::takePhoto() {
+  eng::Clip* frame = m_.find("bgMc");
+  if (!frame || photo_.busy()) return;  // one picture at a time
+  m_.sounds().play("clicksound");      // the shutter
+  m_.with("flashMc", [](eng::Clip& c) { c.gotoAndPlay(2); });
+  // The list is built here, on the game thread; drawing and writing it happen on another.
+  eng::DisplayList list;
+  eng::buildDisplayList(*frame, list);
+  photo_.start(std::move(list), eng::picturesFolder() / "Unicorn Salon");
+  m_.ops().after(kCollectMs, "collectPhoto");
+}
+
+void ClosingScene::collectPhoto() {
+  if (std::optional<eng::PhotoResult> r = photo_.poll())
+    report(*r);
+  else if (photo_.busy())
+    m_.ops().after(kCollectMs, "collectPhoto");
+}
+
+void ClosingScene::awaitPhoto() {
+  if (std::optional<eng::PhotoResult> r = photo_.wait()) report(*r);
+}
+
+void ClosingScene::report(const eng::PhotoResult& r) {
+  eng::Trace& t = m_.rt().trace();
+  if (r.ok) {
+    eng::logLine("Photo saved to " + r.path);
+    t.emit({"photo", {{"path", eng::Trace::quote(r.path)}}});
+  } else {
+    eng::logLine("Photo not saved: " + r.error);
+    t.emit({"photo", {{"error", eng::Trace::quote(r.error)}}});
+  }
 }
 
 void ClosingScene::setup() {
@@ -29,6 +74,7 @@ void ClosingScene::setup() {
     m_.controls().onClick(b, "playbutbtn3", [this] { m_.ops().run("playbutbtn3"); });
   });
   m_.with("moregames4", [this](eng::Clip& b) { m_.controls().liveClick(b, "gamesUrl", [this] { m_.ops().run("gamesUrl"); }); });
+  m_.with("cameraBut", [this](eng::Clip& b) { m_.controls().liveClick(b, "takePhoto", [this] { m_.ops().run("takePhoto"); }); });
   for (const char* n : {"closeBtn", "snd_mc", "snd_mc1"}) m_.with(n, [](eng::Clip& c) { c.setVisible(true); });
 }
 

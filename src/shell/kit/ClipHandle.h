@@ -6,7 +6,7 @@
 
 #include "engine/display/Stage.h"
 
-namespace game::wash {
+namespace game {
 
 // The clip at `path` from the root, or an empty handle (quietly: some clips exist only
 // while their frame shows, such as the meters and the cursor's parts).
@@ -15,4 +15,4 @@ inline std::weak_ptr<eng::Clip> handle(eng::Stage& stage, const char* path) {
   return c ? c->weak_from_this() : std::weak_ptr<eng::Clip>();
 }
 
-}  // namespace game::wash
+}  // namespace game

@@ -9,9 +9,9 @@
 #include "engine/Runtime.h"
 #include "engine/display/alloc_count.h"
 #include "engine/display/fixtures.h"
-#include "levels/wash_braid/StrokeGesture.h"
+#include "shell/kit/StrokeGesture.h"
 
-namespace game::wash {
+namespace game::test {
 namespace {
 
 using eng::PointerType;
@@ -399,4 +399,4 @@ TEST_F(StrokeWorld, AMoveAllocatesNothing) {
 }
 
 }  // namespace
-}  // namespace game::wash
+}  // namespace game::test

@@ -1,10 +1,10 @@
-#include "levels/wash_braid/StrokeGesture.h"
+#include "shell/kit/StrokeGesture.h"
 
 #include <utility>
 
 #include "engine/display/Stage.h"
 
-namespace game::wash {
+namespace game {
 
 namespace {
 
@@ -83,4 +83,4 @@ void StrokeGesture::step() {
   b_.armed = false;
 }
 
-}  // namespace game::wash
+}  // namespace game

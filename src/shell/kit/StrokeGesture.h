@@ -18,7 +18,7 @@ class Clip;
 class Stage;
 }  // namespace eng
 
-namespace game::wash {
+namespace game {
 
 struct StrokeBinding {
   int strokeFrame;                     // the tool cursor frame in which strokes count
@@ -65,4 +65,4 @@ class StrokeGesture {
   const eng::Clip* zonesArrow_ = nullptr;  // the arrow the zones belong to
 };
 
-}  // namespace game::wash
+}  // namespace game
