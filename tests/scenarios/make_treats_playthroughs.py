@@ -119,7 +119,7 @@ def menu_mid_eating():
 
 def closing():
     return ["# The closing screen: her picture, then Replay.", "wait 1200", "expect exists @bgMc.Model1 yes",
-            "shot closing.png", "clear", "click @cameraBut", "expect frame @flashMc 2", "expect photo written", "expect sound clicksound",
+            "shot closing.png", "clear", "click @cameraBut", "expect frame @flashMc 2", "expect photo written", "expect sound shuttersound",
             "wait 1500", "clear", "click @replayBut", "expect scene startPage", "expect field selectNo3 0"]
 
 

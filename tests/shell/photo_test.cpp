@@ -40,7 +40,7 @@ struct ClosingPhoto : GameFixture {
 TEST_F(ClosingPhoto, TheCameraFlashesAndSavesHerPictureWithoutHoldingTheGame) {
   toClosing(dir / "missing" / "pictures");
   expectOk(h->click("cameraBut"));
-  expectHolds("sound clicksound");
+  expectHolds("sound shuttersound");
   expectHolds("frame @flashMc 2");
   expectOk(h->click("cameraBut"));  // while the first is being written: one picture
   h->wait(100);

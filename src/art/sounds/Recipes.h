@@ -15,6 +15,7 @@ Track introTaDa();       // "introsud"
 Track panelSwoosh();     // "panel2"
 Track levelUpFanfare();  // "levelup"
 Track giftSparkle();     // "gift"
+Track cameraShutter();   // "shutter"
 
 // Sounds of the care activities (CareSounds.cpp).
 Track stirBubbles();  // "mix"

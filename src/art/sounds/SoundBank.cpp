@@ -41,6 +41,7 @@ const Entry kBank[] = {
     {"spray1", snd::sprayHiss, -3},
     {"eat", snd::munch, -3},
     {"gift", snd::giftSparkle, -3},
+    {"shutter", snd::cameraShutter, -3},
     {"shower", snd::showerLoop, -4},
     {"dryer", snd::dryerLoop, -6.5},
     {"timer1", snd::clockTicks, -3},

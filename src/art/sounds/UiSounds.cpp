@@ -78,6 +78,27 @@ Track pressPop() {
   return t;
 }
 
+// A camera's shutter: two bright clicks, the blade's brush between them, then a twinkle.
+Track cameraShutter() {
+  Track t(.55);
+  for (double at : {0.0, .075}) {
+    Mono click = noise(toFrames(.018), at == 0 ? 0x5a17 : 0x5a18);
+    filter(click, Pass::High, 1800);
+    decay(click, .004);
+    fadeIn(click, .0005);
+    t.add(toFrames(at), click, at == 0 ? .9f : .7f);
+  }
+  Mono brush = noise(toFrames(.06), 0x5a19);
+  filter(brush, Pass::Low, 5000);
+  fadeIn(brush, .02);
+  fadeOut(brush, .03);
+  t.add(toFrames(.012), brush, .18f);
+  Mono ping = strike(timbre::glock, hz(E7));
+  t.add(toFrames(.14), ping, .28f, .3f);
+  fadeOut(t, .12);
+  return t;
+}
+
 // Four bell notes up a major chord, over a soft marimba chord.
 Track correctChime() {
   Track t(1.1);

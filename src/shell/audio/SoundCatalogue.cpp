@@ -29,6 +29,7 @@ constexpr EffectOp kEffects[] = {
     {"spraysound", "spray1", "btnsoundChannel", 0},
     {"eatsound", "eat", "btnsoundChannel", 0},
     {"giftsound", "gift", "btnsoundChannel", 0},
+    {"shuttersound", "shutter", "btnsoundChannel", 0},
     {"showersound", "shower", "watersoundChannel", 1000},
     {"dryersound", "dryer", "dryersoundChannel", 1000},
     {"timer1sound", "timer1", "timesoundChannel", 1000},

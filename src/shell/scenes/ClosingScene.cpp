@@ -23,7 +23,7 @@ constexpr double kCollectMs = 100;
 void ClosingScene::takePhoto() {
   eng::Clip* frame = m_.find("bgMc");
   if (!frame || photo_.busy()) return;  // one picture at a time
-  m_.sounds().play("clicksound");      // the shutter
+  m_.sounds().play("shuttersound");
   m_.with("flashMc", [](eng::Clip& c) { c.gotoAndPlay(2); });
   // The list is built here, on the game thread; drawing and writing it happen on another.
   eng::DisplayList list;
