@@ -80,6 +80,17 @@ void addOffset(const std::vector<uint32_t>& in, int r, int g, int b, std::vector
   }
 }
 
+// Whether every texel `inset` or more texels in from the edges is opaque.
+bool opaqueWithin(const std::vector<uint32_t>& px, int w, int h, int inset) {
+  if (w <= 2 * inset || h <= 2 * inset) return false;
+  for (int y = inset; y < h - inset; ++y) {
+    const uint32_t* row = px.data() + size_t(y) * w;
+    for (int x = inset; x < w - inset; ++x)
+      if ((row[x] >> 24) != 255) return false;
+  }
+  return true;
+}
+
 struct Layout {
   int ox = 0, oy = 0, w = 0, h = 0;
 };
@@ -253,6 +264,15 @@ bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale
   cairo_surface_destroy(surf);
   bleedEdges(texels, l.w, l.h);
 
+  // Opaque from the first texel inside the padding (ink edges on whole texels), or else
+  // from the one after it; filtered, it is opaque between the centres of those texels.
+  out.opaque = Rect{0, 0, -1, -1};
+  for (int inset : {kPad, kPad + 1}) {
+    if (!opaqueWithin(texels, l.w, l.h, inset)) continue;
+    const double in = inset + 0.5;
+    out.opaque = Rect{(l.ox + in) / s, (l.oy + in) / s, (l.ox + l.w - in) / s, (l.oy + l.h - in) / s};
+    break;
+  }
   out.width = l.w;
   out.height = l.h;
   out.scale = s;
