@@ -43,11 +43,29 @@ void unpremultiply(const uint8_t* data, int stride, int w, int h, std::vector<ui
 
 // Gives each transparent texel beside the drawing the colour of its opaque neighbours, so
 // that linear filtering of straight-alpha texels does not pull dark fringes into the edges.
+// Most texels of a large picture are far from any ink: a mask of inked texels, widened by
+// one texel each way, finds the few worth averaging.
 void bleedEdges(std::vector<uint32_t>& px, int w, int h) {
+  static std::vector<uint8_t> near;  // per texel: an inked texel in the row's 3-wide window
+  near.assign(size_t(w) * h, 0);
   for (int y = 0; y < h; ++y) {
+    const uint32_t* row = px.data() + size_t(y) * w;
+    uint8_t* n = near.data() + size_t(y) * w;
+    for (int x = 0; x < w; ++x) {
+      if (!(row[x] >> 24)) continue;
+      if (x > 0) n[x - 1] = 1;
+      n[x] = 1;
+      if (x + 1 < w) n[x + 1] = 1;
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* up = y > 0 ? near.data() + size_t(y - 1) * w : nullptr;
+    const uint8_t* at = near.data() + size_t(y) * w;
+    const uint8_t* down = y + 1 < h ? near.data() + size_t(y + 1) * w : nullptr;
     for (int x = 0; x < w; ++x) {
       uint32_t& p = px[size_t(y) * w + x];
       if (p >> 24) continue;
+      if (!at[x] && !(up && up[x]) && !(down && down[x])) continue;
       uint32_t r = 0, g = 0, b = 0, n = 0;
       for (int dy = -1; dy <= 1; ++dy) {
         const int yy = y + dy;
