@@ -148,6 +148,58 @@ void BM_CompositeBusySceneAccelerated(benchmark::State& state) {
 }
 BENCHMARK(BM_CompositeBusySceneAccelerated)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
+// A themed background coming in at once: an opaque sky over the scene's own backdrop, and
+// five layers across the whole stage (hills, clouds, a path, flowers, a frame) fading in
+// together, so every frame repaints the whole stage through six layers of pictures.
+void BM_BackgroundLayersFlashIn(benchmark::State& state) {
+  SoftwareTarget target;
+  if (!target.renderer) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  using eng::Color, eng::Drawing, eng::Paint, eng::Path;
+  auto layer = [](auto&& paint) {
+    auto d = Drawing::make();
+    paint(*d);
+    return eng::DrawingPtr(d);
+  };
+  eng::DisplayList list;
+  auto add = [&list](eng::DrawingPtr d, double alpha) {
+    eng::DisplayItem it;
+    it.drawing = std::move(d);
+    it.alpha = alpha;
+    list.items.push_back(it);
+  };
+  add(layer([](Drawing& d) { d.fill(Path().rect(0, 0, 800, 600), Paint::solid(Color::hex(0xffe8f4))); }), 1);
+  add(layer([](Drawing& d) {
+        d.fill(Path().rect(-10, -10, 820, 620),
+               Paint::linear({0, 0}, {0, 600}, {{0, Color::hex(0x9fd8ff)}, {1, Color::hex(0xfff2c4)}}));
+      }), 1);
+  for (int k = 0; k < 5; ++k) {
+    add(layer([k](Drawing& d) {
+          for (int j = 0; j < 6; ++j)
+            d.fill(Path().ellipse(70 + 135 * j, 120 + 90 * k, 90 + 10 * k, 45 + 8 * j),
+                   Paint::solid(Color::hex(0x66cc88 + 0x101020 * k, 0.85)));
+          d.fill(Path().rect(0, 560 - 20 * k, 800, 40 + 20 * k), Paint::solid(Color::hex(0xb0e0a0 - 0x080808 * k)));
+        }), 0);
+  }
+  eng::SdlCompositor comp(target.renderer);
+  comp.draw(list);
+  bench::MedianTimer timer;
+  int i = 0;
+  for (auto _ : state) {
+    const double a = 0.1 + 0.9 * double(i++ % 10) / 9;
+    for (size_t k = 2; k < list.items.size(); ++k) list.items[k].alpha = a;
+    timer.start();
+    comp.draw(list);
+    SDL_RenderFlush(target.renderer);
+    timer.stop();
+  }
+  state.counters["items"] = double(comp.stats().items);
+  timer.report(state);
+}
+BENCHMARK(BM_BackgroundLayersFlashIn)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void BM_StillBusyScene(benchmark::State& state) {
   SoftwareScene w(state);
   if (!w.ok()) return;

@@ -18,6 +18,15 @@ uint8_t channel(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L))
 // The larger of the transform's two axis scales: how many stage units a local unit spans.
 double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
+// Whether `box` holds the centre of every pixel of `pixels`.
+bool holdsPixels(const Rect& box, const Rect& pixels) {
+  return box.x0 <= pixels.x0 + 0.5 && box.y0 <= pixels.y0 + 0.5 && box.x1 >= pixels.x1 - 0.5 &&
+         box.y1 >= pixels.y1 - 0.5;
+}
+
+// An unrotated, unmirrored transform: it maps boxes to boxes.
+bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
+
 }  // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
@@ -72,19 +81,34 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   ++stats_.frame;
   stats_.drew = true;
   const uint64_t rasterisedBefore = cache_.rasterised();
+  const Rect clipBox{double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
+  // Drawing starts at an opaque cover of the repainted part, if there is one.
+  const size_t cover = coverIndex(list, toPixels, box_.scale, clipBox, stageBox);
+  const bool covered = cover < list.items.size();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (partial) {
     SDL_RenderSetClipRect(renderer_, &clip);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &clip);
+    }
   } else {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_RenderClear(renderer_);  // the bars too
     SDL_RenderSetClipRect(renderer_, &clip);
   }
-  const Rect clipBox{double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
   stats_.items = 0;
-  for (const DisplayItem& it : list.items) drawItem(it, toPixels, box_.scale, clipBox, stageBox);
+  stats_.hidden = 0;
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DisplayItem& it = list.items[i];
+    if (covered && i < cover) {
+      // Hidden now, but still on the stage: its texture is kept for when the cover goes.
+      if (it.drawing) cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame);
+      ++stats_.hidden;
+      continue;
+    }
+    drawItem(it, toPixels, box_.scale, clipBox, stageBox, covered && i == cover);
+  }
   if (over && !over->items.empty()) {
     // Over the whole output, or only over the repainted part when the rest keeps its pixels.
     const Rect output = Rect::of(0, 0, w, h);
@@ -104,8 +128,23 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   return true;
 }
 
+size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
+                                 const Rect& onScreen) {
+  for (size_t i = list.items.size(); i-- > 0;) {
+    const DisplayItem& it = list.items[i];
+    if (!it.drawing || channel(it.alpha * 255) != 255) continue;
+    const Affine m = toPixels * it.matrix;
+    // The box test first: only a picture as large as the repainted part is worth a look.
+    if (!upright(m) || !holdsPixels(m.apply(it.drawing->inkBounds()), clip)) continue;
+    const CachedDrawing* c = cache_.get(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)),
+                                        stats_.frame, m.inverse().apply(onScreen));
+    if (c && !c->opaque.empty() && holdsPixels(m.apply(c->opaque), clip)) return i;
+  }
+  return list.items.size();
+}
+
 void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip,
-                             const Rect& onScreen) {
+                             const Rect& onScreen, bool opaque) {
   if (!it.drawing) return;
   const uint8_t alpha = channel(it.alpha * 255);
   if (alpha == 0) return;
@@ -138,7 +177,10 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
     v[i].color = {255, 255, 255, alpha};
     v[i].tex_coord = uv[i];
   }
+  // An opaque cover is copied: no blending, the same pixels.
+  if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
   SDL_RenderGeometry(renderer_, tex, v, 4, kQuad, 6);
+  if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   ++stats_.items;
 }
 

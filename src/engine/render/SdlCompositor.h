@@ -6,7 +6,9 @@
 // looks exactly like the previous one is not drawn at all; otherwise the damage (the boxes of
 // what changed) is reported, and where the output keeps its pixels between frames (SDL's
 // software renderer) only the damage is repainted. GPU back buffers do not keep them, so
-// there the frame is recomposited whole from the cached textures.
+// there the frame is recomposited whole from the cached textures. An opaque picture that
+// covers all that is repainted (a backdrop) is copied without blending, and nothing under
+// it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +29,7 @@ class SdlCompositor {
     uint64_t frame = 0;      // frames drawn
     bool drew = false;       // the last draw() call drew
     int items = 0;           // quads composited in the last frame drawn
+    int hidden = 0;          // items of the last frame under an opaque cover, not drawn
     uint64_t rasterised = 0; // drawings rasterised in the last frame drawn
     Rect damage;             // output pixels repainted in the last frame drawn (whole pixels)
     size_t textures = 0, textureBytes = 0;
@@ -50,7 +53,12 @@ class SdlCompositor {
   SdlTextureCache& cache() { return cache_; }
 
  private:
-  void drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen);
+  void drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen,
+                bool opaque = false);
+  // The index of the topmost item whose opaque part covers every pixel of `clip`, or the
+  // list's size when none does.
+  size_t coverIndex(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
+                    const Rect& onScreen);
 
   SDL_Renderer* renderer_;
   SdlTextureCache cache_;

@@ -43,11 +43,29 @@ void unpremultiply(const uint8_t* data, int stride, int w, int h, std::vector<ui
 
 // Gives each transparent texel beside the drawing the colour of its opaque neighbours, so
 // that linear filtering of straight-alpha texels does not pull dark fringes into the edges.
+// Most texels of a large picture are far from any ink: a mask of inked texels, widened by
+// one texel each way, finds the few worth averaging.
 void bleedEdges(std::vector<uint32_t>& px, int w, int h) {
+  static std::vector<uint8_t> near;  // per texel: an inked texel in the row's 3-wide window
+  near.assign(size_t(w) * h, 0);
   for (int y = 0; y < h; ++y) {
+    const uint32_t* row = px.data() + size_t(y) * w;
+    uint8_t* n = near.data() + size_t(y) * w;
+    for (int x = 0; x < w; ++x) {
+      if (!(row[x] >> 24)) continue;
+      if (x > 0) n[x - 1] = 1;
+      n[x] = 1;
+      if (x + 1 < w) n[x + 1] = 1;
+    }
+  }
+  for (int y = 0; y < h; ++y) {
+    const uint8_t* up = y > 0 ? near.data() + size_t(y - 1) * w : nullptr;
+    const uint8_t* at = near.data() + size_t(y) * w;
+    const uint8_t* down = y + 1 < h ? near.data() + size_t(y + 1) * w : nullptr;
     for (int x = 0; x < w; ++x) {
       uint32_t& p = px[size_t(y) * w + x];
       if (p >> 24) continue;
+      if (!at[x] && !(up && up[x]) && !(down && down[x])) continue;
       uint32_t r = 0, g = 0, b = 0, n = 0;
       for (int dy = -1; dy <= 1; ++dy) {
         const int yy = y + dy;
@@ -78,6 +96,17 @@ void addOffset(const std::vector<uint32_t>& in, int r, int g, int b, std::vector
     // Transparent texels too: they hold the bled edge colour.
     out[i] = (p & 0xFF000000u) | ch((p >> 16) & 255, r) << 16 | ch((p >> 8) & 255, g) << 8 | ch(p & 255, b);
   }
+}
+
+// Whether every texel `inset` or more texels in from the edges is opaque.
+bool opaqueWithin(const std::vector<uint32_t>& px, int w, int h, int inset) {
+  if (w <= 2 * inset || h <= 2 * inset) return false;
+  for (int y = inset; y < h - inset; ++y) {
+    const uint32_t* row = px.data() + size_t(y) * w;
+    for (int x = inset; x < w - inset; ++x)
+      if ((row[x] >> 24) != 255) return false;
+  }
+  return true;
 }
 
 struct Layout {
@@ -253,6 +282,15 @@ bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale
   cairo_surface_destroy(surf);
   bleedEdges(texels, l.w, l.h);
 
+  // Opaque from the first texel inside the padding (ink edges on whole texels), or else
+  // from the one after it; filtered, it is opaque between the centres of those texels.
+  out.opaque = Rect{0, 0, -1, -1};
+  for (int inset : {kPad, kPad + 1}) {
+    if (!opaqueWithin(texels, l.w, l.h, inset)) continue;
+    const double in = inset + 0.5;
+    out.opaque = Rect{(l.ox + in) / s, (l.oy + in) / s, (l.ox + l.w - in) / s, (l.oy + l.h - in) / s};
+    break;
+  }
   out.width = l.w;
   out.height = l.h;
   out.scale = s;

@@ -26,6 +26,9 @@ struct CachedDrawing {
   Point origin;                    // local position of the texture's top-left corner
   Rect covers;                     // the local part of the drawing it holds
   bool clipped = false;            // less than the whole ink: only what was on the stage
+  // The local box within which every texel and its filtering neighbours are opaque (a
+  // backdrop): drawn there without blending, it hides whatever lies under it. Empty if none.
+  Rect opaque{0, 0, -1, -1};
   size_t bytes = 0;
   uint64_t lastUsed = 0;
   // The same picture under a colour offset (the photo flash), made on first use from a kept

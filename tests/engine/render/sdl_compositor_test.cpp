@@ -275,4 +275,61 @@ TEST(SdlCompositor, HiddenAndEmptyItemsDrawNothing) {
   EXPECT_EQ(t.read().at(100, 100) & 0xFFFFFF, 0u);
 }
 
+// What lies under an opaque backdrop that covers all that is repainted is not drawn, and the
+// picture stays the reference renderer's; a backdrop that lets anything through hides nothing.
+TEST(SdlCompositor, OpaqueBackdropHidesWhatIsUnderIt) {
+  struct Case {
+    const char* name;
+    eng::Rect backdrop;  // stage units
+    Affine at;
+    double alpha;
+    int hidden;          // of the whole frame
+    int hiddenRepaint;   // of a repaint of the moved dot, inside the backdrop
+  };
+  const Case cases[] = {
+      {"covers the stage", {0, 0, 800, 600}, Affine{}, 1, 2, 2},
+      {"reaches past the stage", {-50, -20, 900, 700}, Affine{}, 1, 2, 2},
+      {"on a fractional edge", {-0.3, -0.3, 800.6, 600.6}, Affine{}, 1, 2, 2},
+      {"scaled to cover", {0, 0, 400, 300}, Affine::scale(2, 2), 1, 2, 2},
+      {"translucent", {0, 0, 800, 600}, Affine{}, 0.98, 0, 0},
+      {"short of an edge", {0, 0, 799, 600}, Affine{}, 1, 0, 2},
+      {"turned", {-200, -200, 1000, 800}, Affine::fromProps(400, 300, 1, 1, 180) * Affine::translate(-400, -300), 1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SoftTarget t(1600, 1200);
+    ASSERT_NE(t.renderer, nullptr);
+    eng::SdlCompositor comp(t.renderer);
+    auto under = Drawing::make();
+    under->fill(Path().rect(0, 0, 800, 600), Paint::solid(Color::hex(0xff0000)));
+    auto back = Drawing::make();
+    back->fill(Path().rect(c.backdrop.x0, c.backdrop.y0, c.backdrop.width(), c.backdrop.height()),
+               Paint::linear({0, 0}, {800, 0}, {{0, Color::hex(0x88ccff)}, {1, Color::hex(0xffeeaa)}}));
+    auto dot = Drawing::make();
+    dot->fill(Path().circle(0, 0, 30), Paint::solid(Color::hex(0x6633ff)));
+    DisplayList list;
+    list.items.push_back(item(under, Affine{}));
+    list.items.push_back(item(dot, Affine::translate(300, 300)));
+    list.items.push_back(item(back, c.at, c.alpha));
+    list.items.push_back(item(dot, Affine::translate(400, 300), 0.7));
+
+    ASSERT_TRUE(comp.draw(list));
+    EXPECT_EQ(comp.stats().hidden, c.hidden);
+    EXPECT_EQ(comp.stats().items + comp.stats().hidden, int(list.items.size()));
+    // SDL's blending rounds a little differently from cairo's over a whole translucent screen.
+    eng::Image ref;
+    eng::CairoBackend().render(list, 1600, 1200, ref);
+    EXPECT_LT(compare(ref, t.read()).mean, 0.6);
+
+    // A repaint of the moved dot: a backdrop short of the stage's edge still covers that.
+    list.items[3].matrix = Affine::translate(420, 310);
+    ASSERT_TRUE(comp.draw(list));
+    EXPECT_EQ(comp.stats().hidden, c.hiddenRepaint);
+    eng::CairoBackend().render(list, 1600, 1200, ref);
+    const Difference d = compare(ref, t.read());
+    EXPECT_LT(d.mean, 0.6);
+    EXPECT_LT(d.badShare, 0.001);
+  }
+}
+
 }  // namespace
