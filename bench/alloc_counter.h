@@ -8,9 +8,29 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <span>
+
+#include <benchmark/benchmark.h>
+
+#include "engine/display/Stage.h"
 
 namespace bench {
 inline std::atomic<long> allocations{0};
+
+// Pointer moves round `points` through the whole stage, after a warm-up lap that paints
+// what they show; records the heap allocations per timed move.
+inline void timePointerMoves(benchmark::State& state, eng::Stage& stage, std::span<const eng::Point> points) {
+  for (int i = 0; i < 400; ++i) stage.pointerMove(points[i % points.size()].x, points[i % points.size()].y);
+  long moves = 0, allocs = 0;
+  for (auto _ : state) {
+    const long a = allocations.load();
+    const eng::Point& p = points[size_t(moves) % points.size()];
+    stage.pointerMove(p.x, p.y);
+    allocs += allocations.load() - a;
+    ++moves;
+  }
+  state.counters["allocs_per_move"] = double(allocs) / double(moves);
+}
 
 namespace detail {
 // A counted block of at least one byte at `align`; null when the heap is out.

@@ -62,17 +62,8 @@ void BM_DragItemMove(benchmark::State& state) {
     state.SkipWithError("no item in hand");
     return;
   }
-  eng::Stage& stage = d.rt.stage();
   const eng::Point p[] = {{180, 260}, {420, 330}, {300, 480}, {620, 200}};
-  for (int i = 0; i < 400; ++i) stage.pointerMove(p[i % 4].x, p[i % 4].y);
-  long moves = 0, allocs = 0;
-  for (auto _ : state) {
-    const long a = bench::allocations.load();
-    stage.pointerMove(p[moves % 4].x, p[moves % 4].y);
-    allocs += bench::allocations.load() - a;
-    ++moves;
-  }
-  state.counters["allocs_per_move"] = double(allocs) / double(moves);
+  bench::timePointerMoves(state, d.rt.stage(), p);
 }
 BENCHMARK(BM_DragItemMove)->Unit(benchmark::kMicrosecond);
 

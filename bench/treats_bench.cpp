@@ -75,17 +75,8 @@ void BM_CarryMove(benchmark::State& state) {
     state.SkipWithError("nothing in hand");
     return;
   }
-  eng::Stage& stage = t.rt.stage();
   const eng::Point p[] = {{180, 260}, {420, 330}, {500, 380}, {620, 200}};
-  for (int i = 0; i < 400; ++i) stage.pointerMove(p[i % 4].x, p[i % 4].y);
-  long moves = 0, allocs = 0;
-  for (auto _ : state) {
-    const long a = bench::allocations.load();
-    stage.pointerMove(p[moves % 4].x, p[moves % 4].y);
-    allocs += bench::allocations.load() - a;
-    ++moves;
-  }
-  state.counters["allocs_per_move"] = double(allocs) / double(moves);
+  bench::timePointerMoves(state, t.rt.stage(), p);
 }
 BENCHMARK(BM_CarryMove)->Arg(0)->Arg(1)->ArgNames({"knife"})->Unit(benchmark::kMicrosecond);
 
