@@ -17,6 +17,10 @@ struct MakeoverState {
       condition6 = 0, condition7 = 0, condition8 = 0, condition9 = 0, condition10 = 0,
       condition11 = 0, condition12 = 0, condition13 = 0, condition15 = 0, condition16 = 0;
 
+  // The recorded mane (tail) style: the first n whose field is 1, or 0 when none is.
+  int maneStyle() const { return styleOf(hairselect1, hairselect2, hairselect3, hairselect4); }
+  int tailStyle() const { return styleOf(tailselect1, tailselect2, tailselect3, tailselect4); }
+
   void clearProgress() { selectNo1 = selectNo2 = selectNo3 = level1Played = 0; }
   void clearStyles() {
     hairselect1 = hairselect2 = hairselect3 = hairselect4 = 0;
@@ -27,6 +31,9 @@ struct MakeoverState {
     condition8 = condition9 = condition10 = condition11 = condition12 = condition13 = 0;
     condition15 = condition16 = 0;
   }
+
+ private:
+  static int styleOf(int a, int b, int c, int d) { return a == 1 ? 1 : b == 1 ? 2 : c == 1 ? 3 : d == 1 ? 4 : 0; }
 };
 
 }  // namespace game

@@ -54,13 +54,7 @@ constexpr Category kCategories[] = {
 std::span<const Category> categories() { return kCategories; }
 
 int recordedStyle(const MakeoverState& s, StyleGroup g) {
-  const int mane[] = {s.hairselect1, s.hairselect2, s.hairselect3, s.hairselect4};
-  const int tail[] = {s.tailselect1, s.tailselect2, s.tailselect3, s.tailselect4};
-  if (g == G::None) return 0;
-  const int* flags = g == G::Mane ? mane : tail;
-  for (int i = 0; i < 4; ++i)
-    if (flags[i] == 1) return i + 1;
-  return 0;
+  return g == G::Mane ? s.maneStyle() : g == G::Tail ? s.tailStyle() : 0;
 }
 
 int openFrame(std::string_view button, const MakeoverState& s, int current) {

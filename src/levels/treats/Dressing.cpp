@@ -36,12 +36,6 @@ constexpr DressRow kRows[] = {
 // The path below the root, without the root's own name.
 eng::Clip* under(eng::Clip& root, const char* p) { return root.find(p); }
 
-int styleOf(const int* flags[4]) {
-  for (int n = 0; n < 4; ++n)
-    if (*flags[n] == 1) return n + 1;
-  return 0;
-}
-
 void style(eng::Clip& root, const char* group, const char* item, int n, int condition) {
   if (!n) return;  // none recorded: as the art authors it
   eng::Clip* g = under(root, group);
@@ -64,10 +58,8 @@ void dress(eng::Clip& root, const MakeoverState& s) {
     else
       layer->gotoAndStop("end");
   }
-  const int* manes[] = {&s.hairselect1, &s.hairselect2, &s.hairselect3, &s.hairselect4};
-  const int* tails[] = {&s.tailselect1, &s.tailselect2, &s.tailselect3, &s.tailselect4};
-  style(root, path::mane, path::maneItem, styleOf(manes), s.condition15);
-  style(root, path::tail, path::tailItem, styleOf(tails), s.condition16);
+  style(root, path::mane, path::maneItem, s.maneStyle(), s.condition15);
+  style(root, path::tail, path::tailItem, s.tailStyle(), s.condition16);
 }
 
 }  // namespace game::treats
