@@ -139,7 +139,7 @@ Bot::Status Bot::step() {
 
 bool Bot::perform(Move& m) {
   switch (m.kind) {
-    case Move::Kind::Script: return script(m.cmd);
+    case Move::Kind::Script: return script(m.cmd, m.optional);
     case Move::Kind::Await:
       if (eyes_.holds(m.cond)) return true;
       waitFrame();
@@ -186,7 +186,7 @@ void Bot::glideTo(eng::Point to) {
   }
 }
 
-bool Bot::script(const Command& c) {
+bool Bot::script(const Command& c, bool optional) {
   using Op = Command::Op;
   if (c.op == Op::Rub) return rub(c);
   if (opt_.pace.showcase && isPointer(c.op)) {
@@ -208,7 +208,7 @@ bool Bot::script(const Command& c) {
     case Op::Ad: h_.ad(c.adAction); break;  // the screen may have gone by itself: nothing to answer
     default: break;  // the routes issue no other command
   }
-  if (!failed) return true;
+  if (!failed || optional) return true;
   // Its target is not there yet (or no longer): look again next frame.
   waitFrame();
   return false;

@@ -71,7 +71,7 @@ class Bot {
   void planScene();
   // Runs the front move; true when it is done.
   bool perform(Move& m);
-  bool script(const Command& c);
+  bool script(const Command& c, bool optional);
   bool rub(const Command& c);
   void glideTo(eng::Point to);
   bool destination(const Command& c, eng::Point& to) const;

@@ -8,10 +8,10 @@ namespace app::autoplay {
 
 struct Pace {
   bool showcase = false;
-  double glideMs = 420;   // a pointer glide from one place to the next
+  double glideMs = 380;   // a pointer glide from one place to the next
   double lookMs = 220;    // a look at the target before pressing it
   double adLookMs = 1500; // an advert or a form stays this long before it is answered
-  int rubPerFrame = 3;    // scrub moves in each frame
+  int rubPerFrame = 4;    // scrub moves in each frame
 
   static Pace fast() { return {}; }
   static Pace showcaseFor(bool on) {

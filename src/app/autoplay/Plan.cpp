@@ -16,6 +16,12 @@ Plan& Plan::say(std::string_view scriptLine) {
   return *this;
 }
 
+Plan& Plan::sayIfThere(std::string_view scriptLine) {
+  say(scriptLine);
+  moves_.back().optional = true;
+  return *this;
+}
+
 Plan& Plan::await(std::string_view condition, double retryMs) {
   ParsedCondition p = parseCondition(condition);
   if (!p.ok()) throw std::logic_error("autoplay route: bad condition \"" + std::string(condition) + "\": " + p.error);

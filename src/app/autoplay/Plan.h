@@ -38,6 +38,7 @@ struct Move {
   Kind kind = Kind::Script;
   std::string what;  // the script line, or what is awaited
   Command cmd;       // Script
+  bool optional = false;  // Script: skipped when its target is gone (the gesture it ends is done)
   Condition cond;    // Await
   std::function<bool()> pred;         // Until
   std::function<void(Plan&)> decide;  // Decide
@@ -50,6 +51,9 @@ class Plan {
  public:
   // One line of a replay script. A line that does not read is a fault of the route itself.
   Plan& say(std::string_view scriptLine);
+  // A line whose target may be gone by the time it runs, when what it finishes is done
+  // already (the last moves of a stroke whose arrow has gone): then it is skipped.
+  Plan& sayIfThere(std::string_view scriptLine);
   // Waits until `condition` (an `expect` body) holds.
   Plan& await(std::string_view condition, double retryMs = 0);
   // Waits until `pred` holds; `what` names it in the no-progress message.

@@ -78,7 +78,7 @@ void cutting(Turn& t, Plan& p) {
           p.say("hot @dragarr2.arrowhit4").say("press").say("hot @dragarr2.arrowhit4").say("release");
         }
         p.say("hot @dragarr2.arrowhit1").say("press").say("hot @dragarr2.arrowhit1");
-        p.say("hot @dragarr2.arrowhit4").say("hot @dragarr2.arrowhit4").say("release").say("wait 700");
+        p.sayIfThere("hot @dragarr2.arrowhit4").sayIfThere("hot @dragarr2.arrowhit4").say("release").say("wait 700");
         break;
     }
   }

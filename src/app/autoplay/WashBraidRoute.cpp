@@ -116,8 +116,8 @@ void braid(Turn& t, Plan& p, const std::string& done) {
         q.say("hot @dragarr1.arrowhit1")
             .say("press")
             .say("hot @dragarr1.arrowhit1")
-            .say("hot @dragarr1.arrowhit4")
-            .say("hot @dragarr1.arrowhit4")
+            .sayIfThere("hot @dragarr1.arrowhit4")
+            .sayIfThere("hot @dragarr1.arrowhit4")
             .say("release");
         braid(t, q, done);
       });
