@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/Harness.h"
+#include "app/HarnessCommand.h"
 #include "app/Numbers.h"
 
 namespace app::autoplay {
@@ -194,20 +195,9 @@ bool Bot::script(const Command& c, bool optional) {
     if (destination(c, to)) glideTo(to);
     if (c.op == Op::Press || c.op == Op::Click) h_.wait(opt_.pace.lookMs);
   }
-  Outcome failed;
-  switch (c.op) {
-    case Op::Wait: h_.wait(c.ms); break;
-    case Op::WaitFor: failed = h_.waitFor(c.cond, c.ms); break;
-    case Op::Move: failed = h_.move(c.target); break;
-    case Op::Press: failed = h_.press(c.target); break;
-    case Op::Release: failed = h_.release(c.target); break;
-    case Op::Click: failed = h_.click(c.target); break;
-    case Op::Hot: failed = h_.hot(c.target.path); break;
-    case Op::Key: h_.key(c.key); break;
-    case Op::Clear: h_.clear(); break;
-    case Op::Ad: h_.ad(c.adAction); break;  // the screen may have gone by itself: nothing to answer
-    default: break;  // the routes issue no other command
-  }
+  // An answer to a screen that went by itself has nothing to answer: that is fine.
+  const Outcome failed = runCommand(h_, c);
+  if (c.op == Op::Ad) return true;
   if (!failed || optional) return true;
   // Its target is not there yet (or no longer): look again next frame.
   waitFrame();
