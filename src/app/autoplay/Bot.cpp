@@ -41,6 +41,7 @@ Bot::Bot(Harness& h, BotOptions o)
   if (h_.adNetwork())
     for (const ScreenRow& r : kScreens) screens_.push_back(parseCondition(r.shows).cond);
   progressAt_ = eyes_.now();
+  background_ = parseCondition("framerate 0").cond;
 }
 
 std::string Bot::doing() {
@@ -99,6 +100,12 @@ Bot::Status Bot::step() {
     lastScene_ = std::string(eyes_.scene());
     retries_ = 0;
     progress();
+  }
+  // In the background nobody can touch the game, and it stands still on purpose.
+  if (eyes_.holds(background_)) {
+    waitFrame();
+    progressAt_ = eyes_.now();
+    return status_;
   }
   answerScreens();
   if (plan_.empty()) planScene();

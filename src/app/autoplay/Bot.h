@@ -97,6 +97,7 @@ class Bot {
   bool answering_ = false; // an answer to an advert or form is planned
   bool consentYes_ = true;
   bool trackingAllow_ = true;
+  Condition background_;            // the application is in the background
   std::vector<Condition> screens_;  // consent form, interstitial, tracking request on screen
 };
 

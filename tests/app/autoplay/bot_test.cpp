@@ -113,6 +113,12 @@ TEST(Bot, StopsWhereTheCallerAsksAndPlaysOnFromThere) {
   EXPECT_EQ(w.h->expect("scene level2"), std::nullopt);
   EXPECT_EQ(w.h->expect("field selectNo1 1"), std::nullopt);
   EXPECT_EQ(bot.run(5), Bot::Status::Playing);
+  // Two minutes in the background: the bot waits and does not give up.
+  w.h->deactivate();
+  const eng::Micros away = w.rt.clock().now();
+  EXPECT_EQ(bot.runUntil([&] { return w.rt.clock().now() - away > 120'000'000; }), Bot::Status::Playing);
+  EXPECT_EQ(w.h->expect("scene level2"), std::nullopt);
+  w.h->activate();
   // Two rounds: the closing screen's Replay leads to the title and the whole game again.
   EXPECT_EQ(bot.runUntil([] { return false; }), Bot::Status::Finished) << bot.stuckReport();
   EXPECT_EQ(bot.roundsDone(), 2);
