@@ -82,6 +82,13 @@ Outcome consent(const SimNetwork* net, std::string_view want) {
   return std::string(now);
 }
 
+Outcome tracking(const SimNetwork* net, std::string_view want) {
+  if (!net) return std::string(kNoNetwork);
+  const char* now = net->trackingShown() ? "shown" : "none";
+  if (want == now) return std::nullopt;
+  return std::string(now);
+}
+
 Outcome requests(const SimNetwork* net, double n) {
   if (!net) return std::string(kNoNetwork);
   const size_t sent = net->requests().size();

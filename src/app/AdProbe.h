@@ -27,6 +27,7 @@ Outcome perform(Action a, promo::sim::SimNetwork* net);
 Outcome banner(const promo::sim::SimNetwork* net, std::string_view want);        // none|shown|hidden
 Outcome interstitial(const promo::sim::SimNetwork* net, std::string_view want);  // none|loading|loaded|showing
 Outcome consent(const promo::sim::SimNetwork* net, std::string_view want);       // none|shown
+Outcome tracking(const promo::sim::SimNetwork* net, std::string_view want);       // none|shown
 Outcome requests(const promo::sim::SimNetwork* net, double n);
 Outcome childDirected(const promo::sim::SimNetwork* net);
 

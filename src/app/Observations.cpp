@@ -190,6 +190,7 @@ constexpr std::array kRows = {
     Observation{"ad", "interstitial none|loading|loaded|showing",
                 [](C c, H h) { return ads::interstitial(h.adNetwork(), c.choice); }},
     Observation{"ad", "consent none|shown", [](C c, H h) { return ads::consent(h.adNetwork(), c.choice); }},
+    Observation{"ad", "tracking none|shown", [](C c, H h) { return ads::tracking(h.adNetwork(), c.choice); }},
     Observation{"ad", "requests N", [](C c, H h) { return ads::requests(h.adNetwork(), c.number); }},
     Observation{"ad", "child-directed", [](C, H h) { return ads::childDirected(h.adNetwork()); }},
 };

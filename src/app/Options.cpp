@@ -27,7 +27,8 @@ std::string usage() {
          "  --replay FILE      run a replay script (exit 0: every expect held, 1: one failed, 2: bad script)\n"
          "  --trace FILE       write the trace as JSON lines\n"
          "  --record FILE      in the window, record the player's input as a replay script\n"
-         "  --autoplay         a bot plays the whole game through\n"
+         "  --autoplay         a bot plays the whole game through (headless: once, as fast as it can)\n"
+         "  --autoplay-rounds N  the bot plays N times in all, pressing Replay between\n"
          "  --seed N           seed of the random generator\n"
          "  --no-ads           run as if the build setting noAds were true\n"
          "  --ads none|test    which ad service (default none; test: the simulated ad network)\n"
@@ -65,6 +66,13 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       if (!value(o.record)) return out;
     } else if (a == "--autoplay") {
       o.autoplay = true;
+    } else if (a == "--autoplay-rounds") {
+      if (!value(v)) return out;
+      auto r = std::from_chars(v.data(), v.data() + v.size(), o.autoplayRounds);
+      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || o.autoplayRounds < 1 || o.autoplayRounds > 1000000) {
+        out.error = "--autoplay-rounds needs a whole number from 1 to 1000000, not \"" + v + "\"";
+        return out;
+      }
     } else if (a == "--seed") {
       if (!value(v)) return out;
       uint64_t seed = 0;
@@ -114,7 +122,10 @@ ParsedOptions parseOptions(const std::vector<std::string>& args) {
       return out;
     }
   }
-  if (o.headless && o.replay.empty() && !o.help) out.error = "--headless needs --replay FILE";
+  if (o.headless && o.replay.empty() && !o.autoplay && !o.help) out.error = "--headless needs --replay FILE or --autoplay";
+  else if (o.autoplay && !o.replay.empty()) out.error = "--autoplay and --replay do not go together";
+  else if (o.autoplay && !o.record.empty()) out.error = "--autoplay and --record do not go together";
+  else if (o.autoplayRounds && !o.autoplay) out.error = "--autoplay-rounds needs --autoplay";
   else if (o.headless && !o.record.empty()) out.error = "--record needs the window (not --headless)";
   else if (!o.replay.empty() && !o.record.empty()) out.error = "--record and --replay do not go together";
   else if (!o.adSim.empty() && o.ads != "test") out.error = "--ad-sim needs --ads test";

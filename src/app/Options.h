@@ -14,6 +14,7 @@ struct Options {
   std::string trace;   // where to write the trace
   std::string record;  // where to record the player's input
   bool autoplay = false;
+  int autoplayRounds = 0;  // closing screens the bot reaches; 0: once headless, for ever in the window
   std::optional<uint64_t> seed;
   bool noAds = false;
   std::string ads = "none";  // none | test

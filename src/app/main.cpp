@@ -13,6 +13,7 @@
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "app/TraceWriter.h"
+#include "app/autoplay/Runner.h"
 #include "art/Library.h"
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
@@ -41,8 +42,9 @@ class ScopedSink {
 
 uint64_t seedFor(const app::Options& o) {
   if (o.seed) return *o.seed;
-  // Replays are reproducible by default; play in the window varies from launch to launch.
-  if (!o.replay.empty()) return 1;
+  // Replays and headless autoplay are reproducible by default; play in the window varies
+  // from launch to launch.
+  if (!o.replay.empty() || o.headless) return 1;
   return uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
 }
 
@@ -133,7 +135,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   app::addActivities(g);
   // Made before the game starts, so that `log` and `sound` see everything from the start.
   std::unique_ptr<app::Harness> harness;
-  if (!o.replay.empty()) {
+  if (!o.replay.empty() || o.autoplay) {
     harness = std::make_unique<app::Harness>(rt, g);
     harness->setScreen(o.width, o.height);
     harness->setAdNetwork(adNetwork.get());
@@ -149,7 +151,18 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   g.start();
 
   int code = 0;
-  if (harness) {
+  if (o.autoplay) {
+    app::autoplay::RunOptions ao;
+    ao.seed = seed;
+    ao.rounds = o.autoplayRounds;
+    ao.window = window.get();
+    ao.fetching = [&network] { return network.busy(); };
+    ao.onStep = [&] {
+      if (rt.stage().exitRequested()) traceExit();
+    };
+    code = app::autoplay::play(*harness, ao, std::cerr);
+    if (window) traceExit();  // the window closed
+  } else if (harness) {
     app::Replay::Options ro;
     ro.shotWidth = o.width;
     ro.shotHeight = o.height;
@@ -192,10 +205,6 @@ int main(int argc, char** argv) {
   if (o.help) {
     std::cout << app::usage();
     return 0;
-  }
-  if (o.autoplay) {
-    std::cerr << "--autoplay is not available yet\n";
-    return 2;
   }
   return run(o, launched);
 }

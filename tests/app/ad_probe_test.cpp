@@ -70,5 +70,18 @@ TEST_F(AdProbe, BannerStatesReadAsTheyAreSeen) {
   EXPECT_EQ(*consent(&net, "shown"), "none");
 }
 
+TEST_F(AdProbe, TheTrackingRequestIsSeenWhileItWaitsForItsAnswer) {
+  promo::sim::Scenario s;
+  s.set("tracking=not-determined");
+  promo::sim::SimNetwork asking{rt, s};
+  EXPECT_EQ(*tracking(&asking, "shown"), "none");
+  asking.tracking().requestAuthorisation([](promo::TrackingStatus) {});
+  rt.scheduler().advanceBy(1);
+  EXPECT_FALSE(tracking(&asking, "shown"));
+  EXPECT_FALSE(perform(Action::TrackingAllow, &asking));
+  EXPECT_FALSE(tracking(&asking, "none"));
+  EXPECT_EQ(*tracking(nullptr, "none"), "no simulated ad network (run with --ads test)");
+}
+
 }  // namespace
 }  // namespace app::ads

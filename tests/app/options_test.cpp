@@ -49,6 +49,9 @@ TEST(Options, EveryOption) {
   EXPECT_TRUE(d.options.caFile.empty());
   EXPECT_TRUE(parseOptions(words("--record play.replay")).ok());
   EXPECT_TRUE(parseOptions(words("--autoplay")).options.autoplay);
+  ParsedOptions bot = parseOptions(words("--headless --autoplay --autoplay-rounds 11"));
+  ASSERT_TRUE(bot.ok()) << bot.error;
+  EXPECT_EQ(bot.options.autoplayRounds, 11);
   EXPECT_TRUE(parseOptions(words("--help")).options.help);
 }
 
@@ -70,7 +73,12 @@ TEST(Options, BadCommandLinesSayWhy) {
       {"--size 800", "--size needs WxH (for example 1024x768), not \"800\""},
       {"--size 0x600", "--size needs WxH (for example 1024x768), not \"0x600\""},
       {"--size 800x", "--size needs WxH (for example 1024x768), not \"800x\""},
-      {"--headless", "--headless needs --replay FILE"},
+      {"--headless", "--headless needs --replay FILE or --autoplay"},
+      {"--autoplay --replay a", "--autoplay and --replay do not go together"},
+      {"--autoplay --record a", "--autoplay and --record do not go together"},
+      {"--autoplay-rounds 2", "--autoplay-rounds needs --autoplay"},
+      {"--autoplay --autoplay-rounds 0", "--autoplay-rounds needs a whole number from 1 to 1000000, not \"0\""},
+      {"--autoplay --autoplay-rounds x", "--autoplay-rounds needs a whole number from 1 to 1000000, not \"x\""},
       {"--headless --replay a --record b", "--record needs the window (not --headless)"},
       {"--replay a --record b", "--record and --replay do not go together"},
       {"--ad-sim banner=fail", "--ad-sim needs --ads test"},
