@@ -70,9 +70,10 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   }
 
   eng::Runtime rt(mixerFor(o));
-  // The sounds are made on threads of their own, and the art library on another, while
-  // the window opens; the game waits only for the library, and only once the window is up.
-  art::loadSounds(rt.sounds());
+  // The sounds are made on threads of their own (when they are heard), and the art library
+  // on another, while the window opens; the game waits only for the library, and only once
+  // the window is up.
+  art::loadSounds(rt.sounds(), rt.mixer().hearsSamples());
   auto library = std::async(std::launch::async, [] { art::symbols(); });
   const uint64_t seed = seedFor(o);
   rt.stage().random().reseed(seed);
