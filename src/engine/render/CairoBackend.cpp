@@ -1,14 +1,19 @@
 #include "engine/render/CairoBackend.h"
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/display/TextLayout.h"
 #include "engine/render/Font.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 
@@ -330,16 +335,22 @@ bool CairoBackend::writePng(const Image& img, const std::string& path) {
     logLine("PNG not written, the image is empty: " + path);
     return false;
   }
-  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.pixels.data()));
-  cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, img.width,
-                                                           img.height, img.width * 4);
-  const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
-  cairo_surface_destroy(s);
-  if (st != CAIRO_STATUS_SUCCESS) {
-    logLine("PNG not written to " + path + ": " + cairo_status_to_string(st));
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logLine("PNG not written to " + path + ": " + std::strerror(errno));
     return false;
   }
-  return true;
+  std::string error;
+  bool ok = writePngFile(img, fd, &error);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  if (!ok) {
+    ::unlink(path.c_str());
+    logLine("PNG not written to " + path + ": " + error);
+  }
+  return ok;
 }
 
 }  // namespace eng
