@@ -85,7 +85,7 @@ void drawText(cairo_t* cr, const TextEl& t, double alpha) {
   cairo_set_font_options(cr, options);
   cairo_set_font_face(cr, gameFont(t.bold));
   cairo_set_font_size(cr, t.size);
-  static std::string line;  // cairo wants terminated strings
+  thread_local std::string line;  // cairo wants terminated strings; pictures draw on several threads
   text::forEachLine(t.text, [&](std::string_view part, int i) {
     line.assign(part);
     if (line.empty()) return;
@@ -306,7 +306,18 @@ void CairoBackend::render(const DisplayList& list, int w, int h, const Letterbox
   img.width = w;
   img.height = h;
   img.pixels.resize(size_t(w) * h);
-  cairo_surface_t* surface = surfaceOf(img);
+  renderRows(list, lb, img, 0, h, bars);
+}
+
+void CairoBackend::renderRows(const DisplayList& list, const Letterbox& lb, Image& img, int y0, int y1, Color bars) {
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, img.height);
+  if (img.width <= 0 || y1 <= y0 || img.pixels.size() < size_t(img.width) * size_t(img.height)) return;
+  // A surface over just these rows, placed at y0 of the picture.
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(img.pixels.data() + size_t(y0) * size_t(img.width)), CAIRO_FORMAT_ARGB32,
+      img.width, y1 - y0, img.width * 4);
+  cairo_surface_set_device_offset(surface, 0, -y0);
   cairo_t* cr = cairo_create(surface);
 
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -318,7 +329,8 @@ void CairoBackend::render(const DisplayList& list, int w, int h, const Letterbox
   const Rect stage = Rect::of(lb.offsetX, lb.offsetY, 800 * lb.scale, 600 * lb.scale);
   cairo_rectangle(cr, stage.x0, stage.y0, stage.width(), stage.height());
   cairo_clip(cr);
-  drawItems(cr, list, Affine{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY}, stage);
+  const Rect band{stage.x0, std::max(stage.y0, double(y0)), stage.x1, std::min(stage.y1, double(y1))};
+  drawItems(cr, list, Affine{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY}, band);
   finish(cr, surface);
 }
 

@@ -3,12 +3,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 
+#include "engine/render/BandedRender.h"
 #include "engine/render/PngWriter.h"
 
 namespace eng {
@@ -48,7 +50,8 @@ PhotoResult savePhoto(const DisplayList& list, const std::filesystem::path& fold
   }
   auto t0 = std::chrono::steady_clock::now();
   Image img;
-  CairoBackend().render(list, width, height, img);
+  prepareToDraw(list);
+  renderInBands(list, width, height, Letterbox::fit(std::max(width, 1), std::max(height, 1)), img, bandThreads());
   r.renderMs = msSince(t0);
   t0 = std::chrono::steady_clock::now();
   std::error_code ec;
@@ -95,6 +98,7 @@ PhotoWriter::~PhotoWriter() {
 bool PhotoWriter::start(DisplayList list, std::filesystem::path folder) {
   if (busy()) return false;
   const std::time_t now = std::time(nullptr);
+  prepareToDraw(list);  // here, on the game's thread, which shares the drawings
   job_ = std::async(std::launch::async, [list = std::move(list), folder = std::move(folder), now] {
     return savePhoto(list, folder, now);
   });
