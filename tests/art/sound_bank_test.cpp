@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -158,7 +160,11 @@ TEST_F(SoundBankTest, EveryBuildMakesTheSameSamples) {
 
 TEST_F(SoundBankTest, ThreadsMakeTheSameSoundsFiledUnderTheirNamesAtOnce) {
   eng::SoundLibrary threaded;
+  threaded.holdMakers();
   art::loadSounds(threaded);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (const auto& [name, s] : threaded.all()) EXPECT_FALSE(s->ready()) << name << " made while the makers were held";
+  threaded.releaseMakers();
   ASSERT_EQ(threaded.all().size(), lib->all().size());  // every name filed before it is made
   const eng::SoundPtr first = threaded.find("bg1");
   art::loadSounds(threaded);  // a second call starts nothing new

@@ -70,7 +70,8 @@ struct Jobs {
   std::atomic<size_t> next{0};
 };
 
-void make(Jobs& jobs, const std::stop_token& stop) {
+void make(Jobs& jobs, const eng::SoundLibrary& lib, const std::stop_token& stop) {
+  if (!lib.waitUntilReleased(stop)) return;
   while (!stop.stop_requested()) {
     const size_t i = jobs.next.fetch_add(1);
     if (i >= kCount) return;
@@ -99,7 +100,7 @@ void loadSounds(eng::SoundLibrary& lib, bool withSamples) {
   }
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   for (unsigned n = std::min(kMostMakers, cores - 1); n > 0; --n)
-    lib.adoptMaker(std::jthread([jobs](std::stop_token stop) { make(*jobs, stop); }));
+    lib.adoptMaker(std::jthread([jobs, &lib](std::stop_token stop) { make(*jobs, lib, stop); }));
 }
 
 }  // namespace art

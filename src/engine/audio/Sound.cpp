@@ -34,4 +34,22 @@ void SoundLibrary::waitAllReady() const {
   for (const auto& [name, s] : byName_) s->waitReady();
 }
 
+void SoundLibrary::holdMakers() {
+  std::lock_guard<std::mutex> g(holdLock_);
+  held_ = true;
+}
+
+void SoundLibrary::releaseMakers() {
+  {
+    std::lock_guard<std::mutex> g(holdLock_);
+    held_ = false;
+  }
+  released_.notify_all();
+}
+
+bool SoundLibrary::waitUntilReleased(const std::stop_token& stop) const {
+  std::unique_lock<std::mutex> g(holdLock_);
+  return released_.wait(g, stop, [this] { return !held_; });
+}
+
 }  // namespace eng

@@ -5,9 +5,12 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -50,9 +53,14 @@ class Sound {
 using SoundPtr = std::shared_ptr<const Sound>;
 
 // Linkage names -> sounds, and the threads still making some of them (stopped and joined
-// when the library goes).
+// when the library goes). Makers may be held back: the window holds them until its first
+// frame is on screen, so that making sounds never slows the start.
 class SoundLibrary {
  public:
+  SoundLibrary() = default;
+  SoundLibrary(const SoundLibrary&) = delete;
+  SoundLibrary& operator=(const SoundLibrary&) = delete;
+
   void add(SoundPtr s) { byName_[s->name] = std::move(s); }
   SoundPtr find(std::string_view name) const {
     auto it = byName_.find(name);
@@ -64,8 +72,17 @@ class SoundLibrary {
   bool allReady() const;
   void waitAllReady() const;
 
+  void holdMakers();
+  void releaseMakers();
+  // For a maker before it begins: waits while the makers are held; false when it is asked
+  // to stop instead.
+  bool waitUntilReleased(const std::stop_token& stop) const;
+
  private:
   std::map<std::string, SoundPtr, std::less<>> byName_;
+  mutable std::mutex holdLock_;
+  mutable std::condition_variable_any released_;
+  bool held_ = false;
   std::vector<std::jthread> makers_;  // last member: joined before the sounds go
 };
 
