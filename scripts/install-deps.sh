@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libfreetype-dev fonts-comic-neue
+  libsdl2-dev libsdl2-mixer-dev libcairo2-dev libpng-dev libfreetype-dev fonts-comic-neue
   libcurl4-openssl-dev libpugixml-dev libstb-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
   xvfb xauth x11-utils imagemagick

@@ -7,6 +7,7 @@
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/render/BandedRender.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 
@@ -292,7 +293,8 @@ Outcome Harness::shot(const std::string& file, int width, int height) {
   eng::CairoBackend cairo;
   eng::Overlay* over = rt_.overlay();
   const double top = over ? over->reservedTop(width, height) : 0;
-  cairo.render(list, width, height, eng::Letterbox::fitBelow(width, height, top), img);
+  eng::prepareToDraw(list);
+  eng::renderInBands(list, width, height, eng::Letterbox::fitBelow(width, height, top), img, eng::bandThreads());
   if (over) {
     over->build(width, height, list);
     cairo.renderOver(list, 1, img);

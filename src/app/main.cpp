@@ -70,9 +70,11 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   }
 
   eng::Runtime rt(mixerFor(o));
-  // The sounds are made on threads of their own, and the art library on another, while
-  // the window opens; the game waits only for the library, and only once the window is up.
-  art::loadSounds(rt.sounds());
+  // The art library is built on a thread of its own while the window opens; the game waits
+  // for it only once the window is up. The sounds (when they are heard) are made on threads
+  // of their own once the first frame is on screen: nothing sounds before the title.
+  if (!o.headless) rt.sounds().holdMakers();
+  art::loadSounds(rt.sounds(), rt.mixer().hearsSamples());
   auto library = std::async(std::launch::async, [] { art::symbols(); });
   const uint64_t seed = seedFor(o);
   rt.stage().random().reseed(seed);
@@ -111,6 +113,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
       return 1;
     }
     window->installUrlHandler(urls);
+    window->onFirstFrame([&rt] { rt.sounds().releaseMakers(); });
   }
 
   app::Recorder recorder;

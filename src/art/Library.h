@@ -8,8 +8,10 @@ namespace art {
 
 // Every symbol of the game by linkage name; "MainTimeline" is the root.
 const eng::SymbolLibrary& symbols();
-// Files every sound of the game in `lib` at once and synthesizes them on threads of their
-// own, the title's first; each becomes ready as it is made. Again on the same library: nothing.
-void loadSounds(eng::SoundLibrary& lib);
+// Files every sound of the game in `lib` at once, each with its length. With samples, they
+// are synthesized on threads of their own, the title's first, and each becomes ready as it
+// is made; without (for a mixer that is not heard), nothing is synthesized. Again on the same
+// library: nothing.
+void loadSounds(eng::SoundLibrary& lib, bool withSamples = true);
 
 }  // namespace art

@@ -19,7 +19,7 @@ Game::~Game() = default;
 void Game::add(const ActivityFactory& make) { impl_->main.addActivity(make); }
 
 void Game::start() {
-  art::loadSounds(impl_->rt.sounds());
+  art::loadSounds(impl_->rt.sounds(), impl_->rt.mixer().hearsSamples());
   impl_->rt.stage().setController(&impl_->main);
   impl_->rt.stage().setRoot(art::symbols().find("MainTimeline"));
 }

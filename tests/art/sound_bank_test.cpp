@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -42,7 +44,7 @@ eng::SoundLibrary* SoundBankTest::lib = nullptr;
 
 int peakOf(const eng::Sound& s) {
   int p = 0;
-  for (int16_t v : s.samples) p = std::max(p, std::abs(int(v)));
+  for (int16_t v : s.samples()) p = std::max(p, std::abs(int(v)));
   return p;
 }
 
@@ -50,7 +52,7 @@ int peakOf(const eng::Sound& s) {
 double rmsOf(const eng::Sound& s, size_t from = 0, size_t to = SIZE_MAX) {
   to = std::min(to, s.frames());
   double sum = 0;
-  for (size_t i = 2 * from; i < 2 * to; ++i) sum += double(s.samples[i]) * s.samples[i];
+  for (size_t i = 2 * from; i < 2 * to; ++i) sum += double(s.samples()[i]) * s.samples()[i];
   return std::sqrt(sum / double(std::max<size_t>(2 * (to - from), 1)));
 }
 
@@ -63,8 +65,8 @@ Steps stepsOf(const eng::Sound& s, int channel) {
   Steps st;
   const size_t n = s.frames();
   for (size_t i = 1; i < n; ++i)
-    st.inside = std::max(st.inside, std::abs(s.samples[2 * i + channel] - s.samples[2 * (i - 1) + channel]));
-  st.wrap = std::abs(s.samples[size_t(channel)] - s.samples[2 * (n - 1) + channel]);
+    st.inside = std::max(st.inside, std::abs(s.samples()[2 * i + channel] - s.samples()[2 * (i - 1) + channel]));
+  st.wrap = std::abs(s.samples()[size_t(channel)] - s.samples()[2 * (n - 1) + channel]);
   return st;
 }
 
@@ -74,7 +76,7 @@ TEST_F(SoundBankTest, EverySoundExistsWithASensibleLength) {
     auto s = lib->find(e.name);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->name, e.name);
-    EXPECT_EQ(s->samples.size() % eng::Sound::kChannels, 0u);
+    EXPECT_EQ(s->samples().size(), s->frames() * eng::Sound::kChannels);
     const double ms = s->lengthMs();
     switch (e.kind) {
       case Kind::Effect:
@@ -128,7 +130,7 @@ TEST_F(SoundBankTest, EffectsStartAndEndAtSilence) {
   for (const auto& e : kSounds) {
     if (e.kind != Kind::Effect) continue;
     SCOPED_TRACE(e.name);
-    const auto& v = lib->find(e.name)->samples;
+    const auto& v = lib->find(e.name)->samples();
     for (int ch = 0; ch < 2; ++ch) {
       EXPECT_LT(std::abs(v[size_t(ch)]), 300);
       EXPECT_LT(std::abs(v[v.size() - 2 + size_t(ch)]), 300);
@@ -152,13 +154,17 @@ TEST_F(SoundBankTest, EveryBuildMakesTheSameSamples) {
   for (const auto& [name, s] : lib->all()) {
     auto other = again.find(name);
     ASSERT_NE(other, nullptr) << name;
-    EXPECT_TRUE(other->samples == s->samples) << name;
+    EXPECT_TRUE(other->samples() == s->samples()) << name;
   }
 }
 
 TEST_F(SoundBankTest, ThreadsMakeTheSameSoundsFiledUnderTheirNamesAtOnce) {
   eng::SoundLibrary threaded;
+  threaded.holdMakers();
   art::loadSounds(threaded);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  for (const auto& [name, s] : threaded.all()) EXPECT_FALSE(s->ready()) << name << " made while the makers were held";
+  threaded.releaseMakers();
   ASSERT_EQ(threaded.all().size(), lib->all().size());  // every name filed before it is made
   const eng::SoundPtr first = threaded.find("bg1");
   art::loadSounds(threaded);  // a second call starts nothing new
@@ -168,7 +174,22 @@ TEST_F(SoundBankTest, ThreadsMakeTheSameSoundsFiledUnderTheirNamesAtOnce) {
   for (const auto& [name, s] : lib->all()) {
     auto other = threaded.find(name);
     ASSERT_NE(other, nullptr) << name;
-    EXPECT_TRUE(other->samples == s->samples) << name;
+    EXPECT_TRUE(other->samples() == s->samples()) << name;
+  }
+}
+
+// A mixer that is not heard gets every sound at once with its length alone, and the
+// lengths are those of the made sounds, so voices last as long with or without samples.
+TEST_F(SoundBankTest, SoundsFiledWithoutSamplesHaveTheLengthsOfTheMadeOnes) {
+  eng::SoundLibrary timed;
+  art::loadSounds(timed, false);
+  ASSERT_EQ(timed.all().size(), lib->all().size());
+  EXPECT_TRUE(timed.allReady());
+  for (const auto& [name, s] : lib->all()) {
+    auto other = timed.find(name);
+    ASSERT_NE(other, nullptr) << name;
+    EXPECT_EQ(other->frames(), s->frames()) << name;
+    EXPECT_TRUE(other->samples().empty()) << name;
   }
 }
 

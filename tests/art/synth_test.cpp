@@ -80,10 +80,10 @@ TEST(ToSound, NormalisesToThePeakItIsAskedFor) {
   auto s = toSound("x", t, -6);
   EXPECT_EQ(s->name, "x");
   ASSERT_EQ(s->frames(), 100u);
-  EXPECT_EQ(s->samples[20], int16_t(-std::lround(32767 * std::pow(10, -6 / 20.0))));
-  EXPECT_EQ(s->samples[41], int16_t(std::lround(32767 * std::pow(10, -6 / 20.0) / 2)));
+  EXPECT_EQ(s->samples()[20], int16_t(-std::lround(32767 * std::pow(10, -6 / 20.0))));
+  EXPECT_EQ(s->samples()[41], int16_t(std::lround(32767 * std::pow(10, -6 / 20.0) / 2)));
   auto silent = toSound("quiet", Track(10, false));
-  EXPECT_EQ(*std::max_element(silent->samples.begin(), silent->samples.end()), 0);
+  EXPECT_EQ(*std::max_element(silent->samples().begin(), silent->samples().end()), 0);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace art::snd {
 
 namespace {
 
-constexpr double kBpm = 120;
+constexpr double kBpm = kActivityForm.bpm;
 constexpr int kBar = 3;
 
 // clang-format off
@@ -51,9 +51,9 @@ constexpr float kPad[] = {1, .22f, .06f};
 
 }  // namespace
 
-Track activityTune() {
+void activityTune(Track& mix) {
   constexpr int bars = int(std::size(kHarmony));
-  Track mix(bars * kBar * 60.0 / kBpm, true);
+  static_assert(bars * kBar == kActivityForm.beats);
   const int n = mix.frames();
   Mono bass(size_t(n), 0), keys(size_t(n), 0), pad(size_t(n), 0), lead(size_t(n), 0);
 
@@ -81,7 +81,6 @@ Track activityTune() {
   const int echo = seq.frameAt(1.5);
   mix.add(echo, lead, .42f * .25f, .6f);
   mix.add(2 * echo, lead, .42f * .11f, -.6f);
-  return mix;
 }
 
 }  // namespace art::snd

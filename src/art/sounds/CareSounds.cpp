@@ -14,14 +14,6 @@ namespace {
 
 constexpr double kTwoPi = 2 * std::numbers::pi;
 
-// A looped track from two channels of one turn each.
-Track loopOf(Mono left, Mono right) {
-  Track t(int(left.size()), true);
-  t.l = std::move(left);
-  t.r = std::move(right);
-  return t;
-}
-
 void addInto(Mono& dst, int at, std::span<const float> src, float gain) {
   for (size_t i = 0; i < src.size() && at + int(i) < int(dst.size()); ++i) dst[size_t(at) + i] += gain * src[i];
 }
@@ -29,8 +21,7 @@ void addInto(Mono& dst, int at, std::span<const float> src, float gain) {
 }  // namespace
 
 // Bubbles rising through a slowly swirling liquid.
-Track stirBubbles() {
-  Track t(1.2);
+void stirBubbles(Track& t) {
   Noise rnd(0xb0bb1e);
   for (int i = 0; i < 16; ++i) {
     const double at = rnd.uniform(0, 1.05);
@@ -52,12 +43,10 @@ Track stirBubbles() {
   shape(swirl, {{0, 0}, {.15, 1}, {.9, 1}, {1.2, 0}});
   t.add(0, swirl, .6f);
   fadeOut(t, .05);
-  return t;
 }
 
 // A short "psst" of fine spray.
-Track sprayHiss() {
-  Track t(.45);
+void sprayHiss(Track& t) {
   for (int side = 0; side < 2; ++side) {
     Mono h = noise(t.frames(), 0x5b7a + side);
     filter(h, Pass::High, 2500, .7);
@@ -65,12 +54,10 @@ Track sprayHiss() {
     shape(h, {{0, 0}, {.015, 1}, {.08, .8}, {.3, .6}, {.45, 0}});
     t.add(0, h, 1, side ? .35f : -.35f);
   }
-  return t;
 }
 
 // Three little crunches: grainy band-passed noise over a soft low thump.
-Track munch() {
-  Track t(.55);
+void munch(Track& t) {
   Noise rnd(0xea7);
   const double at[] = {0, .17, .34};
   const double band[] = {1600, 1300, 1800};
@@ -90,12 +77,11 @@ Track munch() {
     t.add(toFrames(at[c]), crunch, c == 1 ? .85f : 1);
   }
   fadeOut(t, .02);
-  return t;
 }
 
 // Running water: a soft wash of noise with a patter of tiny droplets, different in each ear.
-Track showerLoop() {
-  const int turn = toFrames(2.0), extra = toFrames(.25);
+void showerLoop(Track& t) {
+  const int turn = t.frames(), extra = toFrames(.25);
   Mono ch[2];
   for (int side = 0; side < 2; ++side) {
     Mono w = noise(turn + extra, 0x5407 + side);
@@ -118,12 +104,13 @@ Track showerLoop() {
     closeLoop(w, turn);
     ch[side] = std::move(w);
   }
-  return loopOf(std::move(ch[0]), std::move(ch[1]));
+  t.l = std::move(ch[0]);
+  t.r = std::move(ch[1]);
 }
 
 // A warm motor hum (whole cycles in the loop) under soft, decorrelated air noise.
-Track dryerLoop() {
-  const int turn = toFrames(2.0), extra = toFrames(.25);
+void dryerLoop(Track& t) {
+  const int turn = t.frames(), extra = toFrames(.25);
   Mono hum(static_cast<size_t>(turn));
   const float h[] = {1, .45f, .25f, .12f, .06f};
   for (int k = 0; k < 5; ++k) addSine(hum, 110.0 * (k + 1), h[k]);
@@ -142,12 +129,12 @@ Track dryerLoop() {
     }
     ch[side] = std::move(air);
   }
-  return loopOf(std::move(ch[0]), std::move(ch[1]));
+  t.l = std::move(ch[0]);
+  t.r = std::move(ch[1]);
 }
 
 // Tick ... tock, once a second.
-Track clockTicks() {
-  Track t(1.0, true);
+void clockTicks(Track& t) {
   struct Click {
     double at, band, ping, body;
   };
@@ -162,7 +149,6 @@ Track clockTicks() {
     fadeOut(k, .01);
     t.add(toFrames(c.at), k);
   }
-  return t;
 }
 
 }  // namespace art::snd

@@ -269,10 +269,7 @@ std::vector<int16_t> toSamples(const Track& t, double peakDb) {
 }
 
 eng::SoundPtr toSound(std::string name, const Track& t, double peakDb) {
-  auto s = std::make_shared<eng::Sound>();
-  s->name = std::move(name);
-  s->samples = toSamples(t, peakDb);
-  return s;
+  return std::make_shared<eng::Sound>(std::move(name), toSamples(t, peakDb));
 }
 
 }  // namespace art::snd

@@ -10,8 +10,8 @@ namespace art::snd {
 
 namespace {
 
-constexpr double kBpm = 105;
-constexpr int kBeats = 8 * 4;
+constexpr double kBpm = kTitleForm.bpm;
+constexpr int kBeats = kTitleForm.beats;
 
 // clang-format off
 const Note kMelody[] = {
@@ -57,8 +57,7 @@ constexpr float kShaker[8] = {.55f, 1, .5f, .9f, .55f, 1, .5f, .9f};
 
 }  // namespace
 
-Track titleTune() {
-  Track mix(kBeats * 60.0 / kBpm, true);
+void titleTune(Track& mix) {
   const int n = mix.frames();
   Mono bass(size_t(n), 0), keys(size_t(n), 0), lead(size_t(n), 0), shaker(size_t(n), 0);
 
@@ -88,7 +87,6 @@ Track titleTune() {
   const int echo = seq.frameAt(.75);
   mix.add(echo, lead, .5f * .22f, .6f);
   mix.add(2 * echo, lead, .5f * .11f, -.6f);
-  return mix;
 }
 
 }  // namespace art::snd

@@ -46,8 +46,7 @@ void held(Track& t, double at, int pitch, double seconds, std::span<const float>
 }  // namespace
 
 // A soft wooden "tok" that falls a little in pitch.
-Track rollOverClick() {
-  Track t(.08);
+void rollOverClick(Track& t) {
   Mono m(size_t(t.frames()));
   const float h[] = {.15f};
   addGlide(m, 1100, 700, 1, h);
@@ -59,12 +58,10 @@ Track rollOverClick() {
   for (size_t i = 0; i < click.size(); ++i) m[i] += .25f * click[i];
   fadeOut(m, .01);
   t.add(0, m);
-  return t;
 }
 
 // A rising bubble pop with a little bell on top.
-Track pressPop() {
-  Track t(.17);
+void pressPop(Track& t) {
   Mono pop(size_t(toFrames(.07)));
   const float h[] = {.12f};
   addGlide(pop, 480, 1400, 1, h);
@@ -75,12 +72,10 @@ Track pressPop() {
   Mono ping = strike(timbre::bell, hz(A6));
   t.add(toFrames(.02), ping, .22f);
   fadeOut(t, .06);
-  return t;
 }
 
 // A camera's shutter: two bright clicks, the blade's brush between them, then a twinkle.
-Track cameraShutter() {
-  Track t(.55);
+void cameraShutter(Track& t) {
   for (double at : {0.0, .075}) {
     Mono click = noise(toFrames(.018), at == 0 ? 0x5a17 : 0x5a18);
     filter(click, Pass::High, 1800);
@@ -96,24 +91,20 @@ Track cameraShutter() {
   Mono ping = strike(timbre::glock, hz(E7));
   t.add(toFrames(.14), ping, .28f, .3f);
   fadeOut(t, .12);
-  return t;
 }
 
 // Four bell notes up a major chord, over a soft marimba chord.
-Track correctChime() {
-  Track t(1.1);
+void correctChime(Track& t) {
   const int notes[] = {C6, E6, G6, C7};
   const float vel[] = {.7f, .75f, .8f, 1};
   for (int i = 0; i < 4; ++i) note(t, .07 * i, timbre::bell, notes[i], .35f * vel[i], -.3f + .2f * i);
   for (int p : {C5, E5, G5}) note(t, .21, timbre::marimba, p, .22f);
   echo(t, .09, .18f, 2, .5f);
   fadeOut(t, .2);
-  return t;
 }
 
 // A soft two-note "uh-oh", each note sagging a little.
-Track wrongOops() {
-  Track t(.6);
+void wrongOops(Track& t) {
   Mono a(size_t(toFrames(.17))), b(size_t(toFrames(.32)));
   const float h[] = {.3f, .12f, .05f};
   addGlide(a, hz(A4), hz(int(A4) - 0.7), 1, h);
@@ -127,12 +118,10 @@ Track wrongOops() {
   t.add(0, a, .8f);
   t.add(toFrames(.2), b);
   fadeOut(t, .03);
-  return t;
 }
 
 // A band of noise sweeping up under a climbing twinkle.
-Track dressUpTwinkle() {
-  Track t(1.3);
+void dressUpTwinkle(Track& t) {
   for (int side = 0; side < 2; ++side) {
     Mono w = noise(toFrames(1.1), 0xd5e1 + side);
     sweep(
@@ -144,12 +133,10 @@ Track dressUpTwinkle() {
   Noise rnd(0x7a1c);
   sparkle(t, rnd, .08, .95, 12, true, .28f);
   fadeOut(t, .2);
-  return t;
 }
 
 // A quick arpeggio, then "ta" and a held "da" chord with a bell on top.
-Track introTaDa() {
-  Track t(1.35);
+void introTaDa(Track& t) {
   const int arp[] = {G4, C5, E5, G5};
   for (int i = 0; i < 4; ++i) note(t, .06 * i, timbre::marimba, arp[i], .45f, -.3f + .2f * i);
   for (int p : {C5, E5, G5}) held(t, .30, p, .12, kBrass, .16f, .01, .05);
@@ -157,12 +144,10 @@ Track introTaDa() {
   note(t, .46, timbre::bell, C7, .25f);
   note(t, .56, timbre::glock, G7, .15f, .4f);
   fadeOut(t, .15);
-  return t;
 }
 
 // Air rushing past: band-passed noise that swells and fades as its band rises and falls.
-Track panelSwoosh() {
-  Track t(.45);
+void panelSwoosh(Track& t) {
   for (int side = 0; side < 2; ++side) {
     Mono w = noise(t.frames(), 0x5a00 + side);
     sweep(
@@ -171,12 +156,10 @@ Track panelSwoosh() {
     shape(w, {{0, 0}, {.08, .55}, {.16, 1}, {.28, .6}, {.45, 0}});
     t.add(0, w, 1, side ? .4f : -.4f);
   }
-  return t;
 }
 
 // Brass arpeggio up to a held chord, with bells and a sparkle.
-Track levelUpFanfare() {
-  Track t(1.55);
+void levelUpFanfare(Track& t) {
   const int arp[] = {C5, E5, G5, C6, E6};
   for (int i = 0; i < 5; ++i) held(t, .08 * i, arp[i], .11, kBrass, .3f, .008, .04, 0, -.2f + .1f * i);
   for (int p : {C5, G5, C6, E6}) held(t, .42, p, .9, kBrass, .15f, .015, .45, .12);
@@ -185,18 +168,15 @@ Track levelUpFanfare() {
   Noise rnd(0x1e7e);
   sparkle(t, rnd, .5, 1.0, 7, true, .18f);
   fadeOut(t, .2);
-  return t;
 }
 
 // A glissando up the pentatonic into a shimmer of pings over a soft chord.
-Track giftSparkle() {
-  Track t(1.4);
+void giftSparkle(Track& t) {
   for (int i = 0; i < kSparkleCount; ++i) note(t, .045 * i, timbre::glock, kSparkle[i], .25f, -.5f + i * .1f);
   Noise rnd(0x9f17);
   sparkle(t, rnd, .45, 1.0, 10, false, .2f);
   for (int p : {C6, E6, G6}) held(t, .1, p, 1.2, kSoft, .06f, .2, .6, .1);
   fadeOut(t, .2);
-  return t;
 }
 
 }  // namespace art::snd

@@ -22,6 +22,8 @@ class Mixer {
   virtual double volume(VoiceId v) const = 0;
   // Still sounding: started, not stopped, not yet at the end of its last repeat.
   virtual bool playing(VoiceId v) const = 0;
+  // Whether the voices are heard, so the sounds need their samples (not only their lengths).
+  virtual bool hearsSamples() const { return true; }
   virtual void setMasterVolume(double v) = 0;
   virtual double masterVolume() const = 0;
   // Between frames, on the game's thread: readies sounds of `lib` made since the last call

@@ -16,7 +16,6 @@ Micros playLength(const Sound& s, int loops) {
 
 VoiceId RecordingMixer::play(const SoundPtr& s, int loops, double volume) {
   if (!s) return 0;
-  s->waitReady();
   loops = std::max(loops, 0);
   const Micros now = clock_.now();
   voices_.push_back(Voice{VoiceId(voices_.size() + 1), s->name, loops, std::clamp(volume, 0.0, 1.0), now,

@@ -1,6 +1,7 @@
 // A mixer that plays nothing and remembers everything, for tests and headless replays.
-// A voice sounds from its start for (loops + 1) times the sound's length of game time. A
-// sound still being made is waited for, so a replay never depends on the makers' timing.
+// A voice sounds from its start for (loops + 1) times the sound's length of game time. The
+// length is known before the samples, so a replay never waits for them nor depends on the
+// makers' timing, and it needs no samples at all.
 #pragma once
 
 #include <string>
@@ -31,6 +32,7 @@ class RecordingMixer : public Mixer {
   void setVolume(VoiceId v, double volume) override;
   double volume(VoiceId v) const override;
   bool playing(VoiceId v) const override;
+  bool hearsSamples() const override { return false; }
   void setMasterVolume(double v) override { master_ = v; }
   double masterVolume() const override { return master_; }
 

@@ -85,8 +85,8 @@ struct SdlMixer::Impl {
     if (const Chunk* c = find(s.get())) return c->chunk;
     Chunk& c = chunks.emplace_back();
     c.sound = s;
-    const auto* src = reinterpret_cast<const Uint8*>(s->samples.data());
-    const size_t bytes = s->samples.size() * sizeof(int16_t);
+    const auto* src = reinterpret_cast<const Uint8*>(s->samples().data());
+    const size_t bytes = s->samples().size() * sizeof(int16_t);
     SDL_AudioCVT cvt;
     const int need =
         SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, Sound::kChannels, Sound::kRate, format, Uint8(deviceChannels), freq);
@@ -112,7 +112,7 @@ struct SdlMixer::Impl {
   void start(int c, const SoundPtr& s) {
     Slot& slot = slots[size_t(c)];
     slot.waitingFor = nullptr;
-    Mix_Chunk* chunk = s->frames() ? chunkFor(s) : nullptr;
+    Mix_Chunk* chunk = s->samples().empty() ? nullptr : chunkFor(s);
     // The volume goes on before the sound starts, so no buffer plays at a previous voice's level.
     Mix_Volume(c, mixVolume(slot.volume));
     if (!chunk || Mix_PlayChannel(c, chunk, slot.loops) != c) slot.id = 0;
@@ -155,7 +155,7 @@ VoiceId SdlMixer::play(const SoundPtr& s, int loops, double volume) {
   if (!s) return 0;
   if (!ok_ || impl_->channels == 0) return nextId(0);
   const bool ready = s->ready();
-  if ((ready && s->frames() == 0) || (!ready && loops <= 0)) return nextId(0);
+  if ((ready && s->samples().empty()) || (!ready && loops <= 0)) return nextId(0);
   const int c = impl_->channelForNewVoice();
   if (Mix_Playing(c)) Mix_HaltChannel(c);  // the voice that gives way
   Impl::Slot& slot = impl_->slots[size_t(c)];
@@ -177,7 +177,7 @@ void SdlMixer::update(const SoundLibrary& lib) {
     size_t seen = 0;
     for (const auto& [name, s] : lib.all())
       if (s->ready()) {
-        if (s->frames()) impl_->chunkFor(s);
+        if (!s->samples().empty()) impl_->chunkFor(s);
         ++seen;
       }
     if (seen == lib.all().size()) impl_->librarySeen = seen;

@@ -78,12 +78,38 @@ Path& Path::roundRect(double x, double y, double w, double h, double r) {
   return close();
 }
 
+namespace {
+
+// The whole unit circle's quarters, as unitArcCubics makes them, made once: the washing
+// clips draw thousands of ellipses a second.
+struct UnitCircle {
+  Point q[4][3];
+};
+const UnitCircle& unitCircle() {
+  static const UnitCircle c = [] {
+    UnitCircle u{};
+    int i = 0;
+    unitArcCubics(0, 2 * M_PI, [&](Point a, Point b, Point e) {
+      if (i < 4) u.q[i][0] = a, u.q[i][1] = b, u.q[i][2] = e;
+      ++i;
+    });
+    return u;
+  }();
+  return c;
+}
+
+}  // namespace
+
 Path& Path::ellipse(double cx, double cy, double rx, double ry) {
   if (cmds_.empty()) cmds_.reserve(6);  // a move, four quarters and the close
   moveTo(cx + rx, cy);
-  arcCubics({cx, cy}, rx, ry, 0, 0, 2 * M_PI, [this](Point a, Point b, Point e) {
+  const Point c{cx, cy};
+  const double cp = std::cos(0.0), sp = std::sin(0.0);
+  for (const auto& q : unitCircle().q) {
+    const Point a = onEllipse(q[0], c, rx, ry, cp, sp), b = onEllipse(q[1], c, rx, ry, cp, sp),
+                e = onEllipse(q[2], c, rx, ry, cp, sp);
     cubicTo(a.x, a.y, b.x, b.y, e.x, e.y);
-  });
+  }
   return close();
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
@@ -296,6 +297,7 @@ void SdlHost::present() {
   presented_ = true;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched_);
   logLine("First frame on screen " + std::to_string(ms.count()) + " ms after launch");
+  if (firstFrame_) std::exchange(firstFrame_, nullptr)();
 }
 
 int SdlHost::runRealTime() {

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -54,6 +55,9 @@ class SdlHost : public Host {
     present();
   }
 
+  // Called once, when the first frame is on screen.
+  void onFirstFrame(std::function<void()> f) { firstFrame_ = std::move(f); }
+
   // Addresses go to the system through SDL_OpenURL.
   void installUrlHandler(UrlOpener& opener);
 
@@ -92,6 +96,7 @@ class SdlHost : public Host {
   bool presented_ = false;  // the first frame is on screen
   FrameTimes frameTimes_;   // drawing and presenting, logged when the window closes
   std::chrono::steady_clock::time_point launched_;
+  std::function<void()> firstFrame_;
   int64_t finger_ = 0;  // the touch that is the pointer while fingerDown_
   unsigned long mainThread_ = 0;
   // Set by the event watch, which may run on the system's thread: 1 background, 2 foreground.

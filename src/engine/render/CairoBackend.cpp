@@ -1,14 +1,19 @@
 #include "engine/render/CairoBackend.h"
 
 #include <cairo.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
 #include "engine/display/TextLayout.h"
 #include "engine/render/Font.h"
+#include "engine/render/PngWriter.h"
 
 namespace eng {
 
@@ -80,7 +85,7 @@ void drawText(cairo_t* cr, const TextEl& t, double alpha) {
   cairo_set_font_options(cr, options);
   cairo_set_font_face(cr, gameFont(t.bold));
   cairo_set_font_size(cr, t.size);
-  static std::string line;  // cairo wants terminated strings
+  thread_local std::string line;  // cairo wants terminated strings; pictures draw on several threads
   text::forEachLine(t.text, [&](std::string_view part, int i) {
     line.assign(part);
     if (line.empty()) return;
@@ -301,7 +306,18 @@ void CairoBackend::render(const DisplayList& list, int w, int h, const Letterbox
   img.width = w;
   img.height = h;
   img.pixels.resize(size_t(w) * h);
-  cairo_surface_t* surface = surfaceOf(img);
+  renderRows(list, lb, img, 0, h, bars);
+}
+
+void CairoBackend::renderRows(const DisplayList& list, const Letterbox& lb, Image& img, int y0, int y1, Color bars) {
+  y0 = std::max(y0, 0);
+  y1 = std::min(y1, img.height);
+  if (img.width <= 0 || y1 <= y0 || img.pixels.size() < size_t(img.width) * size_t(img.height)) return;
+  // A surface over just these rows, placed at y0 of the picture.
+  cairo_surface_t* surface = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(img.pixels.data() + size_t(y0) * size_t(img.width)), CAIRO_FORMAT_ARGB32,
+      img.width, y1 - y0, img.width * 4);
+  cairo_surface_set_device_offset(surface, 0, -y0);
   cairo_t* cr = cairo_create(surface);
 
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -313,7 +329,8 @@ void CairoBackend::render(const DisplayList& list, int w, int h, const Letterbox
   const Rect stage = Rect::of(lb.offsetX, lb.offsetY, 800 * lb.scale, 600 * lb.scale);
   cairo_rectangle(cr, stage.x0, stage.y0, stage.width(), stage.height());
   cairo_clip(cr);
-  drawItems(cr, list, Affine{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY}, stage);
+  const Rect band{stage.x0, std::max(stage.y0, double(y0)), stage.x1, std::min(stage.y1, double(y1))};
+  drawItems(cr, list, Affine{lb.scale, 0, 0, lb.scale, lb.offsetX, lb.offsetY}, band);
   finish(cr, surface);
 }
 
@@ -330,16 +347,22 @@ bool CairoBackend::writePng(const Image& img, const std::string& path) {
     logLine("PNG not written, the image is empty: " + path);
     return false;
   }
-  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.pixels.data()));
-  cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, img.width,
-                                                           img.height, img.width * 4);
-  const cairo_status_t st = cairo_surface_write_to_png(s, path.c_str());
-  cairo_surface_destroy(s);
-  if (st != CAIRO_STATUS_SUCCESS) {
-    logLine("PNG not written to " + path + ": " + cairo_status_to_string(st));
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    logLine("PNG not written to " + path + ": " + std::strerror(errno));
     return false;
   }
-  return true;
+  std::string error;
+  bool ok = writePngFile(img, fd, &error);
+  if (::close(fd) != 0 && ok) {
+    ok = false;
+    error = std::strerror(errno);
+  }
+  if (!ok) {
+    ::unlink(path.c_str());
+    logLine("PNG not written to " + path + ": " + error);
+  }
+  return ok;
 }
 
 }  // namespace eng

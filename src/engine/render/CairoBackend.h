@@ -42,6 +42,10 @@ class CairoBackend {
   // The same with the stage in `box`.
   void render(const DisplayList& list, int w, int h, const Letterbox& box, Image& img,
               Color bars = Color::hex(0x000000));
+  // Draws rows [y0, y1) of `img`, already sized, as render() with `box` draws them, and
+  // touches no other row: bands of one picture may be drawn on several threads at once.
+  void renderRows(const DisplayList& list, const Letterbox& box, Image& img, int y0, int y1,
+                  Color bars = Color::hex(0x000000));
   // Draws `list`, whose units are `scale` pixels each, over what `img` holds, unclipped.
   void renderOver(const DisplayList& list, double scale, Image& img);
   static bool writePng(const Image& img, const std::string& path);

@@ -1,38 +1,21 @@
 #include "engine/render/PhotoWriter.h"
 
-#include <cairo.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <system_error>
 
+#include "engine/render/BandedRender.h"
+#include "engine/render/PngWriter.h"
+
 namespace eng {
 
 namespace {
-
-struct Sink {
-  int fd;
-  int error = 0;
-};
-
-cairo_status_t writeAll(void* closure, const unsigned char* data, unsigned int length) {
-  auto* s = static_cast<Sink*>(closure);
-  while (length > 0) {
-    const ssize_t n = ::write(s->fd, data, length);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      s->error = errno;
-      return CAIRO_STATUS_WRITE_ERROR;
-    }
-    data += n;
-    length -= unsigned(n);
-  }
-  return CAIRO_STATUS_SUCCESS;
-}
 
 double msSince(std::chrono::steady_clock::time_point t) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count();
@@ -49,20 +32,13 @@ std::string photoName(const std::tm& t, int n) {
 }
 
 bool writePngTo(const Image& img, int fd, std::string* error) {
-  if (img.width <= 0 || img.height <= 0) {
-    if (error) *error = "the picture is empty";
+  if (!writePngFile(img, fd, error)) return false;
+  // The last bytes may only fail to land when the file is closed or synced (a full disk).
+  if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+    if (error) *error = std::strerror(errno);
     return false;
   }
-  auto* data = reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(img.pixels.data()));
-  cairo_surface_t* s = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, img.width, img.height, img.width * 4);
-  Sink sink{fd};
-  const cairo_status_t st = cairo_surface_write_to_png_stream(s, writeAll, &sink);
-  cairo_surface_destroy(s);
-  // The last bytes may only fail to land when the file is closed or synced (a full disk).
-  if (st == CAIRO_STATUS_SUCCESS && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) sink.error = errno;
-  if (st == CAIRO_STATUS_SUCCESS && !sink.error) return true;
-  if (error) *error = sink.error ? std::strerror(sink.error) : cairo_status_to_string(st);
-  return false;
+  return true;
 }
 
 PhotoResult savePhoto(const DisplayList& list, const std::filesystem::path& folder, std::time_t when, int width,
@@ -74,7 +50,8 @@ PhotoResult savePhoto(const DisplayList& list, const std::filesystem::path& fold
   }
   auto t0 = std::chrono::steady_clock::now();
   Image img;
-  CairoBackend().render(list, width, height, img);
+  prepareToDraw(list);
+  renderInBands(list, width, height, Letterbox::fit(std::max(width, 1), std::max(height, 1)), img, bandThreads());
   r.renderMs = msSince(t0);
   t0 = std::chrono::steady_clock::now();
   std::error_code ec;
@@ -121,6 +98,7 @@ PhotoWriter::~PhotoWriter() {
 bool PhotoWriter::start(DisplayList list, std::filesystem::path folder) {
   if (busy()) return false;
   const std::time_t now = std::time(nullptr);
+  prepareToDraw(list);  // here, on the game's thread, which shares the drawings
   job_ = std::async(std::launch::async, [list = std::move(list), folder = std::move(folder), now] {
     return savePhoto(list, folder, now);
   });

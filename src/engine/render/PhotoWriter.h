@@ -1,6 +1,7 @@
 // A picture of part of the stage saved as a PNG: rendered by the cairo backend at 1600x1200
 // and written into a folder under a dated name that never replaces an earlier picture. The
-// work runs on a thread of its own; the game collects the outcome on its own thread.
+// work runs on a thread of its own (drawing in bands on a few more); the game collects the
+// outcome on its own thread.
 #pragma once
 
 #include <ctime>

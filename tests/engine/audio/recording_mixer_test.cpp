@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <set>
-#include <thread>
 #include <vector>
 
 #include "engine/audio/RecordingMixer.h"
@@ -12,10 +10,7 @@ namespace {
 
 // 441 frames are exactly 10 ms.
 SoundPtr soundOf(const char* name, int tenMs) {
-  auto s = std::make_shared<Sound>();
-  s->name = name;
-  s->samples.assign(size_t(441 * tenMs * Sound::kChannels), 0);
-  return s;
+  return std::make_shared<Sound>(name, std::vector<int16_t>(size_t(441 * tenMs * Sound::kChannels)));
 }
 
 struct RecordingMixerTest : ::testing::Test {
@@ -57,19 +52,48 @@ TEST_F(RecordingMixerTest, AVoiceSoundsForItsRepeatsUnlessStopped) {
   }
 }
 
-// However late its maker is, a voice of a sound still being made lasts as the sound does.
-TEST_F(RecordingMixerTest, ASoundStillBeingMadeIsWaitedFor) {
-  auto s = Sound::pending("tune");
-  std::jthread maker([s] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    s->publish(std::vector<int16_t>(441 * 2 * 50));
-  });
-  at(100);
-  const VoiceId v = mixer.play(s, 1, 1);
-  EXPECT_TRUE(s->ready());
-  EXPECT_EQ(mixer.voices()[0].ends, msToMicros(100 + 1000));
-  at(1099);
-  EXPECT_TRUE(mixer.playing(v));
+// A sound still being made, or one that has no samples at all, is timed by the length it
+// was filed with: the voice starts at once and never waits for a maker.
+TEST_F(RecordingMixerTest, AVoiceIsTimedByTheSoundsLengthWithoutItsSamples) {
+  const struct {
+    const char* what;
+    std::shared_ptr<Sound> sound;
+  } cases[] = {
+      {"being made", Sound::pending("tune", 441 * 50)},
+      {"no samples", Sound::timed("tune", 441 * 50)},
+  };
+  double base = 100;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    at(base);
+    const VoiceId v = mixer.play(c.sound, 1, 1);
+    EXPECT_TRUE(c.sound->samples().empty());
+    EXPECT_EQ(mixer.voices().back().ends, msToMicros(base + 1000));
+    at(base + 999);
+    EXPECT_TRUE(mixer.playing(v));
+    at(base + 1000);
+    EXPECT_FALSE(mixer.playing(v));
+    base += 10000;
+  }
+}
+
+// Samples published later are fitted to the length voices were already timed by.
+TEST(SoundTest, PublishedSamplesTakeTheLengthTheSoundWasFiledWith) {
+  const struct {
+    const char* what;
+    size_t made;  // frames
+  } cases[] = {{"as filed", 100}, {"too short", 60}, {"too long", 130}, {"none", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = Sound::pending("s", 100);
+    EXPECT_FALSE(s->ready());
+    s->publish(std::vector<int16_t>(c.made * Sound::kChannels, 7));
+    ASSERT_TRUE(s->ready());
+    EXPECT_EQ(s->frames(), 100u);
+    ASSERT_EQ(s->samples().size(), 100u * Sound::kChannels);
+    EXPECT_EQ(s->samples()[0], c.made ? 7 : 0);
+    EXPECT_EQ(s->samples().back(), c.made >= 100 ? 7 : 0);  // padded with silence
+  }
 }
 
 TEST_F(RecordingMixerTest, RecordsWhatWasPlayedAndWhen) {

@@ -16,12 +16,10 @@ namespace eng {
 namespace {
 
 SoundPtr toneOf(const char* name, double ms) {
-  auto s = std::make_shared<Sound>();
-  s->name = name;
   const size_t frames = size_t(ms * Sound::kRate / 1000);
-  s->samples.resize(frames * Sound::kChannels);
-  for (size_t i = 0; i < s->samples.size(); ++i) s->samples[i] = int16_t((i / 2) % 100 * 40 - 2000);
-  return s;
+  std::vector<int16_t> pcm(frames * Sound::kChannels);
+  for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = int16_t((i / 2) % 100 * 40 - 2000);
+  return std::make_shared<Sound>(name, std::move(pcm));
 }
 
 // Runs with SDL's dummy audio driver: a real mixer thread, no sound card.
@@ -95,8 +93,9 @@ TEST_F(SdlMixerTest, WithEveryChannelBusyTheOldestOneShotGivesWay) {
 }
 
 TEST_F(SdlMixerTest, ASoundStillBeingMadeStartsItsLoopWhenReadyAndSkipsItsOneShots) {
-  auto tune = Sound::pending("tune");
-  auto other = Sound::pending("other");
+  const size_t frames = size_t(Sound::kRate * 3);
+  auto tune = Sound::pending("tune", frames);
+  auto other = Sound::pending("other", frames);
   SoundLibrary lib;
   lib.add(tune);
   lib.add(other);
@@ -108,8 +107,8 @@ TEST_F(SdlMixerTest, ASoundStillBeingMadeStartsItsLoopWhenReadyAndSkipsItsOneSho
   EXPECT_FALSE(mixer->playing(shot));
   mixer->update(lib);
   EXPECT_EQ(Mix_Playing(-1), 0);
-  tune->publish(toneOf("made", 3000)->samples);
-  other->publish(toneOf("made", 3000)->samples);
+  tune->publish(toneOf("made", 3000)->samples());
+  other->publish(toneOf("made", 3000)->samples());
   mixer->update(lib);
   EXPECT_TRUE(mixer->playing(loop));
   EXPECT_DOUBLE_EQ(mixer->volume(loop), .4);

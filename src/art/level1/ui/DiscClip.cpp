@@ -35,11 +35,30 @@ Point cut(Point p, Point q, Point a, Point b) {
   return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t};
 }
 
+// A point no farther from the centre than the radius is inside every edge of the
+// circumscribed polygon, and a pass that finds every point inside its edge gives back what it
+// was given: such passes are skipped, and a polygon wholly inside the circle is kept as it is.
+bool wellInside(const std::vector<Point>& pts, const Disc& d) {
+  const double r2 = d.r * d.r * (1 - 1e-9);
+  for (const Point& p : pts)
+    if ((p.x - d.c.x) * (p.x - d.c.x) + (p.y - d.c.y) * (p.y - d.c.y) > r2) return false;
+  return true;
+}
+
 std::vector<Point> clipPolygon(std::vector<Point> in, const Disc& d) {
+  if (wellInside(in, d)) return in;
   const double inward = side(d.poly[0], d.poly[1], d.c) > 0 ? 1 : -1;
+  std::vector<Point> out;
   for (size_t e = 0; e < d.poly.size() && !in.empty(); ++e) {
     const Point a = d.poly[e], b = d.poly[(e + 1) % d.poly.size()];
-    std::vector<Point> out;
+    bool allIn = true;
+    for (const Point& p : in)
+      if (!(side(a, b, p) * inward >= 0)) {
+        allIn = false;
+        break;
+      }
+    if (allIn) continue;
+    out.clear();
     out.reserve(in.size() + 4);
     for (size_t i = 0; i < in.size(); ++i) {
       const Point p = in[i], q = in[(i + 1) % in.size()];
@@ -47,7 +66,7 @@ std::vector<Point> clipPolygon(std::vector<Point> in, const Disc& d) {
       if (pin) out.push_back(p);
       if (pin != qin) out.push_back(cut(p, q, a, b));
     }
-    in = std::move(out);
+    std::swap(in, out);
   }
   return in;
 }
