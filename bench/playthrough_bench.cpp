@@ -1,11 +1,11 @@
-// Real scenes at 1600x1200: a replay of whole playthroughs, drawn after every frame tick by
+// Real scenes at 1600x1200: a replay of whole playthroughs (by default the whole game), drawn after every frame tick by
 // the window's compositor on SDL's software renderer and on OpenGL, and every tenth frame by
 // cairo. Per scene: the median and 99th-percentile frame time as a share of a 60 Hz frame,
 // the compositor's median against cairo's, texture uploads per frame once the scene is warm,
 // and the peak memory of the run. Each renderer runs in a process of its own, so that its
 // peak memory is its own.
 //
-//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [SCRIPT.replay ...]
+//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [SCRIPT.replay ...]
 //
 // Without a display the OpenGL pass is skipped and the software renderer draws offscreen.
 #include <SDL.h>
@@ -232,8 +232,14 @@ PassFigures runIsolated(Renderer which, const std::vector<app::Script>& scripts)
 
 int main(int argc, char** argv) {
   std::vector<std::string> paths;
-  for (int i = 1; i < argc; ++i) paths.emplace_back(argv[i]);
-  if (paths.empty()) paths.push_back(std::string(US_SCENARIOS) + "/play_mane1_tail2.replay");
+  std::string only;  // --only software|opengl|cairo[,...]: measure just those renderers
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--only" && i + 1 < argc) only = argv[++i];
+    else paths.push_back(a);
+  }
+  // By default the whole game: the logo, all three activities, the closing screen.
+  if (paths.empty()) paths.push_back(std::string(US_SCENARIOS) + "/treats_mane1_tail2.replay");
   std::vector<app::Script> scripts;
   for (const std::string& p : paths) {
     app::ParsedScript s = app::loadScript(p);
@@ -241,12 +247,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", p.c_str(), s.error->describe().c_str());
       return 2;
     }
+    // Screenshots are not frames: the run writes no files.
+    std::erase_if(s.script.commands, [](const app::Command& c) { return c.op == app::Command::Op::Shot; });
     scripts.push_back(std::move(s.script));
   }
 
   const Renderer all[] = {Renderer::Cairo, Renderer::Software, Renderer::OpenGL};
   std::map<Renderer, PassFigures> figs;
-  for (Renderer r : all) figs[r] = runIsolated(r, scripts);
+  for (Renderer r : all)
+    if (only.empty() || only.find(nameOf(r)) != std::string::npos) figs[r] = runIsolated(r, scripts);
   const PassFigures& cairo = figs[Renderer::Cairo];
 
   std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame.\n", kW, kH,
