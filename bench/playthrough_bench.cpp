@@ -1,9 +1,9 @@
-// Real scenes at 1600x1200: a replay of whole playthroughs (by default the whole game), drawn after every frame tick by
-// the window's compositor on SDL's software renderer and on OpenGL, and every tenth frame by
-// cairo. Per scene: the median and 99th-percentile frame time as a share of a 60 Hz frame,
-// the compositor's median against cairo's, texture uploads per frame once the scene is warm,
-// and the peak memory of the run. Each renderer runs in a process of its own, so that its
-// peak memory is its own.
+// Real scenes at 1600x1200: a replay of whole playthroughs (by default the whole game), drawn
+// after every frame tick by the window's compositor on SDL's software renderer and on OpenGL,
+// and every tenth frame by cairo. Per scene: the median and 99th-percentile frame time as a
+// share of a 60 Hz frame, the compositor's median against cairo's, pictures made and texture
+// uploads per frame once the scene is warm, and the peak memory of the run. Each renderer
+// runs in a process of its own, so that its peak memory is its own.
 //
 //   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [SCRIPT.replay ...]
 //
@@ -47,7 +47,7 @@ const char* nameOf(Renderer r) {
 
 struct SceneTimes {
   std::vector<double> ms;
-  uint64_t warmFrames = 0, warmUploads = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
 };
 
 // What one process measured, written to its parent as text.
@@ -135,6 +135,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       if (which == Renderer::Cairo && frame % kCairoEvery != 0) return;
       SceneTimes& st = out.scenes[scene];
       const uint64_t uploadsBefore = comp ? comp->cache().uploads() : 0;
+      const uint64_t madeBefore = comp ? comp->cache().rasterised() : 0;
       const auto t0 = std::chrono::steady_clock::now();
       eng::buildDisplayList(rt.stage().root(), list);
       if (comp) {
@@ -148,6 +149,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       if (comp && sceneFrame > kWarmFrames) {
         ++st.warmFrames;
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
+        st.warmMade += comp->cache().rasterised() - madeBefore;
       }
     };
     std::ostringstream err;
@@ -163,13 +165,13 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   return out;
 }
 
-// One line per scene: "scene N median p99 warmFrames warmUploads", then "peak KB".
+// One line per scene: "scene N median p99 warmFrames warmUploads warmMade", then "peak KB".
 std::string serialise(const PassResult& r) {
   std::ostringstream o;
   for (const std::string& s : r.order) {
     const SceneTimes& t = r.scenes.at(s);
     o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
-      << t.warmFrames << ' ' << t.warmUploads << '\n';
+      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << '\n';
   }
   o << "peak " << r.peakKb << '\n';
   return o.str();
@@ -178,7 +180,7 @@ std::string serialise(const PassResult& r) {
 struct SceneFigures {
   size_t frames = 0;
   double median = 0, p99 = 0;
-  uint64_t warmFrames = 0, warmUploads = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
 };
 struct PassFigures {
   bool ok = false;
@@ -198,7 +200,7 @@ PassFigures parse(const std::string& text) {
       break;
     }
     SceneFigures s;
-    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads;
+    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade;
     f.order.push_back(word);
     f.scenes[word] = s;
   }
@@ -260,8 +262,10 @@ int main(int argc, char** argv) {
 
   std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame.\n", kW, kH,
               bench::kFrame60HzMs, kCairoEvery);
-  std::printf("%-12s %-9s %7s %8s %8s %9s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
-              "of cairo", "uploads/frame", "peak MB");
+  // Pictures made: drawings rasterised once a scene is warm; uploads: the textures filled
+  // (a tiled picture fills one for each of its inked tiles).
+  std::printf("%-12s %-9s %7s %8s %8s %9s %12s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
+              "of cairo", "made/frame", "uploads/frame", "peak MB");
   bool fits = true;
   const PassFigures& order = figs[Renderer::Software].ok ? figs[Renderer::Software] : cairo;
   for (const std::string& scene : order.order) {
@@ -271,12 +275,15 @@ int main(int argc, char** argv) {
       if (!f.ok || !f.scenes.count(scene)) continue;
       const SceneFigures& s = f.scenes.at(scene);
       const double cairoMedian = cairo.ok && cairo.scenes.count(scene) ? cairo.scenes.at(scene).median : 0;
-      char ofCairo[16] = "-", uploads[16] = "-";
+      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-";
       if (r != Renderer::Cairo && cairoMedian > 0) std::snprintf(ofCairo, sizeof ofCairo, "%.3f", s.median / cairoMedian);
       if (r != Renderer::Cairo && s.warmFrames)
+      {
         std::snprintf(uploads, sizeof uploads, "%.3f", double(s.warmUploads) / double(s.warmFrames));
-      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
-                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, uploads, f.peakKb / 1024.0);
+        std::snprintf(made, sizeof made, "%.3f", double(s.warmMade) / double(s.warmFrames));
+      }
+      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %12s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
+                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, uploads, f.peakKb / 1024.0);
       if (r != Renderer::Cairo && s.p99 <= bench::kFrame60HzMs) sceneFits = true;
     }
     if (!sceneFits) fits = false;
