@@ -56,6 +56,7 @@ struct PassResult {
   std::map<std::string, SceneTimes> scenes;
   std::vector<std::string> order;
   long peakKb = 0;
+  size_t textureBytes = 0;  // the most the texture cache held after a frame
 };
 
 double quantile(std::vector<double> v, double q) {
@@ -146,6 +147,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         cairo.render(list, kW, kH, image);
       }
       st.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      if (comp) out.textureBytes = std::max(out.textureBytes, comp->cache().bytes());
       if (comp && sceneFrame > kWarmFrames) {
         ++st.warmFrames;
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
@@ -173,7 +175,7 @@ std::string serialise(const PassResult& r) {
     o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
       << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << '\n';
   }
-  o << "peak " << r.peakKb << '\n';
+  o << "peak " << r.peakKb << ' ' << r.textureBytes << '\n';
   return o.str();
 }
 
@@ -187,6 +189,7 @@ struct PassFigures {
   std::vector<std::string> order;
   std::map<std::string, SceneFigures> scenes;
   long peakKb = 0;
+  size_t textureBytes = 0;
 };
 
 PassFigures parse(const std::string& text) {
@@ -195,7 +198,7 @@ PassFigures parse(const std::string& text) {
   std::string word;
   while (in >> word) {
     if (word == "peak") {
-      in >> f.peakKb;
+      in >> f.peakKb >> f.textureBytes;
       f.ok = true;
       break;
     }
@@ -289,7 +292,9 @@ int main(int argc, char** argv) {
     if (!sceneFits) fits = false;
   }
   std::printf("every scene's p99 within one 60 Hz frame on a window renderer: %s\n", fits ? "yes" : "no");
-  for (Renderer r : all)
+  for (Renderer r : all) {
     if (!figs[r].ok) std::printf("%s: not measured\n", nameOf(r));
+    else if (r != Renderer::Cairo) std::printf("%s: textures held at most %.1f MB\n", nameOf(r), figs[r].textureBytes / 1048576.0);
+  }
   return 0;
 }
