@@ -164,7 +164,10 @@ void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint
 bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
   if (c.tiles.empty()) return false;
   const int r = int(std::lround(offset.r)), g = int(std::lround(offset.g)), b = int(std::lround(offset.b));
-  if (c.flashed && r == c.flashR && g == c.flashG && b == c.flashB) return true;
+  if (c.flashed && r == c.flashR && g == c.flashG && b == c.flashB) {
+    c.flashUsed = c.lastUsed;
+    return true;
+  }
   if (c.tiles.front().texels.empty()) {
     // Drawn again for its texels: the same picture, so the same tiles.
     CachedDrawing again;
@@ -191,6 +194,7 @@ bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffse
     ++uploads_;
   }
   c.flashed = true;
+  c.flashUsed = c.lastUsed;
   c.flashR = r;
   c.flashG = g;
   c.flashB = b;
@@ -280,14 +284,32 @@ void SdlTextureCache::release(CachedDrawing& c) {
   c = CachedDrawing{};
 }
 
+void SdlTextureCache::releaseFlash(CachedDrawing& c) {
+  for (TextureTile& t : c.tiles) {
+    if (t.flash) {
+      SDL_DestroyTexture(t.flash);
+      t.flash = nullptr;
+      c.bytes -= t.texels.size() * 4;
+      bytes_ -= t.texels.size() * 4;
+    }
+    c.bytes -= t.texels.size() * 4;
+    bytes_ -= t.texels.size() * 4;
+    t.texels = {};
+  }
+  c.flashed = false;
+}
+
 void SdlTextureCache::evict(uint64_t frame) {
   for (auto it = map_.begin(); it != map_.end();) {
-    if (it->second.lastUsed + limits_.idleFrames < frame) {
-      release(it->second);
+    CachedDrawing& c = it->second;
+    if (c.lastUsed + limits_.idleFrames < frame) {
+      release(c);
       it = map_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    const bool copies = !c.tiles.empty() && !c.tiles.front().texels.empty();
+    if (copies && c.flashUsed + limits_.flashIdleFrames < frame) releaseFlash(c);
+    ++it;
   }
   if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, Key>> old;

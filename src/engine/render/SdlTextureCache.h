@@ -44,9 +44,11 @@ struct CachedDrawing {
   Rect opaque{0, 0, -1, -1};
   size_t bytes = 0;
   uint64_t lastUsed = 0;
-  // The offset the tiles' flash textures show (the photo flash), remade when it changes.
+  // The offset the tiles' flash textures show (the photo flash), remade when it changes;
+  // the copies are dropped once the flash is over.
   int flashR = 0, flashG = 0, flashB = 0;
   bool flashed = false;
+  uint64_t flashUsed = 0;  // the last frame drawn under an offset
 
   // The local box of a tile's drawn texels.
   Rect localBox(const TextureTile& t) const {
@@ -61,6 +63,7 @@ class SdlTextureCache {
     double budgetScreens = 6;  // texels kept, in images the size of the output
     size_t budgetBytes = 0;    // a fixed budget instead, when not 0
     uint64_t idleFrames = 300;  // unused this long: dropped even within budget
+    uint64_t flashIdleFrames = 30;  // not flashed this long: the flash copies are dropped
     int maxTextureSide = 4096;  // further capped by the renderer
     // Pictures of at least four tiles of this side are held as their inked tiles when that
     // keeps at most `tiledShare` of the texels; 0: never tiled.
@@ -92,8 +95,8 @@ class SdlTextureCache {
   // where it is opaque (c + offset, kept within 0..255, before its alpha), as the reference
   // renderer does. False when it could not (the plain textures are drawn then).
   bool applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset);
-  // Drops what has been idle too long, then the least recently used until within budget;
-  // never what `frame` used.
+  // Drops what has been idle too long and the copies of flashes that are over, then the
+  // least recently used until within budget; never what `frame` used.
   void evict(uint64_t frame);
   void clear();
   // The output's size in pixels: sets the budget when it counts in screens.
@@ -133,6 +136,7 @@ class SdlTextureCache {
   static void copyHeld(const std::vector<uint32_t>& picture, int width, TextureTile& t);
   SDL_Texture* upload(const uint32_t* texels, int pitchTexels, int w, int h, int access);
   void release(CachedDrawing& c);
+  void releaseFlash(CachedDrawing& c);
 
   SDL_Renderer* renderer_;
   Limits limits_;

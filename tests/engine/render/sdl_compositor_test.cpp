@@ -429,3 +429,30 @@ TEST(SdlCompositor, SparsePictureIsDrawnFromItsInkedTiles) {
     EXPECT_LT(compare(ref, tiled.read()).mean, 0.3);
   }
 }
+
+// The flash keeps a copy of a picture's texels and a texture under its offset only while it
+// lasts; flashed again later, the picture is still right.
+TEST(SdlCompositor, AFlashsCopiesAreDroppedOnceItIsOver) {
+  SoftTarget t(800, 600);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlTextureCache::Limits lim;
+  lim.flashIdleFrames = 3;
+  eng::SdlCompositor comp(t.renderer, lim);
+  auto square = Drawing::make();
+  square->fill(Path().rect(0, 0, 100, 100), Paint::solid(Color::hex(0x804020)));
+  DisplayList list;
+  list.items.push_back(item(square, Affine::translate(100, 100), 1, {100, 100, 100}));
+  ASSERT_TRUE(comp.draw(list));
+  const size_t flashed = comp.cache().bytes();
+  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0xE4A484u);
+  list.items[0].color = {};
+  for (int i = 1; i <= 6; ++i) {
+    list.items[0].matrix = Affine::translate(100 + i % 2, 100);
+    ASSERT_TRUE(comp.draw(list));
+  }
+  EXPECT_EQ(comp.cache().bytes() * 3, flashed);  // the picture alone
+  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0x804020u);
+  list.items[0].color = {40, 0, 0};
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0xA84020u);
+}
