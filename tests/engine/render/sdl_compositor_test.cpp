@@ -456,3 +456,28 @@ TEST(SdlCompositor, AFlashsCopiesAreDroppedOnceItIsOver) {
   ASSERT_TRUE(comp.draw(list));
   EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0xA84020u);
 }
+
+// An item put in low in the list and one taken out repaint only their places, and the
+// frame is still the reference renderer's.
+TEST(SdlCompositor, ItemsPutInAndTakenOutRepaintOnlyTheirPlaces) {
+  SoftTarget t(1600, 1200);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlCompositor comp(t.renderer);
+  DisplayList list = scene();
+  ASSERT_TRUE(comp.draw(list));
+  auto dot = Drawing::make();
+  dot->fill(Path().circle(0, 0, 25), Paint::solid(Color::hex(0x2244ff)));
+  list.items.insert(list.items.begin() + 1, item(dot, Affine::translate(120, 80)));  // under the red rectangle
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_LT(comp.stats().damage.width(), 120);
+  eng::Image ref;
+  eng::CairoBackend().render(list, 1600, 1200, ref);
+  EXPECT_LT(compare(ref, t.read()).mean, 0.3);
+  list.items.erase(list.items.begin() + 2);  // the red rectangle goes
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_LT(comp.stats().damage.width(), 420);
+  eng::CairoBackend().render(list, 1600, 1200, ref);
+  const Difference d = compare(ref, t.read());
+  EXPECT_LT(d.mean, 0.3);
+  EXPECT_LT(d.badShare, 0.004);
+}
