@@ -7,9 +7,11 @@
 // what changed) is reported, and where the output keeps its pixels between frames (SDL's
 // software renderer) only the damage is repainted. GPU back buffers do not keep them, so
 // there the frame is recomposited whole from the cached textures. A sparse picture is drawn
-// as its inked tiles, each its own quad, skipping those outside the damage. An opaque picture that
-// covers all that is repainted (a backdrop) is copied without blending, and nothing under
-// it is drawn.
+// as its inked tiles, each its own quad, skipping those outside the damage. An opaque
+// picture that covers all that is repainted (a backdrop) is copied without blending, and
+// nothing under it is drawn. On SDL's software renderer upright quads are placed on whole
+// pixels (it cuts their fractions off, which would open gaps between tiles), and turned
+// ones go in pieces (its triangles read outside the texture when large and turned).
 #pragma once
 
 #include <cstdint>
