@@ -1,11 +1,11 @@
-// Real scenes at 1600x1200: a replay of whole playthroughs, drawn after every frame tick by
-// the window's compositor on SDL's software renderer and on OpenGL, and every tenth frame by
-// cairo. Per scene: the median and 99th-percentile frame time as a share of a 60 Hz frame,
-// the compositor's median against cairo's, texture uploads per frame once the scene is warm,
-// and the peak memory of the run. Each renderer runs in a process of its own, so that its
-// peak memory is its own.
+// Real scenes at 1600x1200: a replay of whole playthroughs (by default the whole game), drawn
+// after every frame tick by the window's compositor on SDL's software renderer and on OpenGL,
+// and every tenth frame by cairo. Per scene: the median and 99th-percentile frame time as a
+// share of a 60 Hz frame, the compositor's median against cairo's, pictures made and texture
+// uploads per frame once the scene is warm, and the peak memory of the run. Each renderer
+// runs in a process of its own, so that its peak memory is its own.
 //
-//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [SCRIPT.replay ...]
+//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [SCRIPT.replay ...]
 //
 // Without a display the OpenGL pass is skipped and the software renderer draws offscreen.
 #include <SDL.h>
@@ -47,7 +47,7 @@ const char* nameOf(Renderer r) {
 
 struct SceneTimes {
   std::vector<double> ms;
-  uint64_t warmFrames = 0, warmUploads = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
 };
 
 // What one process measured, written to its parent as text.
@@ -56,6 +56,7 @@ struct PassResult {
   std::map<std::string, SceneTimes> scenes;
   std::vector<std::string> order;
   long peakKb = 0;
+  size_t textureBytes = 0;  // the most the texture cache held after a frame
 };
 
 double quantile(std::vector<double> v, double q) {
@@ -135,6 +136,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       if (which == Renderer::Cairo && frame % kCairoEvery != 0) return;
       SceneTimes& st = out.scenes[scene];
       const uint64_t uploadsBefore = comp ? comp->cache().uploads() : 0;
+      const uint64_t madeBefore = comp ? comp->cache().rasterised() : 0;
       const auto t0 = std::chrono::steady_clock::now();
       eng::buildDisplayList(rt.stage().root(), list);
       if (comp) {
@@ -145,9 +147,11 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         cairo.render(list, kW, kH, image);
       }
       st.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      if (comp) out.textureBytes = std::max(out.textureBytes, comp->cache().bytes());
       if (comp && sceneFrame > kWarmFrames) {
         ++st.warmFrames;
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
+        st.warmMade += comp->cache().rasterised() - madeBefore;
       }
     };
     std::ostringstream err;
@@ -163,28 +167,29 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   return out;
 }
 
-// One line per scene: "scene N median p99 warmFrames warmUploads", then "peak KB".
+// One line per scene: "scene N median p99 warmFrames warmUploads warmMade", then "peak KB".
 std::string serialise(const PassResult& r) {
   std::ostringstream o;
   for (const std::string& s : r.order) {
     const SceneTimes& t = r.scenes.at(s);
     o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
-      << t.warmFrames << ' ' << t.warmUploads << '\n';
+      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << '\n';
   }
-  o << "peak " << r.peakKb << '\n';
+  o << "peak " << r.peakKb << ' ' << r.textureBytes << '\n';
   return o.str();
 }
 
 struct SceneFigures {
   size_t frames = 0;
   double median = 0, p99 = 0;
-  uint64_t warmFrames = 0, warmUploads = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
 };
 struct PassFigures {
   bool ok = false;
   std::vector<std::string> order;
   std::map<std::string, SceneFigures> scenes;
   long peakKb = 0;
+  size_t textureBytes = 0;
 };
 
 PassFigures parse(const std::string& text) {
@@ -193,12 +198,12 @@ PassFigures parse(const std::string& text) {
   std::string word;
   while (in >> word) {
     if (word == "peak") {
-      in >> f.peakKb;
+      in >> f.peakKb >> f.textureBytes;
       f.ok = true;
       break;
     }
     SceneFigures s;
-    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads;
+    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade;
     f.order.push_back(word);
     f.scenes[word] = s;
   }
@@ -232,8 +237,14 @@ PassFigures runIsolated(Renderer which, const std::vector<app::Script>& scripts)
 
 int main(int argc, char** argv) {
   std::vector<std::string> paths;
-  for (int i = 1; i < argc; ++i) paths.emplace_back(argv[i]);
-  if (paths.empty()) paths.push_back(std::string(US_SCENARIOS) + "/play_mane1_tail2.replay");
+  std::string only;  // --only software|opengl|cairo[,...]: measure just those renderers
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--only" && i + 1 < argc) only = argv[++i];
+    else paths.push_back(a);
+  }
+  // By default the whole game: the logo, all three activities, the closing screen.
+  if (paths.empty()) paths.push_back(std::string(US_SCENARIOS) + "/treats_mane1_tail2.replay");
   std::vector<app::Script> scripts;
   for (const std::string& p : paths) {
     app::ParsedScript s = app::loadScript(p);
@@ -241,18 +252,23 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", p.c_str(), s.error->describe().c_str());
       return 2;
     }
+    // Screenshots are not frames: the run writes no files.
+    std::erase_if(s.script.commands, [](const app::Command& c) { return c.op == app::Command::Op::Shot; });
     scripts.push_back(std::move(s.script));
   }
 
   const Renderer all[] = {Renderer::Cairo, Renderer::Software, Renderer::OpenGL};
   std::map<Renderer, PassFigures> figs;
-  for (Renderer r : all) figs[r] = runIsolated(r, scripts);
+  for (Renderer r : all)
+    if (only.empty() || only.find(nameOf(r)) != std::string::npos) figs[r] = runIsolated(r, scripts);
   const PassFigures& cairo = figs[Renderer::Cairo];
 
   std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame.\n", kW, kH,
               bench::kFrame60HzMs, kCairoEvery);
-  std::printf("%-12s %-9s %7s %8s %8s %9s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
-              "of cairo", "uploads/frame", "peak MB");
+  // Pictures made: drawings rasterised once a scene is warm; uploads: the textures filled
+  // (a tiled picture fills one for each of its inked tiles).
+  std::printf("%-12s %-9s %7s %8s %8s %9s %12s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
+              "of cairo", "made/frame", "uploads/frame", "peak MB");
   bool fits = true;
   const PassFigures& order = figs[Renderer::Software].ok ? figs[Renderer::Software] : cairo;
   for (const std::string& scene : order.order) {
@@ -262,18 +278,23 @@ int main(int argc, char** argv) {
       if (!f.ok || !f.scenes.count(scene)) continue;
       const SceneFigures& s = f.scenes.at(scene);
       const double cairoMedian = cairo.ok && cairo.scenes.count(scene) ? cairo.scenes.at(scene).median : 0;
-      char ofCairo[16] = "-", uploads[16] = "-";
+      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-";
       if (r != Renderer::Cairo && cairoMedian > 0) std::snprintf(ofCairo, sizeof ofCairo, "%.3f", s.median / cairoMedian);
       if (r != Renderer::Cairo && s.warmFrames)
+      {
         std::snprintf(uploads, sizeof uploads, "%.3f", double(s.warmUploads) / double(s.warmFrames));
-      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
-                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, uploads, f.peakKb / 1024.0);
+        std::snprintf(made, sizeof made, "%.3f", double(s.warmMade) / double(s.warmFrames));
+      }
+      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %12s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
+                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, uploads, f.peakKb / 1024.0);
       if (r != Renderer::Cairo && s.p99 <= bench::kFrame60HzMs) sceneFits = true;
     }
     if (!sceneFits) fits = false;
   }
   std::printf("every scene's p99 within one 60 Hz frame on a window renderer: %s\n", fits ? "yes" : "no");
-  for (Renderer r : all)
+  for (Renderer r : all) {
     if (!figs[r].ok) std::printf("%s: not measured\n", nameOf(r));
+    else if (r != Renderer::Cairo) std::printf("%s: textures held at most %.1f MB\n", nameOf(r), figs[r].textureBytes / 1048576.0);
+  }
   return 0;
 }

@@ -163,14 +163,17 @@ Path smooth(const std::vector<Point>& pts, bool closed) {
 std::shared_ptr<eng::Symbol> animated(std::string className, int frames, std::function<DrawingPtr(int frame)> build,
                                       int settle) {
   auto s = eng::Symbol::make(std::move(className), frames);
-  auto cache = std::make_shared<std::vector<DrawingPtr>>(size_t(frames));
   const int last = settle > 0 ? std::min(settle, frames) : frames;
-  s->drawBy([cache, build = std::move(build), last](int f) -> DrawingPtr {
-    const int i = std::clamp(f, 1, last) - 1;
-    DrawingPtr& slot = (*cache)[size_t(i)];
-    if (!slot) slot = build(i + 1);
-    return slot;
-  });
+  s->drawBy(
+      [build = std::move(build)](eng::Drawing& d, int f) {
+        if (const DrawingPtr p = build(f)) d.add(*p);
+      },
+      last);
+  // A frame that shows nothing has no picture.
+  s->drawing = [painted = s->painted](int f) {
+    DrawingPtr d = painted->at(f);
+    return d && d->elements().empty() ? nullptr : d;
+  };
   return s;
 }
 

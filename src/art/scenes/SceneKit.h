@@ -73,9 +73,9 @@ eng::Affine turn(double cx, double cy, double deg, double s = 1);
 // A smooth closed curve through the points (Catmull-Rom turned into cubics).
 Path smooth(const std::vector<Point>& pts, bool closed = true);
 
-// A symbol whose own picture on frame f is built once, the first time it is asked for, and
-// shared after that; from frame `settle` on (when given) every frame shows settle's picture.
-// `build` may return null for a frame that shows nothing.
+// A symbol whose own picture on frame f is built when it is shown, hit or measured, and
+// kept under the shared frame budget (eng::FrameStore); from frame `settle` on (when given)
+// every frame shows settle's picture. `build` may return null for a frame that shows nothing.
 std::shared_ptr<eng::Symbol> animated(std::string className, int frames, std::function<DrawingPtr(int frame)> build,
                                       int settle = 0);
 // A one-picture symbol that never takes the pointer.

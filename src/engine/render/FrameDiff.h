@@ -1,7 +1,8 @@
 // What changed on screen from one display list to the next: the union of the boxes of the
 // items whose drawing, transform, alpha or colour differ, old place and new, in stage units.
-// Items are compared by position in the list, so an inserted or removed item damages every
-// item after it: never too little, sometimes more than needed.
+// Items are matched in list order, the front by position and the rest from the end, so an
+// inserted or removed item damages its own box only; two such changes far apart in the list
+// damage the items between them: never too little, sometimes more than needed.
 #pragma once
 
 #include <cstdint>

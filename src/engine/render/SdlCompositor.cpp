@@ -12,6 +12,7 @@ namespace eng {
 namespace {
 
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+constexpr int kTurnedPiece = 256;  // texels
 
 uint8_t channel(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -34,6 +35,7 @@ SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
   // The software renderer draws into a surface that keeps its pixels from frame to frame.
   SDL_RendererInfo info;
   keepsPixels_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  softwareQuads_ = keepsPixels_;
 }
 
 void SdlCompositor::setTopInset(double px) {
@@ -98,6 +100,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     SDL_RenderSetClipRect(renderer_, &clip);
   }
   stats_.items = 0;
+  stats_.tiles = 0;
   stats_.hidden = 0;
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DisplayItem& it = list.items[i];
@@ -161,26 +164,45 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
   }
   // The part of the drawing the screen can show: all a texture of it needs to hold.
   const Rect visible = m.inverse().apply(onScreen);
-  CachedDrawing* c = cache_.get(*it.drawing, scale, step, stats_.frame, visible);
+  CachedDrawing* c = cache_.get(*it.drawing, scale, step, stats_.frame, visible, !it.color.zero());
   if (!c) return;
-  SDL_Texture* tex = it.color.zero() ? c->texture : cache_.withOffset(*it.drawing, *c, it.color);
-  if (!tex) return;
-
-  const double x0 = c->origin.x, y0 = c->origin.y;
-  const double x1 = x0 + c->width / c->scale, y1 = y0 + c->height / c->scale;
-  const Point corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-  SDL_Vertex v[4];
-  for (int i = 0; i < 4; ++i) {
-    const Point p = m.apply(corners[i]);
-    v[i].position = {float(p.x), float(p.y)};
-    v[i].color = {255, 255, 255, alpha};
-    v[i].tex_coord = uv[i];
+  const bool flashed = !it.color.zero() && cache_.applyOffset(*it.drawing, *c, it.color);
+  // The software renderer places an upright quad on whole pixels, cutting off the
+  // fractions of its corners: given whole pixels, neighbouring tiles meet without a gap.
+  const bool snap = softwareQuads_ && upright(m);
+  for (const TextureTile& t : c->tiles) {
+    const Rect local = c->localBox(t);
+    if (c->tiled && !m.apply(local).overlaps(clip)) continue;
+    SDL_Texture* tex = flashed ? t.flash : t.texture;
+    // The software renderer's triangles go wrong (reading outside the texture) when they
+    // are large and turned: a turned quad goes as pieces of at most kTurnedPiece texels.
+    const int across = snap || !softwareQuads_ ? 1 : (t.draws.w + kTurnedPiece - 1) / kTurnedPiece;
+    const int down = snap || !softwareQuads_ ? 1 : (t.draws.h + kTurnedPiece - 1) / kTurnedPiece;
+    if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);  // a cover is copied: the same pixels
+    for (int py = 0; py < down; ++py)
+      for (int px = 0; px < across; ++px) {
+        // The piece's texels, in the picture.
+        const int tx0 = t.draws.x + t.draws.w * px / across, tx1 = t.draws.x + t.draws.w * (px + 1) / across;
+        const int ty0 = t.draws.y + t.draws.h * py / down, ty1 = t.draws.y + t.draws.h * (py + 1) / down;
+        const double lx0 = c->origin.x + tx0 / c->scale, lx1 = c->origin.x + tx1 / c->scale;
+        const double ly0 = c->origin.y + ty0 / c->scale, ly1 = c->origin.y + ty1 / c->scale;
+        const Point corners[4] = {{lx0, ly0}, {lx1, ly0}, {lx1, ly1}, {lx0, ly1}};
+        const float u0 = float(tx0 - t.holds.x) / float(t.holds.w), u1 = float(tx1 - t.holds.x) / float(t.holds.w);
+        const float v0 = float(ty0 - t.holds.y) / float(t.holds.h), v1 = float(ty1 - t.holds.y) / float(t.holds.h);
+        const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        SDL_Vertex v[4];
+        for (int i = 0; i < 4; ++i) {
+          Point p = m.apply(corners[i]);
+          if (snap) p = {std::round(p.x), std::round(p.y)};
+          v[i].position = {float(p.x), float(p.y)};
+          v[i].color = {255, 255, 255, alpha};
+          v[i].tex_coord = uv[i];
+        }
+        SDL_RenderGeometry(renderer_, tex, v, 4, kQuad, 6);
+      }
+    if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    ++stats_.tiles;
   }
-  // An opaque cover is copied: no blending, the same pixels.
-  if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer_, tex, v, 4, kQuad, 6);
-  if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
   ++stats_.items;
 }
 

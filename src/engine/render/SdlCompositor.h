@@ -6,9 +6,12 @@
 // looks exactly like the previous one is not drawn at all; otherwise the damage (the boxes of
 // what changed) is reported, and where the output keeps its pixels between frames (SDL's
 // software renderer) only the damage is repainted. GPU back buffers do not keep them, so
-// there the frame is recomposited whole from the cached textures. An opaque picture that
-// covers all that is repainted (a backdrop) is copied without blending, and nothing under
-// it is drawn.
+// there the frame is recomposited whole from the cached textures. A sparse picture is drawn
+// as its inked tiles, each its own quad, skipping those outside the damage. An opaque
+// picture that covers all that is repainted (a backdrop) is copied without blending, and
+// nothing under it is drawn. On SDL's software renderer upright quads are placed on whole
+// pixels (it cuts their fractions off, which would open gaps between tiles), and turned
+// ones go in pieces (its triangles read outside the texture when large and turned).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +32,7 @@ class SdlCompositor {
     uint64_t frame = 0;      // frames drawn
     bool drew = false;       // the last draw() call drew
     int items = 0;           // quads composited in the last frame drawn
+    int tiles = 0;           // textures of those quads: a sparse picture draws only its inked tiles
     int hidden = 0;          // items of the last frame under an opaque cover, not drawn
     uint64_t rasterised = 0; // drawings rasterised in the last frame drawn
     Rect damage;             // output pixels repainted in the last frame drawn (whole pixels)
@@ -66,6 +70,8 @@ class SdlCompositor {
   double top_ = 0;
   Letterbox box_;
   bool keepsPixels_ = false;  // the output holds the last frame: repaint only the damage
+  // SDL's software renderer: upright quads go on whole pixels, turned ones in pieces.
+  bool softwareQuads_ = false;
   int outW_ = -1, outH_ = -1;
   Stats stats_;
 };

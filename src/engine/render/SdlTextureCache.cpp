@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "engine/render/CairoBackend.h"
+#include "engine/render/Texels.h"
 
 namespace eng {
 
@@ -19,95 +20,6 @@ constexpr int kStepsPerOctave = 4;
 constexpr int kMinStep = -6 * kStepsPerOctave;  // 1/64
 constexpr int kMaxStep = 3 * kStepsPerOctave;   // 8x
 constexpr int kPad = 2;  // transparent texels around the drawing, so filtering fades out
-
-// Premultiplied (cairo) to straight alpha (SDL's blending).
-void unpremultiply(const uint8_t* data, int stride, int w, int h, std::vector<uint32_t>& out) {
-  out.resize(size_t(w) * h);
-  for (int y = 0; y < h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(data + size_t(y) * stride);
-    uint32_t* dst = out.data() + size_t(y) * w;
-    for (int x = 0; x < w; ++x) {
-      const uint32_t p = row[x];
-      const uint32_t a = p >> 24;
-      if (a == 0) {
-        dst[x] = 0;
-      } else if (a == 255) {
-        dst[x] = p;
-      } else {
-        auto un = [a](uint32_t c) { return std::min<uint32_t>(255, (c * 255 + a / 2) / a); };
-        dst[x] = (a << 24) | (un((p >> 16) & 255) << 16) | (un((p >> 8) & 255) << 8) | un(p & 255);
-      }
-    }
-  }
-}
-
-// Gives each transparent texel beside the drawing the colour of its opaque neighbours, so
-// that linear filtering of straight-alpha texels does not pull dark fringes into the edges.
-// Most texels of a large picture are far from any ink: a mask of inked texels, widened by
-// one texel each way, finds the few worth averaging.
-void bleedEdges(std::vector<uint32_t>& px, int w, int h) {
-  static std::vector<uint8_t> near;  // per texel: an inked texel in the row's 3-wide window
-  near.assign(size_t(w) * h, 0);
-  for (int y = 0; y < h; ++y) {
-    const uint32_t* row = px.data() + size_t(y) * w;
-    uint8_t* n = near.data() + size_t(y) * w;
-    for (int x = 0; x < w; ++x) {
-      if (!(row[x] >> 24)) continue;
-      if (x > 0) n[x - 1] = 1;
-      n[x] = 1;
-      if (x + 1 < w) n[x + 1] = 1;
-    }
-  }
-  for (int y = 0; y < h; ++y) {
-    const uint8_t* up = y > 0 ? near.data() + size_t(y - 1) * w : nullptr;
-    const uint8_t* at = near.data() + size_t(y) * w;
-    const uint8_t* down = y + 1 < h ? near.data() + size_t(y + 1) * w : nullptr;
-    for (int x = 0; x < w; ++x) {
-      uint32_t& p = px[size_t(y) * w + x];
-      if (p >> 24) continue;
-      if (!at[x] && !(up && up[x]) && !(down && down[x])) continue;
-      uint32_t r = 0, g = 0, b = 0, n = 0;
-      for (int dy = -1; dy <= 1; ++dy) {
-        const int yy = y + dy;
-        if (yy < 0 || yy >= h) continue;
-        for (int dx = -1; dx <= 1; ++dx) {
-          const int xx = x + dx;
-          if (xx < 0 || xx >= w) continue;
-          const uint32_t q = px[size_t(yy) * w + xx];
-          if ((q >> 24) == 0) continue;
-          r += (q >> 16) & 255;
-          g += (q >> 8) & 255;
-          b += q & 255;
-          ++n;
-        }
-      }
-      // Alpha stays 0, so a bled texel never counts as a neighbour itself.
-      if (n) p = (r / n) << 16 | (g / n) << 8 | (b / n);
-    }
-  }
-}
-
-// Straight-alpha texels with an offset on every channel, kept within 0..255.
-void addOffset(const std::vector<uint32_t>& in, int r, int g, int b, std::vector<uint32_t>& out) {
-  out.resize(in.size());
-  auto ch = [](uint32_t v, int k) { return uint32_t(std::clamp(int(v) + k, 0, 255)); };
-  for (size_t i = 0; i < in.size(); ++i) {
-    const uint32_t p = in[i];
-    // Transparent texels too: they hold the bled edge colour.
-    out[i] = (p & 0xFF000000u) | ch((p >> 16) & 255, r) << 16 | ch((p >> 8) & 255, g) << 8 | ch(p & 255, b);
-  }
-}
-
-// Whether every texel `inset` or more texels in from the edges is opaque.
-bool opaqueWithin(const std::vector<uint32_t>& px, int w, int h, int inset) {
-  if (w <= 2 * inset || h <= 2 * inset) return false;
-  for (int y = inset; y < h - inset; ++y) {
-    const uint32_t* row = px.data() + size_t(y) * w;
-    for (int x = inset; x < w - inset; ++x)
-      if ((row[x] >> 24) != 255) return false;
-  }
-  return true;
-}
 
 struct Layout {
   int ox = 0, oy = 0, w = 0, h = 0;
@@ -122,7 +34,12 @@ Layout layout(const Rect& b, double s) {
   return l;
 }
 
+// The picture being made: cairo draws into it, then it is made straight-alpha in place.
 std::vector<uint32_t>& scratch() {
+  static std::vector<uint32_t> v;
+  return v;
+}
+std::vector<uint32_t>& flashScratch() {
   static std::vector<uint32_t> v;
   return v;
 }
@@ -179,19 +96,38 @@ Rect areaToHold(const Rect& ink, const Rect& visible) {
 
 }  // namespace
 
-void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c) {
-  std::vector<uint32_t>& texels = scratch();
-  if (!rasterise(d, area, scale, c, texels)) return;
-  c.texture = upload(texels, c.width, c.height, SDL_TEXTUREACCESS_STATIC);
-  if (c.texture) {
-    c.bytes = texels.size() * 4;
-    bytes_ += c.bytes;
+void SdlTextureCache::copyHeld(const std::vector<uint32_t>& picture, int width, TextureTile& t) {
+  const texels::Area& h = t.holds;
+  t.texels.resize(size_t(h.w) * h.h);
+  for (int y = 0; y < h.h; ++y) {
+    const uint32_t* from = picture.data() + size_t(h.y + y) * width + h.x;
+    std::copy(from, from + h.w, t.texels.data() + size_t(y) * h.w);
   }
+}
+
+void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels) {
+  std::vector<uint32_t>& picture = scratch();
+  if (!rasterise(d, area, scale, c, picture)) return;
   ++rasterised_;
+  for (TextureTile& t : c.tiles) {
+    const texels::Area& h = t.holds;
+    t.texture = upload(picture.data() + size_t(h.y) * c.width + h.x, c.width, h.w, h.h, SDL_TEXTUREACCESS_STATIC);
+    if (!t.texture) {
+      bytes_ += c.bytes;  // release() takes back what was counted
+      release(c);
+      return;
+    }
+    c.bytes += size_t(h.w) * h.h * 4;
+    if (keepTexels) {
+      copyHeld(picture, c.width, t);
+      c.bytes += t.texels.size() * 4;
+    }
+  }
+  bytes_ += c.bytes;
 }
 
 CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int step, uint64_t frame,
-                                    const Rect& visible) {
+                                    const Rect& visible, bool keepTexels) {
   const Key key(d.id(), deviceScale, step);
   auto it = map_.find(key);
   if (it != map_.end() && it->second.clipped) {
@@ -203,7 +139,7 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
       // is seen and settles once it stops moving.
       area.add(need);
       release(it->second);
-      make(d, area, deviceScale * stepScale(step), it->second);
+      make(d, area, deviceScale * stepScale(step), it->second, keepTexels);
       it->second.clipped = area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1;
     }
   }
@@ -212,12 +148,12 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
     CachedDrawing c;
     const Rect ink = d.inkBounds();
     const Rect area = ink.empty() ? ink : areaToHold(ink, visible);
-    make(d, area, deviceScale * stepScale(step), c);
-    c.clipped = c.texture && (area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1);
+    make(d, area, deviceScale * stepScale(step), c, keepTexels);
+    c.clipped = !c.tiles.empty() && (area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1);
     it = map_.emplace(key, std::move(c)).first;
   }
   it->second.lastUsed = frame;
-  return it->second.texture ? &it->second : nullptr;
+  return it->second.tiles.empty() ? nullptr : &it->second;
 }
 
 void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
@@ -225,34 +161,44 @@ void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint
   if (it != map_.end()) it->second.lastUsed = frame;
 }
 
-SDL_Texture* SdlTextureCache::withOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
-  if (!c.texture) return nullptr;
+bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
+  if (c.tiles.empty()) return false;
   const int r = int(std::lround(offset.r)), g = int(std::lround(offset.g)), b = int(std::lround(offset.b));
-  if (r == 0 && g == 0 && b == 0) return c.texture;
-  if (c.flash && r == c.flashR && g == c.flashG && b == c.flashB) return c.flash;
-  if (c.texels.empty()) {
+  if (c.flashed && r == c.flashR && g == c.flashG && b == c.flashB) {
+    c.flashUsed = c.lastUsed;
+    return true;
+  }
+  if (c.tiles.front().texels.empty()) {
+    // Drawn again for its texels: the same picture, so the same tiles.
     CachedDrawing again;
-    if (!rasterise(d, c.covers, c.scale, again, c.texels) || again.width != c.width || again.height != c.height) {
-      c.texels.clear();
-      return nullptr;
+    std::vector<uint32_t>& picture = scratch();
+    if (!rasterise(d, c.covers, c.scale, again, picture) || again.width != c.width || again.height != c.height ||
+        again.tiles.size() != c.tiles.size())
+      return false;
+    for (TextureTile& t : c.tiles) {
+      copyHeld(picture, c.width, t);
+      c.bytes += t.texels.size() * 4;
+      bytes_ += t.texels.size() * 4;
     }
-    c.bytes += c.texels.size() * 4;
-    bytes_ += c.texels.size() * 4;
   }
-  if (!c.flash) {
-    c.flash = upload(c.texels, c.width, c.height, SDL_TEXTUREACCESS_STREAMING);
-    if (!c.flash) return nullptr;
-    c.bytes += c.texels.size() * 4;
-    bytes_ += c.texels.size() * 4;
+  std::vector<uint32_t>& px = flashScratch();
+  for (TextureTile& t : c.tiles) {
+    if (!t.flash) {
+      t.flash = upload(t.texels.data(), t.holds.w, t.holds.w, t.holds.h, SDL_TEXTUREACCESS_STREAMING);
+      if (!t.flash) return false;
+      c.bytes += t.texels.size() * 4;
+      bytes_ += t.texels.size() * 4;
+    }
+    texels::addOffset(t.texels, r, g, b, px);
+    SDL_UpdateTexture(t.flash, nullptr, px.data(), t.holds.w * 4);
+    ++uploads_;
   }
-  std::vector<uint32_t>& px = scratch();
-  addOffset(c.texels, r, g, b, px);
-  SDL_UpdateTexture(c.flash, nullptr, px.data(), c.width * 4);
-  ++uploads_;
+  c.flashed = true;
+  c.flashUsed = c.lastUsed;
   c.flashR = r;
   c.flashG = g;
   c.flashB = b;
-  return c.flash;
+  return true;
 }
 
 bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
@@ -267,7 +213,10 @@ bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale
   }
   if (l.w <= 0 || l.h <= 0) return false;
 
-  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, l.w, l.h);
+  // Drawn into a buffer kept from picture to picture, so a large one costs no fresh pages.
+  texels.assign(size_t(l.w) * l.h, 0);
+  cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(texels.data()),
+                                                              CAIRO_FORMAT_ARGB32, l.w, l.h, l.w * 4);
   if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surf);
     return false;
@@ -278,15 +227,31 @@ bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale
   drawDrawing(cr, d, 1.0, ColorOffset{});
   cairo_destroy(cr);
   cairo_surface_flush(surf);
-  unpremultiply(cairo_image_surface_get_data(surf), cairo_image_surface_get_stride(surf), l.w, l.h, texels);
   cairo_surface_destroy(surf);
-  bleedEdges(texels, l.w, l.h);
+
+  out.tiles.clear();
+  out.tiled = false;
+  const texels::Area whole{0, 0, l.w, l.h};
+  const int side = limits_.tileSide;
+  if (side > 0 && l.w >= 2 * side && l.h >= 2 * side) {
+    std::vector<texels::Tile> inked = texels::inkedTiles(texels.data(), l.w, l.h, side);
+    size_t held = 0;
+    for (const texels::Tile& t : inked) held += size_t(t.holds.w) * t.holds.h;
+    if (double(held) <= limits_.tiledShare * double(whole.w) * whole.h) {
+      out.tiled = true;
+      for (const texels::Tile& t : inked) out.tiles.push_back(TextureTile{nullptr, nullptr, t.draws, t.holds, {}});
+    }
+  }
+  if (!out.tiled) out.tiles.push_back(TextureTile{nullptr, nullptr, whole, whole, {}});
+  // Every inked texel lies in a kept tile, and so does every texel beside one.
+  for (const TextureTile& t : out.tiles) texels::unpremultiply(texels.data(), l.w, t.draws);
+  for (const TextureTile& t : out.tiles) texels::bleedEdges(texels.data(), l.w, l.h, t.draws);
 
   // Opaque from the first texel inside the padding (ink edges on whole texels), or else
   // from the one after it; filtered, it is opaque between the centres of those texels.
   out.opaque = Rect{0, 0, -1, -1};
   for (int inset : {kPad, kPad + 1}) {
-    if (!opaqueWithin(texels, l.w, l.h, inset)) continue;
+    if (out.tiled || !texels::opaqueWithin(texels.data(), l.w, l.h, inset)) continue;
     const double in = inset + 0.5;
     out.opaque = Rect{(l.ox + in) / s, (l.oy + in) / s, (l.ox + l.w - in) / s, (l.oy + l.h - in) / s};
     break;
@@ -296,13 +261,14 @@ bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale
   out.scale = s;
   out.origin = {l.ox / s, l.oy / s};
   out.covers = area;
+  if (out.tiled && out.tiles.empty()) return false;  // all transparent
   return true;
 }
 
-SDL_Texture* SdlTextureCache::upload(const std::vector<uint32_t>& texels, int w, int h, int access) {
+SDL_Texture* SdlTextureCache::upload(const uint32_t* texels, int pitchTexels, int w, int h, int access) {
   SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, w, h);
   if (!t) return nullptr;
-  SDL_UpdateTexture(t, nullptr, texels.data(), w * 4);
+  SDL_UpdateTexture(t, nullptr, texels, pitchTexels * 4);
   if (access == SDL_TEXTUREACCESS_STATIC) ++uploads_;  // a streaming one is filled by its caller
   SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -310,20 +276,40 @@ SDL_Texture* SdlTextureCache::upload(const std::vector<uint32_t>& texels, int w,
 }
 
 void SdlTextureCache::release(CachedDrawing& c) {
-  if (c.texture) SDL_DestroyTexture(c.texture);
-  if (c.flash) SDL_DestroyTexture(c.flash);
+  for (TextureTile& t : c.tiles) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    if (t.flash) SDL_DestroyTexture(t.flash);
+  }
   bytes_ -= c.bytes;
   c = CachedDrawing{};
 }
 
+void SdlTextureCache::releaseFlash(CachedDrawing& c) {
+  for (TextureTile& t : c.tiles) {
+    if (t.flash) {
+      SDL_DestroyTexture(t.flash);
+      t.flash = nullptr;
+      c.bytes -= t.texels.size() * 4;
+      bytes_ -= t.texels.size() * 4;
+    }
+    c.bytes -= t.texels.size() * 4;
+    bytes_ -= t.texels.size() * 4;
+    t.texels = {};
+  }
+  c.flashed = false;
+}
+
 void SdlTextureCache::evict(uint64_t frame) {
   for (auto it = map_.begin(); it != map_.end();) {
-    if (it->second.lastUsed + limits_.idleFrames < frame) {
-      release(it->second);
+    CachedDrawing& c = it->second;
+    if (c.lastUsed + limits_.idleFrames < frame) {
+      release(c);
       it = map_.erase(it);
-    } else {
-      ++it;
+      continue;
     }
+    const bool copies = !c.tiles.empty() && !c.tiles.front().texels.empty();
+    if (copies && c.flashUsed + limits_.flashIdleFrames < frame) releaseFlash(c);
+    ++it;
   }
   if (bytes_ <= budget_) return;
   std::vector<std::pair<uint64_t, Key>> old;

@@ -13,17 +13,30 @@
 #include <vector>
 
 #include "engine/display/Drawing.h"
+#include "engine/render/Texels.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 
 namespace eng {
 
-struct CachedDrawing {
+// One texture of a cached drawing: the whole picture, or one non-empty tile of a sparse one.
+struct TextureTile {
   SDL_Texture* texture = nullptr;  // straight-alpha ARGB, linear filtering
-  int width = 0, height = 0;       // texels
+  SDL_Texture* flash = nullptr;    // under the colour offset of the drawing's flash
+  texels::Area draws;              // the texels it draws, within the drawing's picture
+  texels::Area holds;              // the texels the texture holds: those and a ring
+  std::vector<uint32_t> texels;    // straight alpha, as uploaded; kept for the flash
+};
+
+struct CachedDrawing {
+  // The whole picture as one texture, or, when most of a large picture is empty, only its
+  // tiles that hold ink: less to keep, to upload and to blend.
+  std::vector<TextureTile> tiles;
+  bool tiled = false;
+  int width = 0, height = 0;       // texels of the whole picture
   double scale = 1;                // texels per local unit
-  Point origin;                    // local position of the texture's top-left corner
+  Point origin;                    // local position of the picture's top-left corner
   Rect covers;                     // the local part of the drawing it holds
   bool clipped = false;            // less than the whole ink: only what was on the stage
   // The local box within which every texel and its filtering neighbours are opaque (a
@@ -31,11 +44,17 @@ struct CachedDrawing {
   Rect opaque{0, 0, -1, -1};
   size_t bytes = 0;
   uint64_t lastUsed = 0;
-  // The same picture under a colour offset (the photo flash), made on first use from a kept
-  // copy of the texels, and remade whenever the offset changes.
-  SDL_Texture* flash = nullptr;
-  std::vector<uint32_t> texels;  // straight alpha, as uploaded
+  // The offset the tiles' flash textures show (the photo flash), remade when it changes;
+  // the copies are dropped once the flash is over.
   int flashR = 0, flashG = 0, flashB = 0;
+  bool flashed = false;
+  uint64_t flashUsed = 0;  // the last frame drawn under an offset
+
+  // The local box of a tile's drawn texels.
+  Rect localBox(const TextureTile& t) const {
+    return {origin.x + t.draws.x / scale, origin.y + t.draws.y / scale, origin.x + t.draws.x1() / scale,
+            origin.y + t.draws.y1() / scale};
+  }
 };
 
 class SdlTextureCache {
@@ -44,7 +63,12 @@ class SdlTextureCache {
     double budgetScreens = 6;  // texels kept, in images the size of the output
     size_t budgetBytes = 0;    // a fixed budget instead, when not 0
     uint64_t idleFrames = 300;  // unused this long: dropped even within budget
+    uint64_t flashIdleFrames = 30;  // not flashed this long: the flash copies are dropped
     int maxTextureSide = 4096;  // further capped by the renderer
+    // Pictures of at least four tiles of this side are held as their inked tiles when that
+    // keeps at most `tiledShare` of the texels; 0: never tiled.
+    int tileSide = 128;
+    double tiledShare = 0.75;
   };
   explicit SdlTextureCache(SDL_Renderer* r) : SdlTextureCache(r, Limits{}) {}
   SdlTextureCache(SDL_Renderer* r, Limits limits);
@@ -61,15 +85,18 @@ class SdlTextureCache {
   // drawing that can be on the stage now, lets a drawing much larger than the stage (a
   // panorama, a veil over it) hold only that part; if it later shows more, it is made
   // again over all it has shown.
+  // `keepTexels`: the item is flashed, so its texels are kept for the flash copy now
+  // rather than drawn again.
   CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame,
-                     const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300});
+                     const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300}, bool keepTexels = false);
   // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).
   void touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
-  // The entry's picture with `offset` added to every channel where it is opaque
-  // (c + offset, kept within 0..255, before its alpha), as the reference renderer does.
-  SDL_Texture* withOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset);
-  // Drops what has been idle too long, then the least recently used until within budget;
-  // never what `frame` used.
+  // Makes every tile's flash texture show the picture with `offset` added to every channel
+  // where it is opaque (c + offset, kept within 0..255, before its alpha), as the reference
+  // renderer does. False when it could not (the plain textures are drawn then).
+  bool applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset);
+  // Drops what has been idle too long and the copies of flashes that are over, then the
+  // least recently used until within budget; never what `frame` used.
   void evict(uint64_t frame);
   void clear();
   // The output's size in pixels: sets the budget when it counts in screens.
@@ -99,12 +126,17 @@ class SdlTextureCache {
       return size_t(h);
     }
   };
-  // Draws the `area` of `d` at `scale` (made coarser if too big) into straight-alpha texels.
+  // Draws the `area` of `d` at `scale` (made coarser if too big) into the straight-alpha
+  // texels of `texels`, and lays out `out`: its size, scale and origin, whether it is opaque,
+  // and its tiles (without textures), or none when it shows nothing.
   bool rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out, std::vector<uint32_t>& texels);
   // Rasterises and uploads into `c` (empty), counting its bytes.
-  void make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c);
-  SDL_Texture* upload(const std::vector<uint32_t>& texels, int w, int h, int access);
+  void make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels);
+  // A tile's texels out of the whole picture.
+  static void copyHeld(const std::vector<uint32_t>& picture, int width, TextureTile& t);
+  SDL_Texture* upload(const uint32_t* texels, int pitchTexels, int w, int h, int access);
   void release(CachedDrawing& c);
+  void releaseFlash(CachedDrawing& c);
 
   SDL_Renderer* renderer_;
   Limits limits_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using eng::Affine;
@@ -100,14 +102,43 @@ TEST(FrameDiff, RemovedAndAddedItemsAreDamaged) {
   expectBox(d.box, 300, 300, 310, 310);
 }
 
-TEST(FrameDiff, InsertionInFrontDamagesEverythingAfterIt) {
-  Fixture f;
-  eng::FrameDiff diff;
-  diff.update(f.list);
-  f.list.items.insert(f.list.items.begin(), item(f.other, Affine::translate(50, 50)));
-  auto d = diff.update(f.list);
-  ASSERT_TRUE(d.changed);
-  expectBox(d.box, 0, 0, 110, 60);
+// Items put in or taken out damage their own place, not every item after them in the list.
+TEST(FrameDiff, InsertedAndRemovedItemsDamageOnlyTheirOwnPlace) {
+  struct Case {
+    const char* name;
+    std::function<void(Fixture&)> change;
+    eng::Rect box;
+  };
+  const Case cases[] = {
+      {"put in front", [](Fixture& f) { f.list.items.insert(f.list.items.begin(), item(f.other, Affine::translate(50, 50))); },
+       {50, 50, 60, 60}},
+      {"put between", [](Fixture& f) { f.list.items.insert(f.list.items.begin() + 1, item(f.other, Affine::translate(50, 50))); },
+       {50, 50, 60, 60}},
+      {"taken from the front", [](Fixture& f) { f.list.items.erase(f.list.items.begin()); }, {0, 0, 10, 10}},
+      {"put in front, the last moved",
+       [](Fixture& f) {
+         f.list.items.back().matrix = Affine::translate(200, 0);
+         f.list.items.insert(f.list.items.begin(), item(f.other, Affine::translate(50, 50)));
+       },
+       {50, 0, 210, 60}},
+      {"two put in far apart",
+       [](Fixture& f) {
+         f.list.items.insert(f.list.items.begin(), item(f.other, Affine::translate(50, 50)));
+         f.list.items.push_back(item(f.other, Affine::translate(300, 0)));
+       },
+       {0, 0, 310, 60}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fixture f;
+    eng::FrameDiff diff;
+    diff.update(f.list);
+    c.change(f);
+    const auto d = diff.update(f.list);
+    ASSERT_TRUE(d.changed);
+    EXPECT_FALSE(d.full);
+    expectBox(d.box, c.box.x0, c.box.y0, c.box.x1, c.box.y1);
+  }
 }
 
 }  // namespace

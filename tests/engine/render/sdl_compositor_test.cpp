@@ -333,3 +333,151 @@ TEST(SdlCompositor, OpaqueBackdropHidesWhatIsUnderIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A stage-wide picture that is mostly empty: a solid block over several whole tiles, a
+// translucent gradient disc across tile edges, a thin diagonal stroke and a few dots.
+eng::DrawingPtr sparseOverlay() {
+  auto d = Drawing::make();
+  d->fill(Path().rect(40, 40, 260, 200), Paint::solid(Color::hex(0x3366cc)));
+  d->fill(Path().circle(560, 380, 110),
+          Paint::radial({560, 380}, 110, {{0, Color::hex(0xffcc00, 0.9)}, {1, Color::hex(0xff3366, 0.4)}}));
+  d->stroke(Path().moveTo(20, 580).lineTo(780, 330), {Color::hex(0x22aa55), 5});
+  for (int i = 0; i < 6; ++i) d->fill(Path().circle(70 + 130 * i, 300 + 40 * (i % 2), 9), Paint::solid(Color::hex(0xcc2288)));
+  d->fill(Path().rect(0, 0, 800, 600), Paint::solid(Color::hex(0x000000, 0)));  // stage-wide, invisible
+  return d;
+}
+
+}  // namespace
+
+// A sparse stage-wide picture is kept as its inked tiles only, and drawn so that neither the
+// reference renderer nor the same picture held whole shows where the tiles meet.
+TEST(SdlCompositor, SparsePictureIsDrawnFromItsInkedTiles) {
+  struct Case {
+    const char* name;
+    Affine at;
+    double alpha;
+    eng::ColorOffset color;
+  };
+  const Case cases[] = {
+      {"in place", Affine{}, 1, {}},
+      {"fractional edges", Affine::translate(0.37, -0.61), 1, {}},
+      {"scaled", Affine::fromProps(13.3, 7.7, 0.93, 0.93, 0), 1, {}},
+      {"scaled up", Affine::fromProps(-40.2, -30.4, 1.1, 1.1, 0), 1, {}},
+      {"rotated", Affine::fromProps(400, 300, 1, 1, 7) * Affine::translate(-400, -300), 1, {}},
+      {"translucent", Affine::translate(0.5, 0.25), 0.55, {}},
+      {"flashed", Affine{}, 0.8, {90, 90, 90}},
+  };
+  auto white = Drawing::make();
+  white->fill(Path().rect(0, 0, 800, 600), Paint::solid(Color::hex(0xffffff)));
+  const eng::DrawingPtr overlay = sparseOverlay();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DisplayList list;
+    list.items.push_back(item(white, Affine{}));
+    list.items.push_back(item(overlay, c.at, c.alpha, c.color));
+    eng::Image ref;
+    eng::CairoBackend().render(list, 1600, 1200, ref);
+
+    SoftTarget tiled(1600, 1200), whole(1600, 1200);
+    ASSERT_NE(tiled.renderer, nullptr);
+    ASSERT_NE(whole.renderer, nullptr);
+    eng::SdlCompositor tiles(tiled.renderer);
+    eng::SdlTextureCache::Limits one;
+    one.tileSide = 0;
+    eng::SdlCompositor plain(whole.renderer, one);
+    ASSERT_TRUE(tiles.draw(list));
+    ASSERT_TRUE(plain.draw(list));
+    // Less kept than the whole picture, and more than one tile drawn.
+    EXPECT_LT(tiles.cache().bytes(), plain.cache().bytes() * 3 / 4);
+    EXPECT_GT(tiles.stats().tiles, 3);
+    EXPECT_EQ(plain.stats().tiles, 2);
+
+    const eng::Image got = tiled.read();
+    const Difference toRef = compare(ref, got), toWhole = compare(whole.read(), got);
+    if (std::getenv("US_DUMP_IMAGES")) {
+      eng::CairoBackend::writePng(got, std::string("/tmp/tiles_") + c.name + ".png");
+      std::printf("%s: ref mean %.3f bad %.5f worst %d; whole mean %.3f bad %.5f\n", c.name, toRef.mean,
+                  toRef.badShare, toRef.worst, toWhole.mean, toWhole.badShare);
+    }
+    EXPECT_LT(toRef.mean, 0.3);
+    EXPECT_LT(toRef.badShare, 0.004) << "worst " << toRef.worst;
+    EXPECT_LT(toWhole.badShare, 0.004);
+    // The solid block spans several tiles: a gap or a doubled row where they meet would
+    // break its one colour. Every pixel well inside it matches its middle.
+    const Affine toLocal = (Affine::scale(2, 2) * c.at).inverse();
+    const uint32_t middle = got.at(340, 280) & 0xFFFFFF;
+    int off = 0;
+    for (int y = 0; y < got.height; ++y)
+      for (int x = 0; x < got.width; ++x) {
+        const eng::Point p = toLocal.apply(eng::Point{x + 0.5, y + 0.5});
+        if (p.x < 44 || p.x > 296 || p.y < 44 || p.y > 236) continue;
+        const uint32_t px = got.at(x, y) & 0xFFFFFF;
+        for (int sh : {0, 8, 16})
+          if (std::abs(int((px >> sh) & 255) - int((middle >> sh) & 255)) > 3) {
+            ++off;
+            break;
+          }
+      }
+    EXPECT_EQ(off, 0);
+
+    // Moving only the overlay repaints just the tiles under the damage, still matching.
+    list.items[1].matrix = Affine::translate(3, 2) * c.at;
+    ASSERT_TRUE(tiles.draw(list));
+    eng::CairoBackend().render(list, 1600, 1200, ref);
+    EXPECT_LT(compare(ref, tiled.read()).mean, 0.3);
+  }
+}
+
+// The flash keeps a copy of a picture's texels and a texture under its offset only while it
+// lasts; flashed again later, the picture is still right.
+TEST(SdlCompositor, AFlashsCopiesAreDroppedOnceItIsOver) {
+  SoftTarget t(800, 600);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlTextureCache::Limits lim;
+  lim.flashIdleFrames = 3;
+  eng::SdlCompositor comp(t.renderer, lim);
+  auto square = Drawing::make();
+  square->fill(Path().rect(0, 0, 100, 100), Paint::solid(Color::hex(0x804020)));
+  DisplayList list;
+  list.items.push_back(item(square, Affine::translate(100, 100), 1, {100, 100, 100}));
+  ASSERT_TRUE(comp.draw(list));
+  const size_t flashed = comp.cache().bytes();
+  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0xE4A484u);
+  list.items[0].color = {};
+  for (int i = 1; i <= 6; ++i) {
+    list.items[0].matrix = Affine::translate(100 + i % 2, 100);
+    ASSERT_TRUE(comp.draw(list));
+  }
+  EXPECT_EQ(comp.cache().bytes() * 3, flashed);  // the picture alone
+  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0x804020u);
+  list.items[0].color = {40, 0, 0};
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0xA84020u);
+}
+
+// An item put in low in the list and one taken out repaint only their places, and the
+// frame is still the reference renderer's.
+TEST(SdlCompositor, ItemsPutInAndTakenOutRepaintOnlyTheirPlaces) {
+  SoftTarget t(1600, 1200);
+  ASSERT_NE(t.renderer, nullptr);
+  eng::SdlCompositor comp(t.renderer);
+  DisplayList list = scene();
+  ASSERT_TRUE(comp.draw(list));
+  auto dot = Drawing::make();
+  dot->fill(Path().circle(0, 0, 25), Paint::solid(Color::hex(0x2244ff)));
+  list.items.insert(list.items.begin() + 1, item(dot, Affine::translate(120, 80)));  // under the red rectangle
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_LT(comp.stats().damage.width(), 120);
+  eng::Image ref;
+  eng::CairoBackend().render(list, 1600, 1200, ref);
+  EXPECT_LT(compare(ref, t.read()).mean, 0.3);
+  list.items.erase(list.items.begin() + 2);  // the red rectangle goes
+  ASSERT_TRUE(comp.draw(list));
+  EXPECT_LT(comp.stats().damage.width(), 420);
+  eng::CairoBackend().render(list, 1600, 1200, ref);
+  const Difference d = compare(ref, t.read());
+  EXPECT_LT(d.mean, 0.3);
+  EXPECT_LT(d.badShare, 0.004);
+}

@@ -167,3 +167,48 @@ TEST_F(SdlTextureCacheTest, TooLargeDrawingIsRasterisedCoarserToFit) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ink in opposite corners of a large picture, or over all of it.
+std::shared_ptr<eng::Drawing> corners(double side) {
+  auto d = eng::Drawing::make();
+  d->fill(eng::Path().rect(0, 0, 20, 20), eng::Paint::solid(eng::Color::hex(0x123456)));
+  d->fill(eng::Path().rect(side - 20, side - 20, 20, 20), eng::Paint::solid(eng::Color::hex(0x654321)));
+  return d;
+}
+
+}  // namespace
+
+TEST_F(SdlTextureCacheTest, SparseLargePicturesAreHeldAsTheirInkedTiles) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<eng::Drawing> drawing;
+    int tileSide;
+    bool tiled;
+    size_t tiles;
+  };
+  const Case cases[] = {
+      {"two corners", corners(600), 128, true, 2},
+      {"filled", square(600), 128, false, 1},
+      {"tiles off", corners(600), 0, false, 1},
+      {"under four tiles", corners(200), 128, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SdlTextureCache::Limits lim;
+    lim.tileSide = c.tileSide;
+    SdlTextureCache cache(renderer, lim);
+    const eng::CachedDrawing* got = cache.get(*c.drawing, 1, 0, 1);
+    ASSERT_NE(got, nullptr);
+    EXPECT_EQ(got->tiled, c.tiled);
+    EXPECT_EQ(got->tiles.size(), c.tiles);
+    size_t held = 0;
+    for (const eng::TextureTile& t : got->tiles) held += size_t(t.holds.w) * t.holds.h * 4;
+    EXPECT_EQ(cache.bytes(), held);
+    if (c.tiled) {
+      EXPECT_LT(held, size_t(got->width) * got->height * 4 / 10);
+      EXPECT_TRUE(got->opaque.empty());
+    }
+  }
+}

@@ -10,6 +10,7 @@
 #include "art/level1/ui/Pieces.h"
 #include "art/level1/ui/UiKit.h"
 #include "engine/display/Clip.h"
+#include "engine/display/FrameStore.h"
 
 namespace art::level1::ui {
 
@@ -86,23 +87,20 @@ eng::SymbolPtr meterFront() {
   return s;
 }
 
-// One lazily built picture per frame, shared by every meter of that length.
-std::function<eng::DrawingPtr(int)> cachedFill(int frames) {
-  static std::map<int, std::shared_ptr<std::vector<eng::DrawingPtr>>> byLength;
-  auto& cache = byLength[frames];
-  if (!cache) cache = std::make_shared<std::vector<eng::DrawingPtr>>(frames + 1);
-  return [cache, frames](int f) {
-    f = std::clamp(f, 1, frames);
-    auto& slot = (*cache)[f];
-    if (!slot) slot = fillPicture(f, frames);
-    return slot;
-  };
+// The fill's pictures, painted when shown under the shared frame budget and shared by
+// every meter of that length.
+std::function<eng::DrawingPtr(int)> paintedFill(int frames) {
+  static std::map<int, std::shared_ptr<eng::PaintedFrames>> byLength;
+  auto& painted = byLength[frames];
+  if (!painted)
+    painted = std::make_shared<eng::PaintedFrames>(frames, [frames](eng::Drawing& d, int f) { d.add(*fillPicture(f, frames)); });
+  return [painted](int f) { return painted->at(f); };
 }
 
 eng::SymbolPtr buildMeter(int k) {
   const int frames = meterFrames(k);
   auto m = eng::Symbol::make("Meter" + std::to_string(k), frames);
-  m->drawBy(cachedFill(frames));
+  m->drawBy(paintedFill(frames));
   m->place("front", meterFront());
   m->stopAt(1);
   if (k == kSilentMeter) {

@@ -120,15 +120,10 @@ eng::DrawingPtr pageBadge(bool tail) {
   return d;
 }
 
-// A picture made the first time it is drawn, hit-tested or measured, and kept: the
-// portraits cut to discs are most of the library's build, and the title never shows them.
-std::function<eng::DrawingPtr(int)> whenFirstNeeded(int frames, std::function<eng::DrawingPtr(int frame)> make) {
-  auto kept = std::make_shared<std::vector<eng::DrawingPtr>>(size_t(frames));
-  return [kept, make = std::move(make)](int f) {
-    eng::DrawingPtr& d = (*kept)[size_t(std::clamp(f, 1, int(kept->size())) - 1)];
-    if (!d) d = make(f);
-    return d;
-  };
+// Pictures painted when first drawn, hit-tested or measured, under the shared frame budget:
+// the portraits cut to discs are most of the library's build, and the title never shows them.
+eng::FramePainter whenNeeded(std::function<eng::DrawingPtr(int frame)> make) {
+  return [make = std::move(make)](eng::Drawing& d, int f) { d.add(*make(f)); };
 }
 
 eng::DrawingPtr pagePicture(bool tail) {
@@ -147,7 +142,7 @@ eng::DrawingPtr pagePicture(bool tail) {
 
 eng::SymbolPtr pageArt(bool tail) {
   auto s = eng::Symbol::make(tail ? "TailPage" : "ManePage");
-  s->drawBy(whenFirstNeeded(1, [tail](int) { return pagePicture(tail); }));
+  s->drawBy(whenNeeded([tail](int) { return pagePicture(tail); }));
   return s;
 }
 
@@ -163,7 +158,7 @@ eng::SymbolPtr styleButton(bool tail, int style) {
     for (bool t : {false, true})
       for (int n = 1; n <= uni::kStyles; ++n) {
         auto b = eng::Symbol::make(std::string(t ? "TailStyleButton" : "ManeStyleButton") + std::to_string(n), 2);
-        b->drawBy(whenFirstNeeded(2, [t, n](int f) { return stylePicture(t, n, f == 2); }));
+        b->drawBy(whenNeeded([t, n](int f) { return stylePicture(t, n, f == 2); }));
         b->stopAt(1);
         b->pointer(true, false);
         v.push_back(b);
