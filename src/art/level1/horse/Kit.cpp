@@ -116,6 +116,17 @@ void append(Path& to, const Path& from, const eng::Affine& m) {
   }
 }
 
+void append(Path& to, const Path& from) {
+  for (const eng::PathCmd& k : from.cmds()) {
+    switch (k.op) {
+      case eng::PathCmd::Op::Move: to.moveTo(k.p[0].x, k.p[0].y); break;
+      case eng::PathCmd::Op::Line: to.lineTo(k.p[0].x, k.p[0].y); break;
+      case eng::PathCmd::Op::Cubic: to.cubicTo(k.p[0].x, k.p[0].y, k.p[1].x, k.p[1].y, k.p[2].x, k.p[2].y); break;
+      case eng::PathCmd::Op::Close: to.close(); break;
+    }
+  }
+}
+
 // --- little pictures
 
 namespace {
@@ -199,6 +210,13 @@ void addFoam(FoamSet& set, Point c, double r, int seed) {
   // a little bubble in the froth, somewhere different in each clump
   const double a = noise(seed, 90) * 2 * M_PI, d = r * (0.2 + 0.25 * noise(seed, 91));
   set.rings.circle(c.x + std::cos(a) * d, c.y + std::sin(a) * d * 0.8 + r * 0.1, r * (0.09 + 0.07 * noise(seed, 92)));
+}
+
+void addFoam(FoamSet& set, const FoamSet& clump) {
+  append(set.rim, clump.rim);
+  append(set.foam, clump.foam);
+  append(set.glints, clump.glints);
+  append(set.rings, clump.rings);
 }
 
 void drawFoams(const Pen& p, const FoamSet& set, double alpha) {
