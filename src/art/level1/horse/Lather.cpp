@@ -31,6 +31,11 @@ void drawLather(const Washable& w, const std::vector<FoamSet>& full1, eng::Drawi
   const Pen p(d);
   const int n = int(w.spots.size());
   FoamSet foam;
+  // a clump: up to six bubbles and their rims, two glints and a ring, six commands each
+  foam.rim.reserve(36 * size_t(n));
+  foam.foam.reserve(36 * size_t(n));
+  foam.glints.reserve(12 * size_t(n));
+  foam.rings.reserve(6 * size_t(n));
   for (int i = 0; i < n; ++i) {
     const double full = fullSize(w, i);
     double r, drop = 0;

@@ -73,6 +73,10 @@ void drawWater(const Washable& w, const std::vector<eng::Rect>& glazeBox, eng::D
   // trickles from the top, each with a bead of water running down it
   Path trickles, drops, glints;
   const int m = int(w.streams.size());
+  // a drop is a move, four curves and a close, as is its glint; a trickle a move and three curves
+  drops.reserve(6 * (w.spots.size() + size_t(m)));
+  glints.reserve(6 * (w.spots.size() + size_t(m)));
+  trickles.reserve(4 * size_t(m));
   for (int j = 0; j < m && w.trickles; ++j) {
     const double len = 52 * w.size * std::clamp(k.trickle * 1.6 - 0.6 * j / std::max(1, m - 1), 0.0, 1.0);
     if (len < 3) continue;
