@@ -116,17 +116,6 @@ void append(Path& to, const Path& from, const eng::Affine& m) {
   }
 }
 
-void append(Path& to, const Path& from) {
-  for (const eng::PathCmd& k : from.cmds()) {
-    switch (k.op) {
-      case eng::PathCmd::Op::Move: to.moveTo(k.p[0].x, k.p[0].y); break;
-      case eng::PathCmd::Op::Line: to.lineTo(k.p[0].x, k.p[0].y); break;
-      case eng::PathCmd::Op::Cubic: to.cubicTo(k.p[0].x, k.p[0].y, k.p[1].x, k.p[1].y, k.p[2].x, k.p[2].y); break;
-      case eng::PathCmd::Op::Close: to.close(); break;
-    }
-  }
-}
-
 // --- little pictures
 
 namespace {

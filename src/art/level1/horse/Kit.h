@@ -60,8 +60,8 @@ double ramp(double t, double a, double b);
 
 // Appends every subpath of `from`, mapped by m, to `to` (many small shapes as one).
 void append(eng::Path& to, const eng::Path& from, const eng::Affine& m);
-// Appends every subpath of `from` as it stands (a piece made once, reused on many frames).
-void append(eng::Path& to, const eng::Path& from);
+// Appends every subpath as it stands (a piece made once, reused on many frames).
+using art::unicorn::append;
 
 // --- little pictures, drawn with a pen in its own units
 // Many drops as one shape: add each to `drops` (and its glint to `glints`), then draw the
