@@ -7,6 +7,7 @@ namespace art::unicorn {
 using eng::PathCmd;
 
 eng::Path Pen::map(const eng::Path& p) const {
+  if (m_.a == 1 && m_.b == 0 && m_.c == 0 && m_.d == 1 && m_.tx == 0 && m_.ty == 0) return p;
   eng::Path out;
   out.reserve(p.cmds().size());
   for (const PathCmd& c : p.cmds()) {

@@ -85,6 +85,11 @@ namespace {
 // Exact box of a cubic from p0 to p3: its ends and the extremes where the derivative is 0.
 void addCubic(Rect& r, Point p0, Point p1, Point p2, Point p3) {
   r.add(p3);
+  // The curve lies in the hull of its points: with both handles well inside the box (by far
+  // more than the rounding of a point on the curve), no extreme can widen it.
+  const double e = 1e-9 * (1 + std::abs(r.x0) + std::abs(r.x1) + std::abs(r.y0) + std::abs(r.y1));
+  auto inner = [&](Point q) { return q.x > r.x0 + e && q.x < r.x1 - e && q.y > r.y0 + e && q.y < r.y1 - e; };
+  if (inner(p1) && inner(p2)) return;
   auto extremes = [&](double a0, double a1, double a2, double a3, auto&& at) {
     const double a = a1 - a0, b = a2 - a1, c = a3 - a2;
     const double qa = a - 2 * b + c, qb = 2 * (b - a), qc = a;

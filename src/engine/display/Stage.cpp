@@ -75,31 +75,30 @@ void Stage::advanceFrames() {
 
 namespace {
 
-// The pointer rule, folded up the tree from the clip whose drawing was hit: an ancestor
-// whose parts take no pointer input takes it as one object (the outermost such ancestor
-// wins); the clip chosen must itself take the pointer, or the point passes beneath.
-Clip* pointerTarget(Clip& drawn) {
-  Clip* t = &drawn;
-  for (Clip* a = drawn.parent(); a; a = a->parent())
-    if (!a->mouseChildren()) t = a;
-  return t->mouseEnabled() ? t : nullptr;
-}
-
+// The pointer rule, carried down the tree: an ancestor whose parts take no pointer input
+// takes it as one object (the outermost such ancestor, `whole`, wins); the clip chosen must
+// itself take the pointer, or the point passes beneath.
+//
 // Topmost first: children from the top down, then the clip's own drawing beneath them.
-// Hidden clips and everything inside them are never hit.
-Clip* hitIn(Clip& c, const Affine& m, Point p) {
+// Hidden clips and everything inside them are never hit. What could only give a target
+// that ignores the pointer is not tested at all, so its pictures are never painted for it.
+Clip* hitIn(Clip& c, const Affine& m, Point p, Clip* whole) {
   if (!c.visible()) return nullptr;
-  const auto& kids = c.children();
-  for (size_t i = kids.size(); i-- > 0;) {
-    Clip& k = *kids[i];
-    if (Clip* r = hitIn(k, m * k.localMatrix(), p)) return r;
+  Clip* const partsWhole = whole ? whole : (c.mouseChildren() ? nullptr : &c);
+  if (!partsWhole || partsWhole->mouseEnabled()) {
+    const auto& kids = c.children();
+    for (size_t i = kids.size(); i-- > 0;) {
+      Clip& k = *kids[i];
+      if (Clip* r = hitIn(k, m * k.localMatrix(), p, partsWhole)) return r;
+    }
   }
-  if (!m.invertible()) return nullptr;
+  Clip* const target = whole ? whole : &c;
+  if (!target->mouseEnabled() || !m.invertible()) return nullptr;
   // The remembered box turns most misses away without painting the frame.
   const Point local = m.inverse().apply(p);
   if (!c.drawingBounds().contains(local)) return nullptr;
   DrawingPtr d = c.drawing();
-  if (d && d->contains(local)) return pointerTarget(c);
+  if (d && d->contains(local)) return target;
   return nullptr;
 }
 
@@ -107,7 +106,7 @@ Clip* hitIn(Clip& c, const Affine& m, Point p) {
 
 Clip* Stage::hitTest(double x, double y) const {
   if (!root_) return nullptr;
-  return hitIn(*root_, root_->localMatrix(), Point{x, y});
+  return hitIn(*root_, root_->localMatrix(), Point{x, y}, nullptr);
 }
 
 ClipPtr Stage::hitOwned(double x, double y) const {

@@ -42,6 +42,39 @@ TEST(DrawingBounds, CurvesReachTheirExtremesNotTheirControlPoints) {
   expectRect(bare.bounds(), 0, 0, 10, 10);
 }
 
+// The box of a curve drawn after other shapes, against the box of points along it: a curve
+// whose handles lie inside what is already boxed adds nothing, one with a handle outside
+// (on either axis, or just on the edge) still reaches its extremes.
+struct CurveCase {
+  const char* what;
+  Point p0, p1, p2, p3;
+};
+
+class CurveAfterBox : public ::testing::TestWithParam<CurveCase> {};
+
+TEST_P(CurveAfterBox, ReachesExactlyWhereTheCurveGoes) {
+  const CurveCase& c = GetParam();
+  Drawing d;  // a square from 0 to 100 first, then the curve
+  d.fill(Path().rect(0, 0, 100, 100).moveTo(c.p0.x, c.p0.y).cubicTo(c.p1.x, c.p1.y, c.p2.x, c.p2.y, c.p3.x, c.p3.y),
+         kRed);
+  Rect want = Rect::of(0, 0, 100, 100);
+  for (int i = 0; i <= 20000; ++i) {
+    const double t = i / 20000.0, u = 1 - t;
+    want.add(Point{u * u * u * c.p0.x + 3 * u * u * t * c.p1.x + 3 * u * t * t * c.p2.x + t * t * t * c.p3.x,
+              u * u * u * c.p0.y + 3 * u * u * t * c.p1.y + 3 * u * t * t * c.p2.y + t * t * t * c.p3.y});
+  }
+  expectRect(d.bounds(), want.x0, want.y0, want.x1, want.y1, c.what);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DrawingBounds, CurveAfterBox,
+    ::testing::Values(CurveCase{"handles inside", {10, 10}, {50, 90}, {90, 5}, {60, 60}},
+                      CurveCase{"a handle past the right", {10, 50}, {180, 40}, {60, 60}, {20, 80}},
+                      CurveCase{"a handle above the top", {50, 10}, {40, 20}, {70, -90}, {80, 30}},
+                      CurveCase{"both handles below", {20, 90}, {30, 160}, {70, 170}, {80, 95}},
+                      CurveCase{"a handle on the edge", {0, 50}, {0, 80}, {-0.0, 20}, {0, 60}},
+                      CurveCase{"ends outside the box", {90, 90}, {95, 95}, {120, 130}, {150, 140}}));
+
 TEST(DrawingBounds, TextBoxFollowsAlignAndLines) {
   const double size = 20, w = estimateTextWidth("Hello", size, true);
   struct Case {

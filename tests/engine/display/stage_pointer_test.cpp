@@ -66,6 +66,41 @@ TEST_F(PointerTest, HitRuleForFlagsAndVisibility) {
   }
 }
 
+// A veil painted per frame over a background: a pointer test paints its picture only when
+// the veil, or the whole it is part of, could take the pointer.
+TEST_F(PointerTest, PicturesThatCannotTakeThePointerAreNeverPaintedForIt) {
+  struct Case {
+    const char* name;
+    bool sheetOn, veilOn, veilWhole;
+    int paints;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"a sheet that takes the pointer", true, true, false, 1, "veil.sheet"},
+      {"a sheet that ignores it", false, true, false, 0, "bg"},
+      {"the sheet of a whole that takes it", false, true, true, 1, "veil"},
+      {"the sheet of a whole that ignores it", true, false, true, 0, "bg"},
+  };
+  for (const Case& k : cases) {
+    int paints = 0;
+    auto sheet = Symbol::make("Sheet", 2);
+    sheet->drawBy([&paints](Drawing& d, int) {
+      ++paints;
+      d.fill(Path().rect(0, 0, 100, 50), Paint::solid(Color::hex(0xffffff)));
+    });
+    sheet->pointer(k.sheetOn, true);
+    auto veil = Symbol::make("Veil");
+    veil->place("sheet", sheet);
+    veil->pointer(k.veilOn, !k.veilWhole);
+    auto root = Symbol::make("Root");
+    root->place("bg", test::boxSymbol("Bg", 800, 600));
+    root->place("veil", veil, at(100, 100));
+    stage.setRoot(root);
+    EXPECT_EQ(targetAt(110, 110), k.target) << k.name;
+    EXPECT_EQ(paints, k.paints) << k.name;
+  }
+}
+
 TEST_F(PointerTest, PressReleaseClickBubbleToAncestorsThenTheStage) {
   c("button").on(PointerType::Press, "b", rec("button"));
   c("button.left").on(PointerType::Press, "l", rec("left"));

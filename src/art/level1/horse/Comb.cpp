@@ -29,7 +29,10 @@ struct Tangle {
   double angle;  // along the lock
   double size;
   int seed;
+  Path knot, fly;  // drawn whole (addTangle at scale 1), for the frames before it is combed
 };
+
+void addTangle(Path& knots, Path& fly, const Tangle& g, double k);
 
 std::vector<Tangle> tanglesOf(const std::vector<u::Lock>& locks, int seed) {
   std::vector<Tangle> out;
@@ -40,9 +43,10 @@ std::vector<Tangle> tanglesOf(const std::vector<u::Lock>& locks, int seed) {
       const u::Lock& l = locks[(j * 5 + size_t(pass)) % locks.size()];
       const double t = along[pass] + 0.08 * (noise(seed, int(out.size())) - 0.5);
       const double w = l.w0 + (l.wMid - l.w0) * std::min(1.0, t * 2);
-      out.push_back({l.spine.at(t), l.spine.angleDeg(t), std::max(8.0, w * 0.36), seed + int(out.size())});
+      out.push_back({l.spine.at(t), l.spine.angleDeg(t), std::max(8.0, w * 0.36), seed + int(out.size()), {}, {}});
     }
   }
+  for (Tangle& g : out) addTangle(g.knot, g.fly, g, 1);
   return out;
 }
 
@@ -109,7 +113,8 @@ void drawFrame(eng::Drawing& d, int f, const std::vector<Tangle>& tangles, const
   for (int i = 0; i < n; ++i) {
     const double from = 1 + i * 150.0 / n, gone = ramp(f, from, from + 30);
     if (gone <= 0) {
-      addTangle(knots, fly, tangles[size_t(i)], 1);
+      append(knots, tangles[size_t(i)].knot);
+      append(fly, tangles[size_t(i)].fly);
     } else if (gone < 1) {
       Path k1, f1;
       addTangle(k1, f1, tangles[size_t(i)], 1 - 0.6 * gone);

@@ -84,7 +84,20 @@ void addGloss(Path& path, const Gloss& g, double share) {
   }
 }
 
-void drawDryer(const Washable& w, eng::Drawing& d, int f) {
+// Each poof of the rim fully grown, and its outline: most frames show most of them so.
+struct FullFluff {
+  std::vector<Path> fluff, outline;
+};
+FullFluff fullFluff(const Washable& w) {
+  FullFluff out;
+  for (const Point& c : w.rim) {
+    addFluff(out.fluff.emplace_back(), c, 15 * w.size * 1.0);
+    addFluff(out.outline.emplace_back(), c, 15 * w.size * 1.0, 3);
+  }
+  return out;
+}
+
+void drawDryer(const Washable& w, const FullFluff& full, eng::Drawing& d, int f) {
   const Pen p(d);
   const int n = int(w.spots.size()), m = int(w.rim.size());
   Path outline, fluff, curls, streaks;
@@ -92,6 +105,11 @@ void drawDryer(const Washable& w, eng::Drawing& d, int f) {
   for (int i = 0; i < m; ++i) {
     const double k = f <= kFluffed ? ramp(f, 1 + i * 170.0 / m, 1 + i * 170.0 / m + 24)
                                    : 1 - ramp(f, kFluffed + i * 160.0 / m, kFluffed + i * 160.0 / m + 30);
+    if (k == 1) {
+      append(fluff, full.fluff[size_t(i)]);
+      append(outline, full.outline[size_t(i)]);
+      continue;
+    }
     addFluff(fluff, w.rim[size_t(i)], 15 * w.size * k);
     addFluff(outline, w.rim[size_t(i)], 15 * w.size * k, 3);
   }
@@ -153,7 +171,7 @@ eng::SymbolPtr bodyDryer() {
   static const eng::SymbolPtr made = [] {
     auto s = eng::Symbol::make("WashBodyDryer", kFrames);
     const Washable& w = bodyWash();
-    s->drawBy([&w](eng::Drawing& d, int f) { drawDryer(w, d, f); }, kFrames);
+    s->drawBy([&w, full = fullFluff(w)](eng::Drawing& d, int f) { drawDryer(w, full, d, f); }, kFrames);
     s->place("area", touchArea("WashBodyDryerArea", w.area), at(0, 0).hidden());
     s->stopAt(1);
     stopAndCall(*s, kFluffed, "funAA34");

@@ -31,14 +31,27 @@ struct Smudge {
   Point c;
   double r;
   int seed;
+  double rx;        // the patch's half width
+  Path patch, grit;  // the same on every frame: only how much is left changes
 };
+
+// A soft dusty patch with grains of grit in it.
+Smudge smudge(Point c, double r, int seed) {
+  Smudge s{c, r, seed, r * (1.05 + 0.3 * noise(seed, 1)), {}, {}};
+  s.patch.ellipse(c.x, c.y, s.rx, r * 0.75);
+  for (int k = 0; k < 6; ++k) {
+    const double ang = noise(seed, 60 + k) * 2 * M_PI, d = r * (0.15 + 0.75 * noise(seed, 70 + k));
+    s.grit.circle(c.x + std::cos(ang) * d, c.y + std::sin(ang) * d * 0.7, 1.5 + 1.5 * noise(seed, 80 + k));
+  }
+  return s;
+}
 
 const std::vector<Smudge>& smudges() {
   static const std::vector<Smudge> v = [] {
     std::vector<Smudge> out;
     int i = 0;
     for (Point c : coatSpots(kSmudges, 31, 10)) {
-      out.push_back({c, 15 + 9 * noise(32, i), 40 + i});
+      out.push_back(smudge(c, 15 + 9 * noise(32, i), 40 + i));
       ++i;
     }
     return out;
@@ -55,21 +68,15 @@ double left(int i, int f) {
   return 0.28 * (1 - ramp(f, rinseFrom, rinseFrom + 24));
 }
 
-// A soft dusty patch: a cloud fading out at its edge, with grains of grit in it.
+// The patch as a cloud fading out at its edge, and its grit, at share a of its dust.
 void drawSmudge(const Pen& p, const Smudge& s, double a) {
   if (a <= 0.01) return;
-  const double rx = s.r * (1.05 + 0.3 * noise(s.seed, 1)), ry = s.r * 0.75;
-  p.fill(Path().ellipse(s.c.x, s.c.y, rx, ry), Paint::radial(s.c, rx,
-                                                             {{0, withAlpha(u::deeper(kDust, 0.06), 0.6 * a)},
-                                                              {0.5, withAlpha(kDust, 0.42 * a)},
-                                                              {0.8, withAlpha(kDust, 0.16 * a)},
-                                                              {1, withAlpha(kDust, 0)}}));
-  Path grit;
-  for (int k = 0; k < 6; ++k) {
-    const double ang = noise(s.seed, 60 + k) * 2 * M_PI, d = s.r * (0.15 + 0.75 * noise(s.seed, 70 + k));
-    grit.circle(s.c.x + std::cos(ang) * d, s.c.y + std::sin(ang) * d * 0.7, 1.5 + 1.5 * noise(s.seed, 80 + k));
-  }
-  p.fill(grit, Paint::solid(withAlpha(u::deeper(kDust, 0.25), 0.75 * a)));
+  p.fill(s.patch, Paint::radial(s.c, s.rx,
+                                {{0, withAlpha(u::deeper(kDust, 0.06), 0.6 * a)},
+                                 {0.5, withAlpha(kDust, 0.42 * a)},
+                                 {0.8, withAlpha(kDust, 0.16 * a)},
+                                 {1, withAlpha(kDust, 0)}}));
+  p.fill(s.grit, Paint::solid(withAlpha(u::deeper(kDust, 0.25), 0.75 * a)));
 }
 
 void drawDust(eng::Drawing& d, int f) {

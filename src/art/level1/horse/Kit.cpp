@@ -201,6 +201,13 @@ void addFoam(FoamSet& set, Point c, double r, int seed) {
   set.rings.circle(c.x + std::cos(a) * d, c.y + std::sin(a) * d * 0.8 + r * 0.1, r * (0.09 + 0.07 * noise(seed, 92)));
 }
 
+void addFoam(FoamSet& set, const FoamSet& clump) {
+  append(set.rim, clump.rim);
+  append(set.foam, clump.foam);
+  append(set.glints, clump.glints);
+  append(set.rings, clump.rings);
+}
+
 void drawFoams(const Pen& p, const FoamSet& set, double alpha) {
   if (alpha <= 0.01 || set.foam.empty()) return;
   const Color rim = mix(kFoamShade, pal::inkSoft, 0.4);

@@ -60,6 +60,8 @@ double ramp(double t, double a, double b);
 
 // Appends every subpath of `from`, mapped by m, to `to` (many small shapes as one).
 void append(eng::Path& to, const eng::Path& from, const eng::Affine& m);
+// Appends every subpath as it stands (a piece made once, reused on many frames).
+using art::unicorn::append;
 
 // --- little pictures, drawn with a pen in its own units
 // Many drops as one shape: add each to `drops` (and its glint to `glints`), then draw the
@@ -75,6 +77,8 @@ struct FoamSet {
   eng::Path rim, foam, glints, rings;  // rim: the bubbles a little bigger, drawn beneath
 };
 void addFoam(FoamSet& set, Point c, double r, int seed);
+// Appends a clump made once (addFoam into its own set).
+void addFoam(FoamSet& set, const FoamSet& clump);
 void drawFoams(const Pen& p, const FoamSet& set, double alpha);
 // One soap bubble with its rainbow rim and a highlight.
 void drawSoapBubble(const Pen& p, Point c, double r, double alpha);

@@ -4,6 +4,7 @@
 // bubbleMc lies on the body; bubb (TailClips.cpp) on the tail.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/level1/horse/Clips.h"
 #include "art/level1/horse/Kit.h"
@@ -16,12 +17,27 @@ using eng::Path;
 
 constexpr int kFrames = 400, kFoamed = 200;
 
-void drawLather(const Washable& w, eng::Drawing& d, int f) {
+double fullSize(const Washable& w, int i) { return (15 + 7 * noise(w.seed + 5, i)) * w.size; }
+
+// Every clump at its full size where it grows: most frames show most of them so.
+std::vector<FoamSet> fullClumps(const Washable& w) {
+  std::vector<FoamSet> out(w.spots.size());
+  for (size_t i = 0; i < out.size(); ++i)
+    addFoam(out[i], w.spots[i] + Point{0, 0}, fullSize(w, int(i)), w.seed + int(i));
+  return out;
+}
+
+void drawLather(const Washable& w, const std::vector<FoamSet>& full1, eng::Drawing& d, int f) {
   const Pen p(d);
   const int n = int(w.spots.size());
   FoamSet foam;
+  // a clump: up to six bubbles and their rims, two glints and a ring, six commands each
+  foam.rim.reserve(36 * size_t(n));
+  foam.foam.reserve(36 * size_t(n));
+  foam.glints.reserve(12 * size_t(n));
+  foam.rings.reserve(6 * size_t(n));
   for (int i = 0; i < n; ++i) {
-    const double full = (15 + 7 * noise(w.seed + 5, i)) * w.size;
+    const double full = fullSize(w, i);
     double r, drop = 0;
     if (f <= kFoamed) {
       const double from = 1 + i * 170.0 / n;
@@ -31,7 +47,10 @@ void drawLather(const Washable& w, eng::Drawing& d, int f) {
       r = full * (1 - q);
       drop = 22 * q;
     }
-    addFoam(foam, w.spots[size_t(i)] + Point{0, drop}, r, w.seed + i);
+    if (r == full && drop == 0)
+      addFoam(foam, full1[size_t(i)]);
+    else
+      addFoam(foam, w.spots[size_t(i)] + Point{0, drop}, r, w.seed + i);
   }
   drawFoams(p, foam, 1);
   // a few soap bubbles floating up while there is foam
@@ -48,7 +67,7 @@ void drawLather(const Washable& w, eng::Drawing& d, int f) {
 
 eng::SymbolPtr latherClip(std::string className, const Washable& w, const char* hook) {
   auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy([w](eng::Drawing& d, int f) { drawLather(w, d, f); }, kFrames);
+  s->drawBy([w, full = fullClumps(w)](eng::Drawing& d, int f) { drawLather(w, full, d, f); }, kFrames);
   s->stopAt(1);
   stopAndCall(*s, kFoamed, hook);
   s->stopAt(kFrames);

@@ -8,6 +8,7 @@
 // waterMc lies on the body; waterr (TailClips.cpp) on the tail.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art/level1/horse/Clips.h"
 #include "art/level1/horse/Kit.h"
@@ -50,12 +51,20 @@ WaterLook lookAt(int f) {
   return {1 - z, 1 - z, 0.5, 1 - ramp(z, 0, 0.85), ramp(z, 0.55, 1), 0};
 }
 
-void drawWater(const Washable& w, eng::Drawing& d, int f) {
+// The box of each glaze patch, for its gradient: the same on every frame.
+std::vector<eng::Rect> glazeBoxes(const Washable& w) {
+  std::vector<eng::Rect> out;
+  for (const Path& g : w.glaze) out.push_back(eng::Drawing().fill(g, Paint::solid(pal::white)).bounds());
+  return out;
+}
+
+void drawWater(const Washable& w, const std::vector<eng::Rect>& glazeBox, eng::Drawing& d, int f) {
   const Pen p(d);
   const WaterLook k = lookAt(f);
   if (k.glaze > 0.01) {
-    for (const Path& g : w.glaze) {
-      const eng::Rect b = eng::Drawing().fill(g, Paint::solid(pal::white)).bounds();
+    for (size_t i = 0; i < w.glaze.size(); ++i) {
+      const Path& g = w.glaze[i];
+      const eng::Rect& b = glazeBox[i];
       p.fill(g, Paint::linear(
                     {b.x0, b.y0}, {b.x0, b.y1},
                     {{0, withAlpha(pal::maneC, 0.34 * k.glaze)}, {1, withAlpha(pal::infoDeep, 0.16 * k.glaze)}}));
@@ -64,6 +73,10 @@ void drawWater(const Washable& w, eng::Drawing& d, int f) {
   // trickles from the top, each with a bead of water running down it
   Path trickles, drops, glints;
   const int m = int(w.streams.size());
+  // a drop is a move, four curves and a close, as is its glint; a trickle a move and three curves
+  drops.reserve(6 * (w.spots.size() + size_t(m)));
+  glints.reserve(6 * (w.spots.size() + size_t(m)));
+  trickles.reserve(4 * size_t(m));
   for (int j = 0; j < m && w.trickles; ++j) {
     const double len = 52 * w.size * std::clamp(k.trickle * 1.6 - 0.6 * j / std::max(1, m - 1), 0.0, 1.0);
     if (len < 3) continue;
@@ -108,7 +121,7 @@ void drawWater(const Washable& w, eng::Drawing& d, int f) {
 
 eng::SymbolPtr waterClip(std::string className, const Washable& w, std::array<const char*, 4> hooks) {
   auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy([w](eng::Drawing& d, int f) { drawWater(w, d, f); }, kFrames);
+  s->drawBy([w, boxes = glazeBoxes(w)](eng::Drawing& d, int f) { drawWater(w, boxes, d, f); }, kFrames);
   s->place("area", touchArea(className + "Area", w.area), at(0, 0).hidden());
   s->stopAt(1);
   for (int k = 0; k < 4; ++k) {
