@@ -1,24 +1,30 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and scenario tests in a normal build and
 # in an AddressSanitizer + UndefinedBehaviorSanitizer build, then the window test under a
-# virtual X display.
+# virtual X display. Each step prints its name and the seconds since the start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy
+# Nothing in these builds reads full debug info; the sanitizer build keeps line tables.
+config=(-G Ninja -DUS_DEBUG_INFO=OFF)
+# A test that hangs fails after two minutes instead of holding the run.
+tests=(--output-on-failure -j"$jobs" --timeout 120)
+step() { echo "== $1 (${SECONDS} s)"; }
+trap 'echo "== done (${SECONDS} s)"' EXIT
 
-echo "== build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+step "build"
+cmake -S . -B build "${config[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$jobs"
-echo "== tests"
-ctest --test-dir build --output-on-failure -j"$jobs"
+step "tests"
+ctest --test-dir build "${tests[@]}"
 
-echo "== window test"
+step "window test"
 scripts/window-test.sh build/unicorn-salon
 
-echo "== sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=ON -DUS_BENCH=OFF >/dev/null
+step "sanitizer build"
+cmake -S . -B build-asan "${config[@]}" -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=ON -DUS_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
-echo "== sanitizer tests"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan --output-on-failure -j"$jobs"
+step "sanitizer tests"
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan "${tests[@]}"
