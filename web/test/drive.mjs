@@ -1,0 +1,82 @@
+// Opens one page of the browser build in Debian's headless Chromium, waits until the page
+// reports that it is done (window[--done].done), screenshots its canvas and writes what it
+// saw as JSON: the page's report, its console, the first-frame mark and any errors.
+// Usage: node drive.mjs --url URL --done usReplay|usProbe --shot FILE.png --report FILE.json
+//        [--size WxH] [--timeout SECONDS]
+import { writeFileSync } from "node:fs";
+import puppeteer from "puppeteer-core";
+
+function options(argv) {
+  const o = { size: "800x600", timeout: "120" };
+  for (let i = 0; i < argv.length; i += 2) {
+    if (!argv[i].startsWith("--") || argv[i + 1] === undefined) throw new Error(`bad argument ${argv[i]}`);
+    o[argv[i].slice(2)] = argv[i + 1];
+  }
+  for (const need of ["url", "done", "shot", "report"]) {
+    if (!o[need]) throw new Error(`--${need} is needed`);
+  }
+  const host = new URL(o.url).hostname;
+  if (host !== "127.0.0.1" && host !== "localhost") throw new Error(`only loopback pages: ${o.url}`);
+  return o;
+}
+
+const o = options(process.argv.slice(2));
+const [width, height] = o.size.split("x").map(Number);
+const report = { url: o.url, console: [], errors: [], page: null, firstFrameMs: null };
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: true,
+  args: [
+    "--no-sandbox", // runs as root in CI
+    "--enable-unsafe-swiftshader", // WebGL2 without a GPU
+    "--use-angle=swiftshader",
+    "--autoplay-policy=no-user-gesture-required",
+    "--no-first-run",
+    "--disable-extensions",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--metrics-recording-only",
+    `--window-size=${width},${height}`,
+  ],
+  defaultViewport: { width, height, deviceScaleFactor: 1 },
+});
+let failed = false;
+try {
+  const page = await browser.newPage();
+  page.on("console", (m) => {
+    const line = `${m.type()}: ${m.text()}`;
+    report.console.push(line);
+    if (m.type() === "error") report.errors.push(`console ${line}`);
+  });
+  page.on("pageerror", (e) => report.errors.push(`page error: ${e.message}`));
+  page.on("requestfailed", (r) => report.errors.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on("response", (r) => {
+    if (r.status() >= 400) report.errors.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+
+  await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });
+  report.isolated = await page.evaluate(() => window.crossOriginIsolated);
+  await page.waitForFunction((k) => window[k] && window[k].done, {
+    timeout: Number(o.timeout) * 1000,
+    polling: 100,
+  }, o.done);
+  report.page = await page.evaluate((k) => window[k], o.done);
+  report.firstFrameMs = await page.evaluate(() => {
+    const m = performance.getEntriesByName("first-frame", "mark")[0];
+    return m ? m.startTime : null;
+  });
+  const canvas = await page.$("canvas");
+  if (!canvas) throw new Error("the page has no canvas");
+  await canvas.screenshot({ path: o.shot });
+} catch (e) {
+  report.errors.push(`driver: ${e.message}`);
+  failed = true;
+} finally {
+  await browser.close();
+}
+writeFileSync(o.report, JSON.stringify(report, null, 2));
+for (const line of report.console) console.log(`  page ${line}`);
+for (const e of report.errors) console.error(`  ${e}`);
+process.exit(failed || report.errors.length ? 1 : 0);
