@@ -17,6 +17,9 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== window test"
 scripts/window-test.sh build/unicorn-salon
 
+echo "== web test"
+scripts/web-test.sh build/unicorn-salon
+
 echo "== sanitizer build"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=ON -DUS_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"

@@ -5,6 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+scripts/install-deps.sh
 jobs=${US_WEB_JOBS:-$(( $(nproc) < 3 ? $(nproc) : 3 ))}
 export US_WEB_JOBS=$jobs
 

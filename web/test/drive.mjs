@@ -48,12 +48,14 @@ try {
   page.on("console", (m) => {
     const line = `${m.type()}: ${m.text()}`;
     report.console.push(line);
-    if (m.type() === "error") report.errors.push(`console ${line}`);
+    // The browser's own guess at /favicon.ico is not the page's request.
+    const favicon = (m.location()?.url || "").endsWith("/favicon.ico");
+    if (m.type() === "error" && !favicon) report.errors.push(`console ${line}`);
   });
-  page.on("pageerror", (e) => report.errors.push(`page error: ${e.message}`));
+  page.on("pageerror", (e) => report.errors.push(`page error: ${e.stack || e.message}`));
   page.on("requestfailed", (r) => report.errors.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
   page.on("response", (r) => {
-    if (r.status() >= 400) report.errors.push(`HTTP ${r.status()}: ${r.url()}`);
+    if (r.status() >= 400 && !r.url().endsWith("/favicon.ico")) report.errors.push(`HTTP ${r.status()}: ${r.url()}`);
   });
 
   await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });

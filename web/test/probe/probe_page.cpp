@@ -37,6 +37,10 @@ struct Page {
 
 Page page;
 
+EM_JS(void, tellPage, (int ok, const char* log), {
+    window.usProbe = {done: true, ok: !!ok, log: UTF8ToString(log)};
+});
+
 void addCheck(const char* name, bool passed, const std::string& value) {
     page.checks.log += std::string(name) + ": " + value + (passed ? "\n" : " FAILED\n");
     page.checks.ok = page.checks.ok && passed;
@@ -67,8 +71,7 @@ void report() {
     std::printf("%s", page.checks.log.c_str());
     std::printf("probe %s\n", page.checks.ok ? "passed" : "failed");
     std::fflush(stdout);
-    EM_ASM({ window.usProbe = {done : true, ok : !!$0, log : UTF8ToString($1)}; },
-           page.checks.ok, page.checks.log.c_str());
+    tellPage(page.checks.ok, page.checks.log.c_str());
     page.reported = true;
 }
 
@@ -81,7 +84,6 @@ void frame() {
     SDL_RenderPresent(page.renderer);
     if (++page.frames == 1) EM_ASM(performance.mark("first-frame"));
     if (!page.reported && page.workerDone.load()) {
-        page.worker.join();
         report();
     }
 }
@@ -102,6 +104,14 @@ int main() {
     SDL_GetRendererInfo(page.renderer, &info);
     addCheck("renderer", page.texture != nullptr, info.name ? info.name : "none");
 
+    page.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, probe::kWidth, probe::kHeight);
+    probe::Checks drawn = probe::draw(page.picture, kFont);
+    page.checks.log += drawn.log;
+    page.checks.ok = page.checks.ok && drawn.ok;
+    SDL_UpdateTexture(page.texture, nullptr, cairo_image_surface_get_data(page.picture),
+                      cairo_image_surface_get_stride(page.picture));
+    // The worker draws once the main thread is done with cairo: waiting for one of cairo's
+    // locks would block the browser's thread.
     page.worker = std::thread([] {
         cairo_surface_t* s =
             cairo_image_surface_create(CAIRO_FORMAT_ARGB32, probe::kWidth, probe::kHeight);
@@ -110,13 +120,10 @@ int main() {
         cairo_surface_destroy(s);
         page.workerDone = true;
     });
+    // Detached at once: joining, or detaching a thread that has ended (musl joins it then),
+    // would block the browser's thread.
+    page.worker.detach();
 
-    page.picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, probe::kWidth, probe::kHeight);
-    probe::Checks drawn = probe::draw(page.picture, kFont);
-    page.checks.log += drawn.log;
-    page.checks.ok = page.checks.ok && drawn.ok;
-    SDL_UpdateTexture(page.texture, nullptr, cairo_image_surface_get_data(page.picture),
-                      cairo_image_surface_get_stride(page.picture));
     openMixer();
     emscripten_set_main_loop(frame, 0, 0);
     return 0;
