@@ -20,7 +20,7 @@ cmake --build build-web -j"$jobs"
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"
-html=$(find build-web -maxdepth 3 -name unicorn-salon.html -not -path "build-web/site/*" | head -1)
+html=$(find build-web -maxdepth 3 -name unicorn-salon.html -not -path "build-web/site/*" -print -quit)
 [ -n "$html" ] || { echo "The build made no unicorn-salon.html" >&2; exit 1; }
 out=$(dirname "$html")
 cp "$html" "$site/index.html"
@@ -28,4 +28,8 @@ for f in "$out"/unicorn-salon.{js,wasm,worker.js,data,wasm.map}; do
   [ -f "$f" ] && cp "$f" "$site/"
 done
 cp -R web/site/. "$site/"
+# Hosts that cannot send the isolation headers get them from isolate.js, which must load
+# before the game's script; a page that does not load it yet gets the tag here.
+grep -q 'isolate\.js' "$site/index.html" ||
+  sed -i '0,/<script/s||<script src="isolate.js"></script>\n<script|' "$site/index.html"
 echo "Page ready in $site ($(du -sh "$site" | cut -f1)); serve it with scripts/play-web.sh"

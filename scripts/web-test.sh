@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-exe=$(realpath "$1")
+exe=$(realpath -m "${1:?usage: $0 DESKTOP-EXE}")
 out=build-web/test
 mkdir -p "$out"
 # KEEP_WEB_TEST=1 keeps the shots, reports and logs in build-web/test for a look.

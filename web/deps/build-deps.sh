@@ -29,7 +29,7 @@ export EM_PKG_CONFIG_PATH=$PREFIX/lib/pkgconfig
 # Debian's emcc runs its JavaScript optimizers with the system's node modules (acorn, terser).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 export PREFIX WORK JOBS
-toolchain="$(emcc --version | head -1) | $CFLAGS | $LDFLAGS"
+toolchain="$(emcc --version | sed -n 1p) | $CFLAGS | $LDFLAGS"
 
 patch_hash() {  # hash of a library's patches, in the order they are applied
   local dir=$patches/$1

@@ -60,7 +60,7 @@ done
 # No version downloads whole (a source whose Debian diff is gone): take the newest upstream
 # tarball that did arrive, without Debian's packaging.
 upstream=${versions[0]#*:}
-orig=$(ls "${pkg}_${upstream%-*}".orig.tar.* 2>/dev/null | grep -v '\.asc$' | head -1 || true)
+orig=$(ls "${pkg}_${upstream%-*}".orig.tar.* 2>/dev/null | grep -v "\.asc$" | sed -n 1p || true)
 [ -n "$orig" ] || { echo "Could not download any version of $pkg" >&2; cat "$pkg.log" >&2; exit 1; }
 echo "${versions[0]}~upstream-tarball"
 if [ -n "$dest" ]; then

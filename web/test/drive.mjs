@@ -2,7 +2,9 @@
 // reports that it is done (window[--done].done), screenshots its canvas and writes what it
 // saw as JSON: the page's report, its console, the first-frame mark and any errors.
 // Usage: node drive.mjs --url URL --done usReplay|usProbe --shot FILE.png --report FILE.json
-//        [--size WxH] [--timeout SECONDS]
+//        [--size WxH] [--timeout SECONDS] [--frame-times yes]
+// With --frame-times, every frame callback of the page is timed (the game's draw and present
+// on the browser's thread) and the report gets their count, median and 99th percentile.
 import { writeFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 
@@ -58,6 +60,21 @@ try {
     if (r.status() >= 400 && !r.url().endsWith("/favicon.ico")) report.errors.push(`HTTP ${r.status()}: ${r.url()}`);
   });
 
+  if (o["frame-times"] === "yes") {
+    await page.evaluateOnNewDocument(() => {
+      const raf = window.requestAnimationFrame.bind(window);
+      window.usFrameTimes = [];
+      window.requestAnimationFrame = (cb) =>
+        raf((t) => {
+          const start = performance.now();
+          try {
+            cb(t);
+          } finally {
+            window.usFrameTimes.push(performance.now() - start);
+          }
+        });
+    });
+  }
   await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });
   report.isolated = await page.evaluate(() => window.crossOriginIsolated);
   await page.waitForFunction((k) => window[k] && window[k].done, {
@@ -69,6 +86,11 @@ try {
     const m = performance.getEntriesByName("first-frame", "mark")[0];
     return m ? m.startTime : null;
   });
+  if (o["frame-times"] === "yes") {
+    const times = (await page.evaluate(() => window.usFrameTimes)).sort((a, b) => a - b);
+    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
+    report.frames = { count: times.length, medianMs: at(0.5), p99Ms: at(0.99), maxMs: at(1) };
+  }
   const canvas = await page.$("canvas");
   if (!canvas) throw new Error("the page has no canvas");
   await canvas.screenshot({ path: o.shot });
