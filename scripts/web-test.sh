@@ -98,7 +98,10 @@ code=$(field "$dir/game.json" page.exitCode)
 
 rmse=$(difference "$dir/game.png" "$dir/reference.png" 25%)
 first=$(field "$dir/game.json" firstFrameMs)
-download=$(for f in "$site"/*.{wasm,js,data}; do [ -f "$f" ] && gzip -9c "$f"; done | wc -c)
+download=0
+for f in "$site"/*.wasm "$site"/*.js "$site"/*.data; do
+  if [ -f "$f" ]; then download=$((download + $(gzip -9c "$f" | wc -c))); fi
+done
 echo "game page: difference from the desktop's frame $rmse; first frame $first ms after navigation;" \
      "download $((download / 1024)) KiB gzipped"
 awk -v r="$rmse" 'BEGIN { exit !(r < 0.08) }' || { echo "the page does not show the game's frame" >&2; exit 1; }

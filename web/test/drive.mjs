@@ -48,11 +48,11 @@ let failed = false;
 try {
   const page = await browser.newPage();
   page.on("console", (m) => {
+    // The browser's own guess at /favicon.ico is not the page's request.
+    if ((m.location()?.url || "").endsWith("/favicon.ico")) return;
     const line = `${m.type()}: ${m.text()}`;
     report.console.push(line);
-    // The browser's own guess at /favicon.ico is not the page's request.
-    const favicon = (m.location()?.url || "").endsWith("/favicon.ico");
-    if (m.type() === "error" && !favicon) report.errors.push(`console ${line}`);
+    if (m.type() === "error") report.errors.push(`console ${line}`);
   });
   page.on("pageerror", (e) => report.errors.push(`page error: ${e.stack || e.message}`));
   page.on("requestfailed", (r) => report.errors.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));

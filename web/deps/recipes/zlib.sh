@@ -3,7 +3,7 @@ mkdir -p "$BUILD"
 objs=()
 for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
          inftrees trees uncompr zutil; do
-  emcc $CFLAGS -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$c.c" -o "$BUILD/$c.o"
+  emcc $CFLAGS -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$c.c" -o "$BUILD/$c.o"
   objs+=("$BUILD/$c.o")
 done
 rm -f "$PREFIX/lib/libz.a"
