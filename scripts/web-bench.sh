@@ -33,12 +33,16 @@ const r = JSON.parse(require("fs").readFileSync(process.argv[1]));
 const w = process.argv[2].match(/Frames drawn: (\d+), median (\d+) ms, 99th percentile (\d+) ms/);
 const f = r.frames, frame = 1000 / 60, pct = (x) => (100 * x / frame).toFixed(0) + " %";
 console.log(`page: first frame ${Math.round(r.firstFrameMs)} ms after navigation`);
-console.log(`page (SwiftShader): ${f.count} frames, median ${f.medianMs.toFixed(1)} ms (${pct(f.medianMs)} of a 60 Hz frame), ` +
-            `99th percentile ${f.p99Ms.toFixed(1)} ms (${pct(f.p99Ms)}), slowest ${f.maxMs.toFixed(1)} ms`);
+const line = (what, f) => console.log(`${what}: ${f.count} frames, median ${f.medianMs.toFixed(1)} ms ` +
+  `(${pct(f.medianMs)} of a 60 Hz frame), 99th percentile ${f.p99Ms.toFixed(1)} ms (${pct(f.p99Ms)}), ` +
+  `slowest ${f.maxMs.toFixed(1)} ms`);
+line("page (SwiftShader), work per frame", f);
+line("page (SwiftShader), frame to frame", r.frameGaps);
 if (w) {
   console.log(`window: ${w[1]} frames, median ${w[2]} ms (${pct(+w[2])}), 99th percentile ${w[3]} ms (${pct(+w[3])})`);
-  console.log(`page / window: median ${(f.medianMs / Math.max(+w[2], 0.5)).toFixed(1)}x, 99th percentile ${(f.p99Ms / Math.max(+w[3], 0.5)).toFixed(1)}x` +
-              " (the window rounds to whole ms)");
+  const g = r.frameGaps;
+  console.log(`page frame to frame / window: median ${(g.medianMs / Math.max(+w[2], 0.5)).toFixed(1)}x, ` +
+              `99th percentile ${(g.p99Ms / Math.max(+w[3], 0.5)).toFixed(1)}x (the window rounds to whole ms)`);
 }' "$out/page.json" "$window"
 gz=0
 for f in "$site"/*.wasm "$site"/*.js "$site"/*.data; do

@@ -3,8 +3,9 @@
 // saw as JSON: the page's report, its console, the first-frame mark and any errors.
 // Usage: node drive.mjs --url URL --done usReplay|usProbe --shot FILE.png --report FILE.json
 //        [--size WxH] [--timeout SECONDS] [--frame-times yes]
-// With --frame-times, every frame callback of the page is timed (the game's draw and present
-// on the browser's thread) and the report gets their count, median and 99th percentile.
+// With --frame-times, every frame callback of the page is timed (the game's turn on the
+// browser's thread; the compositing happens later, in the GPU process) and so is the gap
+// between frames (what the player sees); the report gets their count, median and percentiles.
 import { writeFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
 
@@ -64,8 +65,12 @@ try {
     await page.evaluateOnNewDocument(() => {
       const raf = window.requestAnimationFrame.bind(window);
       window.usFrameTimes = [];
+      window.usFrameGaps = [];
+      let last = null;
       window.requestAnimationFrame = (cb) =>
         raf((t) => {
+          if (last !== null) window.usFrameGaps.push(t - last);
+          last = t;
           const start = performance.now();
           try {
             cb(t);
@@ -87,9 +92,13 @@ try {
     return m ? m.startTime : null;
   });
   if (o["frame-times"] === "yes") {
-    const times = (await page.evaluate(() => window.usFrameTimes)).sort((a, b) => a - b);
-    const at = (q) => times[Math.min(times.length - 1, Math.floor(q * times.length))];
-    report.frames = { count: times.length, medianMs: at(0.5), p99Ms: at(0.99), maxMs: at(1) };
+    const stats = (list) => {
+      const v = [...list].sort((a, b) => a - b);
+      const at = (q) => v[Math.min(v.length - 1, Math.floor(q * v.length))];
+      return { count: v.length, medianMs: at(0.5), p99Ms: at(0.99), maxMs: at(1) };
+    };
+    report.frames = stats(await page.evaluate(() => window.usFrameTimes));
+    report.frameGaps = stats(await page.evaluate(() => window.usFrameGaps));
   }
   const canvas = await page.$("canvas");
   if (!canvas) throw new Error("the page has no canvas");
