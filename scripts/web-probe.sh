@@ -23,6 +23,8 @@ em++ -std=c++20 -O2 -pthread -fexceptions -Wall -Wextra \
   --embed-file "$font@/font.otf" --shell-file "$src/probe.html" -sMINIFY_HTML=0 \
   -o "$out/probe.html"
 
+cp web/site/isolate.js "$out/"
+
 g++ -std=c++20 -O2 $(pkg-config --cflags cairo cairo-ft freetype2) \
   "$src/probe_drawing.cpp" "$src/probe_reference.cpp" \
   $(pkg-config --libs cairo cairo-ft freetype2) -o "$out/probe-reference"

@@ -3,7 +3,7 @@
 
 Cross-origin isolation (COOP same-origin + COEP require-corp) is what lets the page share
 memory with its worker threads; .wasm goes out as application/wasm so it compiles while it
-downloads. Usage: web-serve.py DIR [--port N] [--port-file FILE] [--quiet]
+downloads. Usage: web-serve.py DIR [--port N] [--port-file FILE] [--quiet] [--no-isolation]
 """
 import argparse
 import functools
@@ -24,10 +24,13 @@ class IsolatedHandler(http.server.SimpleHTTPRequestHandler):
     }
     quiet = False
 
+    isolate = True
+
     def end_headers(self):
-        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
-        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
-        self.send_header("Cross-Origin-Resource-Policy", "same-origin")
+        if self.isolate:
+            self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+            self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
+            self.send_header("Cross-Origin-Resource-Policy", "same-origin")
         self.send_header("Cache-Control", "no-cache")
         super().end_headers()
 
@@ -42,9 +45,12 @@ def main():
     parser.add_argument("--port", type=int, default=0, help="0 takes a free one")
     parser.add_argument("--port-file", help="write the port here once listening")
     parser.add_argument("--quiet", action="store_true", help="no line per request")
+    parser.add_argument("--no-isolation", action="store_true",
+                        help="leave the isolation headers out, as a plain host would")
     args = parser.parse_args()
 
     IsolatedHandler.quiet = args.quiet
+    IsolatedHandler.isolate = not args.no_isolation
     handler = functools.partial(IsolatedHandler, directory=args.dir)
     http.server.ThreadingHTTPServer.allow_reuse_address = True
     with http.server.ThreadingHTTPServer(("127.0.0.1", args.port), handler) as server:

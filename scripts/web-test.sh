@@ -32,11 +32,12 @@ if ! cmp -s web/test/package-lock.json "$out/node_modules/.installed-lock" 2>/de
   cp web/test/package-lock.json "$out/node_modules/.installed-lock"
 fi
 
-# Serves folder $1 and drives $2 (a path under it) until window[$3].done; $4 names the run.
+# Serves folder $1 and drives $2 (a path under it) until window[$3].done; $4 names the run,
+# $5 is the page size, $6 an extra option of the server.
 drive() {
   local site=$1 path=$2 done=$3 name=$4 size=${5:-800x600}
   rm -f "$dir/port"
-  python3 scripts/web-serve.py "$site" --port-file "$dir/port" --quiet &
+  python3 scripts/web-serve.py "$site" --port-file "$dir/port" --quiet ${6:-} &
   server=$!
   for _ in $(seq 1 100); do [ -s "$dir/port" ] && break; sleep 0.05; done
   [ -s "$dir/port" ] || { echo "the page server did not start" >&2; exit 1; }
@@ -80,6 +81,14 @@ drive build-web/probe probe.html usProbe probe 480x320
 rmse=$(difference "$dir/probe.png" build-web/probe/reference.png)
 echo "probe: checks passed in the page and on its worker thread; difference from the desktop's cairo $rmse"
 awk -v r="$rmse" 'BEGIN { exit !(r < 0.01) }' || { echo "the page does not draw as the desktop's cairo does" >&2; exit 1; }
+
+# A host without the headers: isolate.js installs its service worker and reloads once.
+drive build-web/probe probe.html usProbe probe-worker 480x320 --no-isolation
+[ "$(field "$dir/probe-worker.json" isolated)" = true ] &&
+  [ "$(field "$dir/probe-worker.json" serviceWorker)" = true ] &&
+  [ "$(field "$dir/probe-worker.json" page.ok)" = true ] ||
+  { echo "isolate.js did not make the page cross-origin isolated on a plain host" >&2; exit 1; }
+echo "probe: cross-origin isolated by isolate.js on a host without the headers"
 
 echo "== web: game"
 if ! grep -q 'US_WEB' CMakeLists.txt; then

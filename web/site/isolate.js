@@ -31,16 +31,20 @@
     console.warn("The page is not cross-origin isolated: sounds cannot be made on threads");
     return;
   }
-  navigator.serviceWorker.register(document.currentScript.src).then((reg) => {
-    const reload = () => {
-      sessionStorage.setItem(key, "1");
-      window.location.reload();
-    };
+  const reload = () => {
+    sessionStorage.setItem(key, "1");
+    window.location.reload();
+  };
+  const src = document.currentScript.src;
+  // The game's script must not start without isolation: the page stops loading here and
+  // comes back isolated.
+  window.stop();
+  navigator.serviceWorker.register(src).then((reg) => {
     if (reg.active && !navigator.serviceWorker.controller) reload();
     else reg.addEventListener("updatefound", () => {
       reg.installing.addEventListener("statechange", (e) => {
         if (e.target.state === "activated") reload();
       });
     });
-  });
+  }, reload);
 })();

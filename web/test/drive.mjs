@@ -56,7 +56,11 @@ try {
     if (m.type() === "error") report.errors.push(`console ${line}`);
   });
   page.on("pageerror", (e) => report.errors.push(`page error: ${e.stack || e.message}`));
-  page.on("requestfailed", (r) => report.errors.push(`request failed: ${r.url()} ${r.failure()?.errorText}`));
+  page.on("requestfailed", (r) => {
+    // A request cancelled by the page or by its reload is not a failure.
+    if (r.failure()?.errorText === "net::ERR_ABORTED") return;
+    report.errors.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
+  });
   page.on("response", (r) => {
     if (r.status() >= 400 && !r.url().endsWith("/favicon.ico")) report.errors.push(`HTTP ${r.status()}: ${r.url()}`);
   });
@@ -81,12 +85,13 @@ try {
     });
   }
   await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });
-  report.isolated = await page.evaluate(() => window.crossOriginIsolated);
   await page.waitForFunction((k) => window[k] && window[k].done, {
     timeout: Number(o.timeout) * 1000,
     polling: 100,
   }, o.done);
   report.page = await page.evaluate((k) => window[k], o.done);
+  report.isolated = await page.evaluate(() => window.crossOriginIsolated);
+  report.serviceWorker = await page.evaluate(() => !!navigator.serviceWorker?.controller);
   report.firstFrameMs = await page.evaluate(() => {
     const m = performance.getEntriesByName("first-frame", "mark")[0];
     return m ? m.startTime : null;
