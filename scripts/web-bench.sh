@@ -51,3 +51,6 @@ for f in "$site"/*.wasm "$site"/*.js "$site"/*.data; do
   echo "download: $(basename "$f") $(( $(stat -c %s "$f") / 1024 )) KiB, gzipped $((n / 1024)) KiB"
 done
 echo "download: $((gz / 1024)) KiB gzipped in all (budget 6144 KiB)"
+first=$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).firstFrameMs)' "$out/page.json")
+awk -v f="$first" 'BEGIN { exit !(f < 1500) }' || { echo "over budget: the first frame took over 1.5 s" >&2; exit 1; }
+[ "$gz" -le $((6 * 1024 * 1024)) ] || { echo "over budget: the download is over 6 MB gzipped" >&2; exit 1; }

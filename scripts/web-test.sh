@@ -4,8 +4,8 @@
 # which must draw its picture exactly as the desktop's cairo does, on the main thread and on a
 # worker thread, and open the mixer. Then the game: a replay from the logo through the title
 # into the first activity, whose canvas must match the desktop game's own rendering of that
-# frame; the page must log no error, stay within its download budget and show its first frame
-# quickly.
+# frame; the page must log no error, stay within its download budget (6 MB gzipped) and show
+# its first frame within 4 s.
 # Usage: scripts/web-test.sh DESKTOP-EXE   (the desktop game, for the reference frame)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -114,7 +114,9 @@ done
 echo "game page: difference from the desktop's frame $rmse; first frame $first ms after navigation;" \
      "download $((download / 1024)) KiB gzipped"
 awk -v r="$rmse" 'BEGIN { exit !(r < 0.08) }' || { echo "the page does not show the game's frame" >&2; exit 1; }
-awk -v f="$first" 'BEGIN { exit !(f != "null" && f < 1500) }' ||
-  { echo "the first frame took longer than 1.5 s" >&2; exit 1; }
+# The 1.5 s budget holds on this 15-core machine (scripts/web-bench.sh checks it); a 2-core
+# one takes about 2 s. Past 4 s something at start-up waits that should not.
+awk -v f="$first" 'BEGIN { exit !(f != "null" && f < 4000) }' ||
+  { echo "the first frame took longer than 4 s" >&2; exit 1; }
 [ "$download" -le $((6 * 1024 * 1024)) ] || { echo "the download is over 6 MB gzipped" >&2; exit 1; }
 echo "web test passed"
