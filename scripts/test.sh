@@ -23,6 +23,9 @@ ctest --test-dir build "${tests[@]}"
 step "window test"
 scripts/window-test.sh build/unicorn-salon
 
+step "web test"
+scripts/web-test.sh build/unicorn-salon
+
 step "sanitizer build"
 cmake -S . -B build-asan "${config[@]}" -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=ON -DUS_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Figures of the browser build: the download (gzipped), the first frame after navigation, and
+# the frame times of the first activity played through its mane phase at 1600x1200, in
+# headless Chromium on SwiftShader and in the desktop window (on a virtual X display), each
+# as a fraction of a 60 Hz frame. Usage: scripts/web-bench.sh DESKTOP-EXE
+set -euo pipefail
+cd "$(dirname "$0")/.."
+exe=$(realpath "$1")
+replay=tests/scenarios/wash_to_braid.replay
+out=build-web/bench
+mkdir -p "$out"
+[ -f build-web/site/index.html ] || scripts/web-build.sh
+[ -d build-web/test/node_modules ] || { echo "Run scripts/web-test.sh once first (it installs the driver)" >&2; exit 1; }
+site=build-web/site
+cp "$replay" "$site/bench.replay"
+
+python3 scripts/web-serve.py "$site" --port-file "$out/port" --quiet &
+server=$!
+trap 'kill $server 2>/dev/null || true' EXIT
+for _ in $(seq 1 100); do [ -s "$out/port" ] && break; sleep 0.05; done
+node build-web/test/drive.mjs --url "http://127.0.0.1:$(cat "$out/port")/index.html?replay=bench.replay&size=1600x1200" \
+  --done usReplay --shot "$out/page.png" --report "$out/page.json" --size 1600x1200 \
+  --timeout 300 --frame-times yes >/dev/null
+kill $server
+rm -f "$out/port"
+
+SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1700x1300x24" \
+  "$exe" --replay "$replay" --size 1600x1200 2>"$out/window.log" >/dev/null
+window=$(grep -o 'Frames drawn: .*' "$out/window.log" | tail -1)
+
+node -e '
+const r = JSON.parse(require("fs").readFileSync(process.argv[1]));
+const w = process.argv[2].match(/Frames drawn: (\d+), median (\d+) ms, 99th percentile (\d+) ms/);
+const f = r.frames, frame = 1000 / 60, pct = (x) => (100 * x / frame).toFixed(0) + " %";
+console.log(`page: first frame ${Math.round(r.firstFrameMs)} ms after navigation`);
+const line = (what, f) => console.log(`${what}: ${f.count} frames, median ${f.medianMs.toFixed(1)} ms ` +
+  `(${pct(f.medianMs)} of a 60 Hz frame), 99th percentile ${f.p99Ms.toFixed(1)} ms (${pct(f.p99Ms)}), ` +
+  `slowest ${f.maxMs.toFixed(1)} ms`);
+line("page (SwiftShader), work per frame", f);
+line("page (SwiftShader), frame to frame", r.frameGaps);
+if (w) {
+  console.log(`window: ${w[1]} frames, median ${w[2]} ms (${pct(+w[2])}), 99th percentile ${w[3]} ms (${pct(+w[3])})`);
+  const g = r.frameGaps;
+  console.log(`page frame to frame / window: median ${(g.medianMs / Math.max(+w[2], 0.5)).toFixed(1)}x, ` +
+              `99th percentile ${(g.p99Ms / Math.max(+w[3], 0.5)).toFixed(1)}x (the window rounds to whole ms)`);
+}' "$out/page.json" "$window"
+gz=0
+for f in "$site"/*.wasm "$site"/*.js "$site"/*.data; do
+  [ -f "$f" ] || continue
+  n=$(gzip -9c "$f" | wc -c); gz=$((gz + n))
+  echo "download: $(basename "$f") $(( $(stat -c %s "$f") / 1024 )) KiB, gzipped $((n / 1024)) KiB"
+done
+echo "download: $((gz / 1024)) KiB gzipped in all (budget 6144 KiB)"
+first=$(node -e 'console.log(JSON.parse(require("fs").readFileSync(process.argv[1])).firstFrameMs)' "$out/page.json")
+awk -v f="$first" 'BEGIN { exit !(f < 1500) }' || { echo "over budget: the first frame took over 1.5 s" >&2; exit 1; }
+[ "$gz" -le $((6 * 1024 * 1024)) ] || { echo "over budget: the download is over 6 MB gzipped" >&2; exit 1; }

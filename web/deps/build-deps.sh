@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Builds the libraries the browser build links, as static WebAssembly libraries, from Debian's
+# sources into PREFIX/{include,lib,lib/pkgconfig}.
+# Usage: build-deps.sh PREFIX
+# Each library is rebuilt only when its source version, its patches, its recipe or the
+# compiler flags change: a stamp per library (PREFIX/stamps/NAME) holds the version and the
+# hashes of the rest. The groups of libs.tsv build side by side, each in its own order.
+# Sources and build trees live in PREFIX/work. US_WEB_JOBS sets the parallel jobs (default 3).
+set -euo pipefail
+[ $# -eq 1 ] || { echo "Usage: $0 PREFIX" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+patches=$(cd "$here/../patches" && pwd)
+mkdir -p "$1"
+PREFIX=$(cd "$1" && pwd)
+WORK=$PREFIX/work
+JOBS=${US_WEB_JOBS:-$(( $(nproc) < 3 ? $(nproc) : 3 ))}
+mkdir -p "$PREFIX"/{include,lib/pkgconfig,stamps} "$WORK"
+
+for tool in emcc emcmake emconfigure emar meson ninja cmake dpkg-source apt-get patch; do
+  command -v "$tool" >/dev/null || { echo "Missing $tool: run scripts/install-deps.sh" >&2; exit 1; }
+done
+
+# Every object is built for the threaded page with C++ exceptions on; the game links them so.
+# The recipes choose the optimisation: configure checks link faster without it.
+export CFLAGS="-pthread -fexceptions"
+export CXXFLAGS="$CFLAGS"
+export LDFLAGS="-pthread -fexceptions"
+# Only our prefix is searched for .pc files; the host's must never leak in.
+export PKG_CONFIG_LIBDIR=$PREFIX/lib/pkgconfig PKG_CONFIG_PATH=
+export EM_PKG_CONFIG_PATH=$PREFIX/lib/pkgconfig
+# Debian's emcc runs its JavaScript optimizers with the system's node modules (acorn, terser).
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+export PREFIX WORK JOBS
+toolchain="$(emcc --version | sed -n 1p) | $CFLAGS | $LDFLAGS"
+
+hash16() { sha256sum | cut -c1-16; }
+patch_hash() {  # the library's patches, in the order they are applied
+  if compgen -G "$patches/$1/*.patch" >/dev/null; then cat "$patches/$1"/*.patch | hash16
+  else echo none; fi
+}
+
+# Builds library $1 from source package $2 and writes stamp $3.
+build_one() {
+  local name=$1 pkg=$2 want=$3 recipe=$here/recipes/$1.sh
+  local src=$WORK/$name/src log=$WORK/$name/build.log t0=$SECONDS
+  "$here/fetch-source.sh" get "$pkg" "$WORK" "$src" </dev/null >/dev/null
+  for p in "$patches/$name"/*.patch; do
+    [ -f "$p" ] || continue
+    echo "   $name: patch $(basename "$p")"
+    patch -d "$src" -p1 --forward --quiet <"$p"
+  done
+  rm -rf "$WORK/$name/build"
+  if ! (cd "$src" && SRC=$src BUILD=$WORK/$name/build bash -euo pipefail "$recipe") >"$log" 2>&1; then
+    tail -40 "$log" >&2
+    echo "Building $name failed; the whole log is $log" >&2
+    return 1
+  fi
+  echo "$want" >"$PREFIX/stamps/$name"
+  echo "   $name built in $((SECONDS - t0)) s"
+}
+
+start=$SECONDS
+"$here/fetch-source.sh" update "$WORK" </dev/null
+# First, one by one, the version each library would build and whether its stamp still holds.
+declare -A todo=()
+groups=()
+while read -r name pkg group; do
+  case $name in ''|'#'*) continue ;; esac
+  version=$("$here/fetch-source.sh" get "$pkg" "$WORK" </dev/null)
+  want="$version patches:$(patch_hash "$name") recipe:$(hash16 <"$here/recipes/$name.sh")"
+  want+=" toolchain:$(hash16 <<<"$toolchain")"
+  if [ -f "$PREFIX/stamps/$name" ] && [ "$(cat "$PREFIX/stamps/$name")" = "$want" ]; then
+    echo "== $name $version: up to date"
+    continue
+  fi
+  echo "== $name $version: to build"
+  rm -f "$PREFIX/stamps/$name"
+  [ -n "${todo[$group]:-}" ] || groups+=("$group")
+  todo[$group]+="$name $pkg $want"$'\n'
+done <"$here/libs.tsv"
+
+[ ${#groups[@]} -gt 0 ] || { echo "Dependencies up to date in $PREFIX"; exit 0; }
+# Then the groups side by side, sharing the jobs (the first group takes what is left over).
+pids=()
+share=$(( JOBS / ${#groups[@]} > 0 ? JOBS / ${#groups[@]} : 1 ))
+first=$(( JOBS - share * (${#groups[@]} - 1) > share ? JOBS - share * (${#groups[@]} - 1) : share ))
+for group in "${groups[@]}"; do
+  (
+    JOBS=$first
+    while read -r name pkg want; do
+      [ -n "$name" ] || continue
+      build_one "$name" "$pkg" "$want" || exit 1
+    done <<<"${todo[$group]}"
+  ) &
+  pids+=($!)
+  first=$share
+done
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+[ $failed -eq 0 ] || exit 1
+echo "Dependencies ready in $PREFIX ($((SECONDS - start)) s)"

@@ -1,0 +1,120 @@
+// Opens one page of the browser build in Debian's headless Chromium, waits until the page
+// reports that it is done (window[--done].done), screenshots its canvas and writes what it
+// saw as JSON: the page's report, its console, the first-frame mark and any errors.
+// Usage: node drive.mjs --url URL --done usReplay|usProbe --shot FILE.png --report FILE.json
+//        [--size WxH] [--timeout SECONDS] [--frame-times yes]
+// With --frame-times, every frame callback of the page is timed (the game's turn on the
+// browser's thread; the compositing happens later, in the GPU process) and so is the gap
+// between frames (what the player sees); the report gets their count, median and percentiles.
+import { writeFileSync } from "node:fs";
+import puppeteer from "puppeteer-core";
+
+function options(argv) {
+  const o = { size: "800x600", timeout: "120" };
+  for (let i = 0; i < argv.length; i += 2) {
+    if (!argv[i].startsWith("--") || argv[i + 1] === undefined) throw new Error(`bad argument ${argv[i]}`);
+    o[argv[i].slice(2)] = argv[i + 1];
+  }
+  for (const need of ["url", "done", "shot", "report"]) {
+    if (!o[need]) throw new Error(`--${need} is needed`);
+  }
+  const host = new URL(o.url).hostname;
+  if (host !== "127.0.0.1" && host !== "localhost") throw new Error(`only loopback pages: ${o.url}`);
+  return o;
+}
+
+const o = options(process.argv.slice(2));
+const [width, height] = o.size.split("x").map(Number);
+const report = { url: o.url, console: [], errors: [], page: null, firstFrameMs: null };
+
+const browser = await puppeteer.launch({
+  executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
+  headless: true,
+  args: [
+    "--no-sandbox", // runs as root in CI
+    "--enable-unsafe-swiftshader", // WebGL2 without a GPU
+    "--use-angle=swiftshader",
+    "--autoplay-policy=no-user-gesture-required",
+    "--no-first-run",
+    "--disable-extensions",
+    "--disable-background-networking",
+    "--disable-component-update",
+    "--disable-sync",
+    "--metrics-recording-only",
+    `--window-size=${width},${height}`,
+  ],
+  defaultViewport: { width, height, deviceScaleFactor: 1 },
+});
+let failed = false;
+try {
+  const page = await browser.newPage();
+  page.on("console", (m) => {
+    // The browser's own guess at /favicon.ico is not the page's request.
+    if ((m.location()?.url || "").endsWith("/favicon.ico")) return;
+    const line = `${m.type()}: ${m.text()}`;
+    report.console.push(line);
+    if (m.type() === "error") report.errors.push(`console ${line}`);
+  });
+  page.on("pageerror", (e) => report.errors.push(`page error: ${e.stack || e.message}`));
+  page.on("requestfailed", (r) => {
+    // A request cancelled by the page or by its reload is not a failure.
+    if (r.failure()?.errorText === "net::ERR_ABORTED") return;
+    report.errors.push(`request failed: ${r.url()} ${r.failure()?.errorText}`);
+  });
+  page.on("response", (r) => {
+    if (r.status() >= 400 && !r.url().endsWith("/favicon.ico")) report.errors.push(`HTTP ${r.status()}: ${r.url()}`);
+  });
+
+  if (o["frame-times"] === "yes") {
+    await page.evaluateOnNewDocument(() => {
+      const raf = window.requestAnimationFrame.bind(window);
+      window.usFrameTimes = [];
+      window.usFrameGaps = [];
+      let last = null;
+      window.requestAnimationFrame = (cb) =>
+        raf((t) => {
+          if (last !== null) window.usFrameGaps.push(t - last);
+          last = t;
+          const start = performance.now();
+          try {
+            cb(t);
+          } finally {
+            window.usFrameTimes.push(performance.now() - start);
+          }
+        });
+    });
+  }
+  await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });
+  await page.waitForFunction((k) => window[k] && window[k].done, {
+    timeout: Number(o.timeout) * 1000,
+    polling: 100,
+  }, o.done);
+  report.page = await page.evaluate((k) => window[k], o.done);
+  report.isolated = await page.evaluate(() => window.crossOriginIsolated);
+  report.serviceWorker = await page.evaluate(() => !!navigator.serviceWorker?.controller);
+  report.firstFrameMs = await page.evaluate(() => {
+    const m = performance.getEntriesByName("first-frame", "mark")[0];
+    return m ? m.startTime : null;
+  });
+  if (o["frame-times"] === "yes") {
+    const stats = (list) => {
+      const v = [...list].sort((a, b) => a - b);
+      const at = (q) => v[Math.min(v.length - 1, Math.floor(q * v.length))];
+      return { count: v.length, medianMs: at(0.5), p99Ms: at(0.99), maxMs: at(1) };
+    };
+    report.frames = stats(await page.evaluate(() => window.usFrameTimes));
+    report.frameGaps = stats(await page.evaluate(() => window.usFrameGaps));
+  }
+  const canvas = await page.$("canvas");
+  if (!canvas) throw new Error("the page has no canvas");
+  await canvas.screenshot({ path: o.shot });
+} catch (e) {
+  report.errors.push(`driver: ${e.message}`);
+  failed = true;
+} finally {
+  await browser.close();
+}
+writeFileSync(o.report, JSON.stringify(report, null, 2));
+for (const line of report.console) console.log(`  page ${line}`);
+for (const e of report.errors) console.error(`  ${e}`);
+process.exit(failed || report.errors.length ? 1 : 0);
