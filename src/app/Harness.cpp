@@ -269,7 +269,8 @@ Outcome Harness::key(std::string_view name) {
 }
 
 void Harness::key(int code) {
-  rt_.stage().keyDown(code);
+  eng::Overlay* o = rt_.overlay();
+  if (!o || !o->key(code)) rt_.stage().keyDown(code);
   catchUp();
 }
 

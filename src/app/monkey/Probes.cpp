@@ -51,11 +51,15 @@ constexpr Way kWays[] = {
     {"finalPage", "replayBut", "startPage"},
 };
 
+// The simulated ad network's interstitial over everything: a player closes it with Back.
+bool adShowing(const Harness& h) { return h.adNetwork() && !h.expect("ad interstitial showing"); }
+
 }  // namespace
 
 std::optional<Broken> exitPanelCloses(const Harness& h, const RunLine& run) {
   if (label(h).empty()) return std::nullopt;  // the logo: no keys are wired yet
   const std::string rule = "the exit panel closes with its No";
+  if (adShowing(h)) run("key back");
   if (!shown(h, "mcExitAnim")) {
     run("key back");
     if (auto b = step(run, "the Back key shows the exit panel", "expect visible @mcExitAnim yes")) return b;
@@ -83,7 +87,9 @@ std::optional<Broken> menuReachesChooser(const Harness& h, const RunLine& run) {
     for (const Way& w : kWays)
       if (w.scene == now) way = &w;
     if (way) expected = way->leadsTo;
-    if (open)
+    if (adShowing(h))
+      run("key back");
+    else if (open)
       run(std::string("click @") + open->closer);
     else if (way && h.find(way->button))
       run(std::string("click @") + way->button);

@@ -1,7 +1,8 @@
 // The checks that end every monkey run, made by playing on from the run's last state as a
 // player would: the exit panel opens with the Back key and closes with its No, and the
 // current activity's menu button (or the closing screen's Replay) reaches the chooser or
-// the title within a few seconds of game time, once the panels over the scene are closed.
+// the title within a few seconds of game time, once the panels over the scene are closed
+// (and an interstitial advert closed with Back, as on a phone).
 #pragma once
 
 #include <functional>

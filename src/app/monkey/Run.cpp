@@ -13,6 +13,7 @@
 #include "app/monkey/StartingPoint.h"
 #include "engine/Runtime.h"
 #include "engine/platform/UrlOpener.h"
+#include "promo/sim/SimNetwork.h"
 #include "shell/Game.h"
 
 namespace app::monkey {
@@ -44,6 +45,9 @@ class Lines {
   int lastLine_ = 0;
 };
 
+// The options of a run with the simulated ad network, as the game's command line takes them.
+constexpr const char* kTestAds = "--ads test --ad-sim consent=not-required";
+
 bool exited(const Harness& h) { return h.runtime().stage().exitRequested(); }
 
 }  // namespace
@@ -60,15 +64,23 @@ RunResult runOnce(const RunSettings& s) {
   Journal journal;
   journal.open(s.journal);
   journal.note("A monkey run: random input over the game, with its rules checked after every event.");
-  journal.note("Replay it with: unicorn-salon --headless --seed " + std::to_string(s.seed) + " --replay FILE");
-  journal.add("#options: --seed " + std::to_string(s.seed));
+  const std::string options = "--seed " + std::to_string(s.seed) + (s.testAds ? " " + std::string(kTestAds) : "");
+  journal.note("Replay it with: unicorn-salon --headless " + options + " --replay FILE");
+  journal.add("#options: " + options);
 
   eng::Runtime rt;
   rt.stage().random().reseed(s.seed);
   eng::UrlOpener urls{&rt.trace()};
-  game::Game game{rt, urls, {}};
+  std::unique_ptr<promo::sim::SimNetwork> ads;
+  if (s.testAds) {
+    promo::sim::Scenario scenario;
+    scenario.set("consent=not-required");
+    ads = std::make_unique<promo::sim::SimNetwork>(rt, scenario);
+  }
+  game::Game game{rt, urls, {false, ads.get(), {}, {}}};
   app::addActivities(game);
   Harness h(rt, game);
+  h.setAdNetwork(ads.get());
   game.start();
 
   Lines lines(h, journal);

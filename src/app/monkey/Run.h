@@ -24,6 +24,9 @@ struct RunSettings {
   uint64_t seed = 1;         // the monkey's choices and the game's own generator
   int events = 100;          // random events after the starting point
   StartingPoint* start = nullptr;
+  // Play with the simulated ad network (its banner, the interstitial between activities)
+  // instead of none; its consent is taken as given, so that the start scripts still play.
+  bool testAds = false;
   // Where the script is written while the run goes (empty: in memory only).
   std::filesystem::path journal;
   // A rule of a fixture's own, checked after every event beside the game's rules.

@@ -126,6 +126,7 @@ int main(int argc, char** argv) {
     s.seed = app::monkey::runSeed(o.seed, runs);
     s.events = int(std::min<long long>(o.events - sent, std::uniform_int_distribution<int>(1, 2 * o.runLength)(lengths)));
     s.start = start.get();
+    s.testAds = runs % 3 == 2;  // every third run with the simulated ad network
     s.journal = running;
     const app::monkey::RunResult r = app::monkey::runOnce(s);
     sent += std::max(r.events, 1);
