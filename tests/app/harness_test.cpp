@@ -101,6 +101,25 @@ TEST_F(HarnessTest, FollowerAndHandlerSeeWhatFollowsAndWhatIsInstalled) {
   EXPECT_EQ(h.expect("handler upfun1 no"), std::nullopt);
 }
 
+TEST_F(HarnessTest, OnInputTellsEveryInputAsTheLineThatDeliversTheSame) {
+  std::vector<std::string> lines;
+  h.onInput([&](const std::string& l) { lines.push_back(l); });
+  h.wait(1000.0 / 30);
+  ASSERT_FALSE(h.click("@box"));
+  ASSERT_FALSE(h.move(10.25, 20));
+  EXPECT_TRUE(h.click("@nope")) << "a target that does not resolve delivers nothing";
+  ASSERT_FALSE(h.waitFor("frame @anim 4", 1000));
+  EXPECT_TRUE(h.waitFor("frame @anim 99", 100));
+  ASSERT_FALSE(h.key("back"));
+  h.deactivate();
+  h.activate();
+  h.wait(0);
+  h.onInput(nullptr);
+  h.wait(5);
+  EXPECT_EQ(lines, (std::vector<std::string>{"wait 33.333", "press 150 150", "release 150 150", "move 10.25 20",
+                                             "wait 66.667", "wait 100", "key 16777238", "deactivate", "activate"}));
+}
+
 TEST_F(HarnessTest, ChangesAreSeenAndClearForgets) {
   clip("").gotoAndStop("second");
   clip("hidden").setVisible(true);

@@ -24,6 +24,11 @@ class StartingPoint {
                             const std::function<void(const std::string&)>& record) = 0;
 };
 
+// The autoplay bot plays until a scene drawn evenly from the logo to the closing screen
+// shows, then a random number of its steps more within that scene; its input is recorded
+// through the harness as replay lines.
+std::unique_ptr<StartingPoint> botPlay();
+
 // Plays a prefix of one of the whole-game scripts, ending in a scene drawn evenly from the
 // logo to the closing screen. A prefix that goes off its script (the game's generator drew
 // differently) stops at the first command that fails.

@@ -36,8 +36,8 @@ const char* kUsage =
     "  --seed S        the monkey's seed (default 1); each run draws its own from it\n"
     "  --run-length N  events of a run on average (default 200; each run 1 to 2N)\n"
     "  --out DIR       where the reproducers of failing runs go (default monkey-out)\n"
-    "  --from FILE     a whole-game replay script whose prefixes start the runs (repeatable;\n"
-    "                  default play_all_styles and the treats_ scripts of tests/scenarios)\n"
+    "  --from FILE     start the runs from prefixes of this whole-game replay script\n"
+    "                  (repeatable) instead of playing there with the autoplay bot\n"
     "  --keep-all      keep the script of every run, not only of the failing ones\n";
 
 template <class T>
@@ -82,17 +82,6 @@ bool parse(int argc, char** argv, Options& o, std::string& error) {
   return true;
 }
 
-std::vector<std::string> defaultStarts() {
-  std::vector<std::string> out;
-  for (const auto& e : fs::directory_iterator(US_SCENARIO_DIR)) {
-    const std::string n = e.path().filename().string();
-    if (e.path().extension() == ".replay" && (n == "play_all_styles.replay" || n.rfind("treats_", 0) == 0))
-      out.push_back(e.path().string());
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -102,8 +91,8 @@ int main(int argc, char** argv) {
     std::cerr << "unicorn-monkey: " << error << "\n" << kUsage;
     return 2;
   }
-  if (o.from.empty()) o.from = defaultStarts();
-  auto start = app::monkey::scriptPrefixes(o.from, error);
+  // The bot takes each run to its starting point, unless scripts are given to start from.
+  auto start = o.from.empty() ? app::monkey::botPlay() : app::monkey::scriptPrefixes(o.from, error);
   if (!start) {
     std::cerr << "unicorn-monkey: " << error << "\n";
     return 2;

@@ -47,17 +47,20 @@ std::function<std::optional<Broken>(const Harness&)> planted(std::string clip, s
 
 TEST_F(MonkeyReproducer, APlantedFaultGivesAScriptThatFailsTheSameWayWithReplay) {
   std::string error;
-  auto start = scriptPrefixes({US_SCENARIO_DIR "/play_mane1_tail2.replay", US_SCENARIO_DIR "/treats_mane4_tail3.replay"},
-                              error);
-  ASSERT_TRUE(start) << error;
+  auto scripts = scriptPrefixes({US_SCENARIO_DIR "/play_mane1_tail2.replay", US_SCENARIO_DIR "/treats_mane4_tail3.replay"},
+                                error);
+  ASSERT_TRUE(scripts) << error;
+  auto bot = botPlay();
   struct Case {
     const char* clip;
     const char* cond;
+    StartingPoint* start;
   };
   const Case cases[] = {
-      {"mcExitAnim", "visible @mcExitAnim no"},  // keys and the close button open it
-      {"dragMc", "cursor 1"},                    // a tool or an item taken in an activity
-      {"iconMc2", "frame @iconMc2 2"},           // the chooser once the first activity is done
+      {"mcExitAnim", "visible @mcExitAnim no", bot.get()},  // keys and the close button open it
+      {"dragMc", "cursor 1", bot.get()},                    // a tool or an item taken in an activity
+      {"dragMc", "cursor 1", scripts.get()},
+      {"iconMc2", "frame @iconMc2 2", scripts.get()},       // the chooser once the first activity is done
   };
   for (const Case& c : cases) {
     RunResult r;
@@ -66,7 +69,8 @@ TEST_F(MonkeyReproducer, APlantedFaultGivesAScriptThatFailsTheSameWayWithReplay)
       RunSettings s;
       s.seed = runSeed(7, run);
       s.events = 150;
-      s.start = start.get();
+      s.start = c.start;
+      s.testAds = run % 2 == 1;
       s.extraRule = planted(c.clip, c.cond);
       r = runOnce(s);
     }
@@ -74,9 +78,14 @@ TEST_F(MonkeyReproducer, APlantedFaultGivesAScriptThatFailsTheSameWayWithReplay)
     EXPECT_EQ(r.broken->expect, c.cond);
     const fs::path script = dir_ / "found.replay";
     std::ofstream(script) << r.script;
+    // The options the script names for itself (its seed, the ad network).
+    const size_t at = r.script.find("#options: ");
+    ASSERT_NE(at, std::string::npos);
+    const std::string options = r.script.substr(at + 10, r.script.find('\n', at) - at - 10);
+    EXPECT_NE(options.find("--seed " + std::to_string(runSeed(7, run - 1))), std::string::npos) << options;
     const std::string cmd = "SDL_AUDIODRIVER=dummy XDG_PICTURES_DIR=" + (dir_ / "pictures").string() + " " US_EXE
-                            " --headless --seed " + std::to_string(runSeed(7, run - 1)) + " --replay " +
-                            script.string() + " 2>" + (dir_ / "err.txt").string();
+                            " --headless " + options + " --replay " + script.string() + " 2>" +
+                            (dir_ / "err.txt").string();
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << c.cond;
     EXPECT_EQ(WEXITSTATUS(status), 1) << c.cond << "\n" << r.script;
