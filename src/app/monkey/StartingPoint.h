@@ -15,6 +15,9 @@ class Harness;
 
 namespace app::monkey {
 
+// The scenes a run may start in, drawn evenly: the logo ("") to the closing screen.
+inline constexpr const char* kStartScenes[] = {"", "startPage", "selectPage", "level1", "level2", "level3", "finalPage"};
+
 class StartingPoint {
  public:
   virtual ~StartingPoint() = default;

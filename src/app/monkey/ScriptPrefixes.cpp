@@ -1,3 +1,4 @@
+// Prefixes of whole-game replay scripts as the monkey's way to a starting point.
 #include "app/monkey/StartingPoint.h"
 
 #include <filesystem>
@@ -23,9 +24,6 @@ struct Prefixable {
   Script script;
   std::vector<std::string> sceneAfter;  // the scene after each number of commands (0: none run)
 };
-
-// The scenes a run may start in, drawn evenly.
-constexpr const char* kScenes[] = {"", "startPage", "selectPage", "level1", "level2", "level3", "finalPage"};
 
 // Runs command `c` of a script; false when it failed.
 bool runCommand(Harness& h, const Command& c) {
@@ -56,7 +54,7 @@ class ScriptPrefixes final : public StartingPoint {
 
   std::string reach(Harness& h, std::mt19937_64& rng, const std::function<void(const std::string&)>& record) override {
     // A scene first, then a prefix ending in it, so that every scene gets its share.
-    const char* scene = kScenes[std::uniform_int_distribution<size_t>(0, std::size(kScenes) - 1)(rng)];
+    const char* scene = kStartScenes[std::uniform_int_distribution<size_t>(0, std::size(kStartScenes) - 1)(rng)];
     std::vector<std::pair<const Prefixable*, size_t>> ends;
     for (const Prefixable& s : scripts_)
       for (size_t n = 0; n < s.sceneAfter.size(); ++n)

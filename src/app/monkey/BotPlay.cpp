@@ -1,3 +1,4 @@
+// The autoplay bot as the monkey's way to a starting point.
 #include <random>
 #include <string_view>
 
@@ -11,7 +12,6 @@ namespace app::monkey {
 
 namespace {
 
-constexpr const char* kScenes[] = {"", "startPage", "selectPage", "level1", "level2", "level3", "finalPage"};
 // Steps the bot may take to reach a scene, and at most within it.
 constexpr long kMostStepsTo = 200000;
 constexpr int kMostStepsIn = 400;
@@ -42,7 +42,8 @@ class Waits {
 class BotPlay final : public StartingPoint {
  public:
   std::string reach(Harness& h, std::mt19937_64& rng, const std::function<void(const std::string&)>& record) override {
-    const std::string scene = kScenes[std::uniform_int_distribution<size_t>(0, std::size(kScenes) - 1)(rng)];
+    const std::string scene =
+        kStartScenes[std::uniform_int_distribution<size_t>(0, std::size(kStartScenes) - 1)(rng)];
     autoplay::BotOptions o;
     o.seed = rng() & 0xffffffffffull;
     autoplay::Bot bot(h, o);
