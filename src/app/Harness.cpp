@@ -114,6 +114,7 @@ void Harness::catchUp() { rt_.scheduler().advanceTo(rt_.clock().now()); }
 void Harness::wait(double ms) {
   eng::Scheduler& s = rt_.scheduler();
   const eng::Micros end = rt_.clock().now() + eng::msToMicros(ms);
+  tellWait(end - rt_.clock().now());
   if (!onFrame_) {
     s.advanceTo(end);
     return;
@@ -125,13 +126,14 @@ void Harness::wait(double ms) {
 Outcome Harness::waitFor(const Condition& c, double ms) {
   if (!c.form) return std::string("no condition to wait for");
   eng::Scheduler& s = rt_.scheduler();
-  const eng::Micros end = rt_.clock().now() + eng::msToMicros(ms);
+  const eng::Micros start = rt_.clock().now(), end = start + eng::msToMicros(ms);
   catchUp();
   while (true) {
     Outcome saw = c.form->check(c, *this);
-    if (!saw) return std::nullopt;
+    if (!saw) return tellWait(rt_.clock().now() - start), std::nullopt;
     if (rt_.clock().now() >= end)
-      return "expected " + describe(c) + " within " + formatNumber(ms) + " ms, saw " + *saw;
+      return tellWait(rt_.clock().now() - start),
+             "expected " + describe(c) + " within " + formatNumber(ms) + " ms, saw " + *saw;
     if (s.advanceToNextFrame(end) && onFrame_) onFrame_();
   }
 }
@@ -179,6 +181,7 @@ bool Harness::overlayTakes(eng::PointerType type, eng::Point p) {
 
 Outcome Harness::ad(ads::Action a) {
   Outcome r = ads::perform(a, adNetwork_);
+  if (!r) tell("ad " + std::string(ads::describe(a)));  // one with nothing to answer did nothing
   catchUp();
   return r;
 }
@@ -186,6 +189,7 @@ Outcome Harness::ad(ads::Action a) {
 Outcome Harness::move(const Target& t) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
+  tell("move " + formatExact(p.x) + " " + formatExact(p.y));
   if (overlayTakes(eng::PointerType::Move, p)) return std::nullopt;
   rt_.stage().pointerMove(p.x, p.y);
   catchUp();
@@ -197,6 +201,7 @@ Outcome Harness::button(const Target& t, bool down) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
   eng::Stage& stage = rt_.stage();
+  tell(std::string(down ? "press " : "release ") + formatExact(p.x) + " " + formatExact(p.y));
   if (overlayTakes(down ? eng::PointerType::Press : eng::PointerType::Release, p)) return std::nullopt;
   if (down)
     stage.pointerDown(p.x, p.y);
@@ -269,16 +274,20 @@ Outcome Harness::key(std::string_view name) {
 }
 
 void Harness::key(int code) {
-  rt_.stage().keyDown(code);
+  tell("key " + std::to_string(code));
+  eng::Overlay* o = rt_.overlay();
+  if (!o || !o->key(code)) rt_.stage().keyDown(code);
   catchUp();
 }
 
 void Harness::deactivate() {
+  tell("deactivate");
   rt_.stage().deactivate();
   catchUp();
 }
 
 void Harness::activate() {
+  tell("activate");
   rt_.stage().activate();
   catchUp();
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/GameProbe.h"
+#include "app/Numbers.h"
 #include "app/ReplayScript.h"
 #include "engine/core/Clock.h"
 #include "engine/display/Events.h"
@@ -56,6 +57,10 @@ class Harness {
   promo::sim::SimNetwork* adNetwork() const { return adNetwork_; }
   // Called after every frame tick during wait and waitFor (the window presents there).
   void onFrame(std::function<void()> f) { onFrame_ = std::move(f); }
+  // Told every input the harness delivers as the replay line that delivers the same: time
+  // as `wait` (a waitfor as the time it took), pointer input at its exact stage point, keys,
+  // lifecycle and answers (null: nobody). A player's input as a script, whoever drives.
+  void onInput(std::function<void(const std::string&)> f) { onInput_ = std::move(f); }
 
   // --- time
   void wait(double ms);
@@ -136,6 +141,13 @@ class Harness {
   std::unique_ptr<GameProbe> ownProbe_;
   const GameProbe* probe_ = nullptr;
   std::function<void()> onFrame_;
+  std::function<void(const std::string&)> onInput_;
+  void tell(const std::string& line) const {
+    if (onInput_) onInput_(line);
+  }
+  void tellWait(eng::Micros t) const {
+    if (onInput_ && t > 0) onInput_("wait " + formatMs(t));
+  }
   int screenW_ = 800, screenH_ = 600;
   promo::sim::SimNetwork* adNetwork_ = nullptr;
   int logSink_ = 0;

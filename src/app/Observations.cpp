@@ -162,6 +162,28 @@ constexpr std::array kRows = {
       if (shown == (c.choice == "shown")) return std::nullopt;
       return std::string(shown ? "shown" : "hidden");
     }},
+    // The clip that follows the pointer (the tool cursor while a tool is in hand), or none.
+    Observation{"follower", "none", [](C, H h) -> Outcome {
+      const eng::Clip* f = h.runtime().stage().follower();
+      if (!f) return std::nullopt;
+      return "@" + f->path() + " following";
+    }},
+    Observation{"follower", "@path", [](C c, H h) {
+      return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
+        const eng::Clip* f = h.runtime().stage().follower();
+        if (f == &k) return std::nullopt;
+        return f ? "@" + f->path() + " following" : std::string("none following");
+      });
+    }},
+    // A stage-wide pointer handler (press, release or move) installed under NAME.
+    Observation{"handler", "NAME yes|no", [](C c, H h) -> Outcome {
+      const eng::Stage& s = h.runtime().stage();
+      bool there = false;
+      for (eng::PointerType t : {eng::PointerType::Press, eng::PointerType::Release, eng::PointerType::Move})
+        there = there || s.hasListener(t, c.name);
+      if (there == (c.choice == "yes")) return std::nullopt;
+      return yesNo(there);
+    }},
     Observation{"framerate", "VALUE", [](C c, H h) -> Outcome {
       if (near(h.runtime().frameRate(), c.number)) return std::nullopt;
       return formatNumber(h.runtime().frameRate());

@@ -95,9 +95,11 @@ void placeOverlays(eng::Symbol& root, eng::SymbolPtr cursor) {
   root.place("ad_mc2", ui::carouselPanel(), at(0, 0).frames(kTitle, kFinal).hidden());
   root.place("ad_mc", ui::singleGamePanel(), at(0, 0).frames(kTitle, kFinal).hidden());
   root.place("rate_mc", ui::ratePrompt(), at(0, 0).frames(kTitle, kFinal).hidden());
-  root.place("mcExitAnim", ui::exitPanel(), at(0, 0).frames(kTitle, kFinal).hidden());
   // Above everything a panel can open: the grown-ups' check.
   root.place("gate_mc", ui::parentalGate(), at(0, 0).frames(kTitle, kFinal).hidden());
+  // The exit question comes from the device's keys and the close button, whatever is open:
+  // above the grown-ups' check too, so that its No can always close it.
+  root.place("mcExitAnim", ui::exitPanel(), at(0, 0).frames(kTitle, kFinal).hidden());
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ TEST_F(HarnessTest, EveryExpectFormHoldsOrSaysWhatItSaw) {
       {"cursor 8", "expected cursor 8, saw frame 1"},
       {"pointer shown", nullptr},
       {"pointer hidden", "expected pointer hidden, saw shown"},
+      {"follower none", nullptr},
+      {"follower @dragMc", "expected follower @dragMc, saw none following"},
+      {"handler downfun1 no", nullptr},
+      {"handler downfun1 yes", "expected handler downfun1 yes, saw no"},
       {"framerate 30", nullptr},
       {"framerate 0", "expected framerate 0, saw 30"},
       {"exited no", nullptr},
@@ -84,6 +88,36 @@ TEST_F(HarnessTest, EveryExpectFormHoldsOrSaysWhatItSaw) {
     else
       EXPECT_EQ(o.value_or("(held)"), c.failure) << c.body;
   }
+}
+
+TEST_F(HarnessTest, FollowerAndHandlerSeeWhatFollowsAndWhatIsInstalled) {
+  rt.stage().setFollower(&clip("dragMc"));
+  rt.stage().on(eng::PointerType::Release, "upfun1", [](const eng::PointerEvent&) {});
+  EXPECT_EQ(h.expect("follower @dragMc"), std::nullopt);
+  EXPECT_EQ(h.expect("follower none").value_or("(held)"), "expected follower none, saw @dragMc following");
+  EXPECT_EQ(h.expect("follower @box").value_or("(held)"), "expected follower @box, saw @dragMc following");
+  EXPECT_EQ(h.expect("handler upfun1 yes"), std::nullopt);
+  rt.stage().off(eng::PointerType::Release, "upfun1");
+  EXPECT_EQ(h.expect("handler upfun1 no"), std::nullopt);
+}
+
+TEST_F(HarnessTest, OnInputTellsEveryInputAsTheLineThatDeliversTheSame) {
+  std::vector<std::string> lines;
+  h.onInput([&](const std::string& l) { lines.push_back(l); });
+  h.wait(1000.0 / 30);
+  ASSERT_FALSE(h.click("@box"));
+  ASSERT_FALSE(h.move(10.25, 20));
+  EXPECT_TRUE(h.click("@nope")) << "a target that does not resolve delivers nothing";
+  ASSERT_FALSE(h.waitFor("frame @anim 4", 1000));
+  EXPECT_TRUE(h.waitFor("frame @anim 99", 100));
+  ASSERT_FALSE(h.key("back"));
+  h.deactivate();
+  h.activate();
+  h.wait(0);
+  h.onInput(nullptr);
+  h.wait(5);
+  EXPECT_EQ(lines, (std::vector<std::string>{"wait 33.333", "press 150 150", "release 150 150", "move 10.25 20",
+                                             "wait 66.667", "wait 100", "key 16777238", "deactivate", "activate"}));
 }
 
 TEST_F(HarnessTest, ChangesAreSeenAndClearForgets) {

@@ -74,3 +74,26 @@ TEST_F(SimScreenTest, AFullScreenViewTakesEverythingAndOnlyItsButtonsAct) {
 
 }  // namespace
 }  // namespace promo::sim
+
+namespace promo::sim {
+namespace {
+
+// The keys while a full-screen view shows go to it, as on a phone: the game beneath never
+// opens its exit question out of sight.
+TEST_F(SimScreenTest, AFullScreenViewTakesTheKeysAndBackClosesTheInterstitial) {
+  EXPECT_FALSE(net->key(eng::key::Back)) << "with only the banner, keys go to the game";
+  std::shared_ptr<Interstitial> ad = net->createInterstitial();
+  ad->load({});
+  rt.scheduler().advanceBy(600);
+  ad->show();
+  for (int code : {eng::key::Menu, eng::key::Home, 95, int('A')}) {
+    EXPECT_TRUE(net->key(code)) << code;
+    EXPECT_EQ(net->interstitialState(), SimNetwork::InterstitialState::Showing) << code;
+  }
+  EXPECT_TRUE(net->key(eng::key::Back));
+  EXPECT_NE(net->interstitialState(), SimNetwork::InterstitialState::Showing);
+  EXPECT_FALSE(net->key(eng::key::Back));
+}
+
+}  // namespace
+}  // namespace promo::sim

@@ -18,6 +18,11 @@ class Overlay {
   virtual void build(double w, double h, DisplayList& out) = 0;
   // A press, move or release at (x, y) in a w x h window: true when the overlay takes it.
   virtual bool pointer(PointerType type, double x, double y, double w, double h) = 0;
+  // A device key: true when the overlay takes it, as a full-screen view on a phone does.
+  virtual bool key(int code) {
+    (void)code;
+    return false;
+  }
 };
 
 }  // namespace eng

@@ -251,7 +251,9 @@ void SdlHost::handle(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       if (e.key.repeat) break;
       const int code = gameKeyCode(e.key.keysym.sym);
-      const bool prevented = stage.keyDown(code);
+      // A full-screen view of the platform's overlay takes the keys while it shows.
+      eng::Overlay* over = rt_.overlay();
+      const bool prevented = (over && over->key(code)) || stage.keyDown(code);
       deliver(InputRecord::Kind::Key, stage.pointer(), code);
       // The system's own action for Back is to leave the application.
       if (!prevented && code == key::Back) quit_ = true;

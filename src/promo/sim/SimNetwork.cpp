@@ -135,4 +135,6 @@ bool SimNetwork::pointer(eng::PointerType type, double x, double y, double w, do
   return screen_->pointer(type, x, y, w, h);
 }
 
+bool SimNetwork::key(int code) { return screen_->key(code); }
+
 }  // namespace promo::sim

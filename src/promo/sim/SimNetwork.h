@@ -61,6 +61,7 @@ class SimNetwork : public AdService, public eng::Overlay {
   double reservedTop(double w, double h) const override;
   void build(double w, double h, eng::DisplayList& out) override;
   bool pointer(eng::PointerType type, double x, double y, double w, double h) override;
+  bool key(int code) override;
 
   // --- what a player does
   // Closes the interstitial on the screen; false when none shows.

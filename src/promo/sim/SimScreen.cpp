@@ -117,6 +117,13 @@ void SimScreen::act(const std::string& button) {
   else if (button == "denyBtn") net_.answerTracking(false);
 }
 
+bool SimScreen::key(int code) {
+  const Modal m = modal();
+  if (m == Modal::None) return false;
+  if (m == Modal::Interstitial && code == eng::key::Back) net_.dismiss();
+  return true;
+}
+
 bool SimScreen::pointer(eng::PointerType type, double x, double y, double w, double h) {
   layout(w, h);
   if (modal() != Modal::None) {

@@ -29,6 +29,9 @@ class SimScreen {
   double reservedTop(double w, double h) const;
   void build(double w, double h, eng::DisplayList& out);
   bool pointer(eng::PointerType type, double x, double y, double w, double h);
+  // While a full-screen view shows it takes every key, as the phone's own screen does: Back
+  // closes the interstitial; the forms wait for their answer.
+  bool key(int code);
 
  private:
   enum class Modal { None, Interstitial, Consent, Tracking };
