@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Leaks and memory growth over whole playthroughs: plays ROUNDS of them (default 10), each
+# ended by the closing screen's Replay, in the sanitizer build under LeakSanitizer (any leak
+# fails), then in the normal build reads the resident memory after every Replay and fails
+# when the last passes the first by more than ALLOWED_MB (default 4).
+#
+#   scripts/leaks.sh [ROUNDS] [ALLOWED_MB]
+#
+# LEAKS_DRIVER picks what plays: "replay" (a script made by tests/leaks/make_rounds.py) or
+# "autoplay" (the bot). BUILD_JOBS=J bounds the builds' parallel jobs (default: all cores).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+rounds=${1:-10}
+allowed=${2:-4}
+driver=${LEAKS_DRIVER:-replay}
+jobs=${BUILD_JOBS:-$(nproc)}
+scripts/install-deps.sh
+export SDL_AUDIODRIVER=dummy
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=ON -DUS_BENCH=OFF >/dev/null
+cmake --build build-asan -j"$jobs" --target unicorn-salon
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$jobs" --target round-memory
+
+work=build-asan/leaks
+mkdir -p "$work"
+script=$work/rounds$rounds.replay
+python3 tests/leaks/make_rounds.py "$rounds" "$script"
+case $driver in
+  replay) play=(--replay "$script") ;;
+  autoplay) play=(--autoplay --autoplay-rounds "$rounds") ;;
+  *) echo "LEAKS_DRIVER must be replay or autoplay" >&2; exit 2 ;;
+esac
+# Photos from the closing screen go to the build tree, never to the player's pictures.
+export XDG_PICTURES_DIR=$PWD/$work/pictures
+
+echo "== $rounds playthroughs under LeakSanitizer ($driver)"
+start=$SECONDS
+if ! ASAN_OPTIONS=detect_leaks=1 build-asan/unicorn-salon --headless "${play[@]}" 2>"$work/lsan.log"; then
+  echo "the playthroughs failed or leaked; the report is $work/lsan.log:"
+  grep -E "ERROR|SUMMARY|line [0-9]+:" "$work/lsan.log" | head -10
+  exit 1
+fi
+echo "no leak reported ($((SECONDS - start)) s)"
+
+echo "== resident memory after each Replay"
+build/tests/leaks/round-memory "$script" "$allowed"
