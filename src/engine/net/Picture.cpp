@@ -2,8 +2,27 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+#include "engine/net/JpegTables.h"
+
+namespace eng::net {
+namespace {
+
+// No block of the decoder's is larger than a 2048 x 2048 picture needs at 16 bits a channel
+// with its filter bytes (34 MB): a file that claims more, in a chunk's length or in the data
+// it inflates to, fails to decode instead of taking the memory.
+constexpr size_t kMostDecoderBlock = 64u << 20;
+void* decoderMalloc(size_t n) { return n <= kMostDecoderBlock ? std::malloc(n) : nullptr; }
+void* decoderRealloc(void* p, size_t n) { return n <= kMostDecoderBlock ? std::realloc(p, n) : nullptr; }
+
+}  // namespace
+}  // namespace eng::net
+
+#define STBI_MALLOC(n) eng::net::decoderMalloc(n)
+#define STBI_REALLOC(p, n) eng::net::decoderRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -94,6 +113,11 @@ Decoded decodePicture(std::string_view bytes) {
     out.error = "picture too large";
     return out;
   }
+  // The decoder trusts a JPEG's Huffman tables to fit its arrays.
+  if (format == "jpeg" && !jpegTablesFit(bytes)) {
+    out.error = "cannot decode the jpeg picture: a Huffman table with more than 256 codes";
+    return out;
+  }
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int len = int(bytes.size());
   int64_t w = 0, h = 0;
@@ -110,8 +134,9 @@ Decoded decodePicture(std::string_view bytes) {
   int dw = 0, dh = 0;
   stbi_uc* px = stbi_load_from_memory(data, len, &dw, &dh, &comp, 4);  // a GIF's first frame
   if (!px) {
-    const char* why = stbi_failure_reason();
-    out.error = std::string("cannot decode the ") + std::string(format) + " picture" + (why ? std::string(": ") + why : "");
+    std::string why = stbi_failure_reason() ? stbi_failure_reason() : "";
+    if (why == "outofmem") why = "it needs a block of more than " + std::to_string(kMostDecoderBlock >> 20) + " MB";
+    out.error = std::string("cannot decode the ") + std::string(format) + " picture" + (why.empty() ? "" : ": " + why);
     return out;
   }
   auto bmp = std::make_shared<Bitmap>();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
 #include "engine/net/MemoryFetcher.h"
@@ -10,6 +13,12 @@
 
 namespace eng::net {
 namespace {
+
+// A file of the picture fuzzer's corpus: pictures made by us, and those that found faults.
+std::string corpusFile(const std::string& name) {
+  std::ifstream in(std::string(US_FUZZ_CORPORA) + "/picture/" + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 TEST(Picture, DecodesAPngIntoPremultipliedPixels) {
   Decoded d = decodePicture(nettest::pngBytes(40, 30, 1, 0, 0));
@@ -38,6 +47,7 @@ TEST(Picture, RefusesHostileOrBrokenPicturesBeforeDecoding) {
       {"a PNG one pixel too wide", nettest::pngHeader(2049, 10), "more than 2048"},
       {"a GIF bomb's screen", nettest::gifClaiming(65535, 65535), "more than 2048"},
       {"a truncated PNG", png.substr(0, png.size() / 2), "cannot decode"},
+      {"a 109-byte PNG whose data chunk claims 1 GB", corpusFile("oom-png-chunk-claims-1gb.png"), "more than 64 MB"},
       {"a header and nothing else", png.substr(0, 33), "cannot decode"},
       {"an SVG", "<svg xmlns='http://www.w3.org/2000/svg'/>", "not a PNG"},
       {"a BMP", "BM\x36\x00\x00\x00", "not a PNG"},
@@ -47,6 +57,35 @@ TEST(Picture, RefusesHostileOrBrokenPicturesBeforeDecoding) {
     Decoded d = decodePicture(c.bytes);
     EXPECT_FALSE(d.bitmap) << c.what;
     EXPECT_NE(d.error.find(c.reason), std::string::npos) << c.what << ": " << d.error;
+  }
+}
+
+TEST(Picture, JpegHuffmanTablesAreCheckedBeforeTheDecoderReadsThem) {
+  // A table lists its codes by length: 16 counts, then the codes; 16 counts of 17 make 272.
+  const std::string counts(16, '\x11');
+  const std::string oversized = std::string("\xff\xd8\xff\xc4\x01\x23\x00", 7) + counts + std::string(272, '\x01');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int width;  // 0: refused for its tables
+  };
+  const Case cases[] = {
+      {"a baseline JPEG", corpusFile("baseline.jpg"), 8},
+      {"a progressive JPEG, tables between its scans", corpusFile("progressive.jpg"), 9},
+      {"a grey JPEG", corpusFile("gray.jpg"), 4},
+      {"a table of 272 codes before the frame", oversized, 0},
+      {"a table of 257 codes after the frame", corpusFile("crash-huffman-257-codes.jpg"), 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.bytes.empty()) << c.what;
+    const Decoded d = decodePicture(c.bytes);
+    if (c.width == 0) {
+      EXPECT_FALSE(d.bitmap) << c.what;
+      EXPECT_NE(d.error.find("more than 256 codes"), std::string::npos) << c.what << ": " << d.error;
+    } else {
+      ASSERT_TRUE(d.bitmap) << c.what << ": " << d.error;
+      EXPECT_EQ(d.bitmap->width, c.width) << c.what;
+    }
   }
 }
 
