@@ -29,6 +29,22 @@ TEST(Picture, DecodesAPngIntoPremultipliedPixels) {
   EXPECT_EQ(d.bitmap->pixels[15 * 40 + 20], 0xffffffffu);      // the white disc
 }
 
+TEST(Picture, EmptyDataChunksOfAPngAreLeftOut) {
+  const std::string png = nettest::pngBytes(4, 3, 1, 0, 0);
+  const std::string empty = std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12);
+  const size_t afterHeader = 8 + 25, beforeEnd = png.size() - 12;
+  const std::string cases[] = {
+      png.substr(0, afterHeader) + empty + png.substr(afterHeader),  // before the first data: nothing to copy to
+      png.substr(0, beforeEnd) + empty + empty + png.substr(beforeEnd),
+  };
+  for (const std::string& bytes : cases) {
+    const Decoded d = decodePicture(bytes);
+    ASSERT_TRUE(d.bitmap) << d.error;
+    EXPECT_EQ(d.bitmap->width, 4);
+    EXPECT_EQ(d.bitmap->pixels[0], 0xffff0000u);
+  }
+}
+
 TEST(Picture, DecodesTheFirstFrameOfAGif) {
   Decoded d = decodePicture(nettest::gifClaiming(1, 1));
   ASSERT_TRUE(d.bitmap) << d.error;
