@@ -5,9 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "engine/net/JpegTables.h"
-#include "engine/net/PngChunks.h"
-
 namespace eng::net {
 namespace {
 
@@ -114,13 +111,6 @@ Decoded decodePicture(std::string_view bytes) {
     out.error = "picture too large";
     return out;
   }
-  // The decoder trusts a JPEG's Huffman tables to fit its arrays.
-  if (format == "jpeg" && !jpegTablesFit(bytes)) {
-    out.error = "cannot decode the jpeg picture: a Huffman table with more than 256 codes";
-    return out;
-  }
-  const std::optional<std::string> tidied = format == "png" ? withoutEmptyDataChunks(bytes) : std::nullopt;
-  if (tidied) bytes = *tidied;
   const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
   const int len = int(bytes.size());
   int64_t w = 0, h = 0;

@@ -29,12 +29,12 @@ TEST(Picture, DecodesAPngIntoPremultipliedPixels) {
   EXPECT_EQ(d.bitmap->pixels[15 * 40 + 20], 0xffffffffu);      // the white disc
 }
 
-TEST(Picture, EmptyDataChunksOfAPngAreLeftOut) {
+TEST(Picture, APngWithEmptyDataChunksDecodes) {
   const std::string png = nettest::pngBytes(4, 3, 1, 0, 0);
   const std::string empty = std::string("\0\0\0\0IDAT\x35\xaf\x06\x1e", 12);
   const size_t afterHeader = 8 + 25, beforeEnd = png.size() - 12;
   const std::string cases[] = {
-      png.substr(0, afterHeader) + empty + png.substr(afterHeader),  // before the first data: nothing to copy to
+      png.substr(0, afterHeader) + empty + png.substr(afterHeader),  // before there is a block to copy to
       png.substr(0, beforeEnd) + empty + empty + png.substr(beforeEnd),
   };
   for (const std::string& bytes : cases) {
@@ -76,28 +76,31 @@ TEST(Picture, RefusesHostileOrBrokenPicturesBeforeDecoding) {
   }
 }
 
-TEST(Picture, JpegHuffmanTablesAreCheckedBeforeTheDecoderReadsThem) {
+TEST(Picture, TheDecoderRefusesCorruptTablesAndCodes) {
   // A table lists its codes by length: 16 counts, then the codes; 16 counts of 17 make 272.
   const std::string counts(16, '\x11');
   const std::string oversized = std::string("\xff\xd8\xff\xc4\x01\x23\x00", 7) + counts + std::string(272, '\x01');
   struct Case {
     const char* what;
     std::string bytes;
-    int width;  // 0: refused for its tables
+    const char* reason;  // nullptr: it decodes
+    int width;
   };
   const Case cases[] = {
-      {"a baseline JPEG", corpusFile("baseline.jpg"), 8},
-      {"a progressive JPEG, tables between its scans", corpusFile("progressive.jpg"), 9},
-      {"a grey JPEG", corpusFile("gray.jpg"), 4},
-      {"a table of 272 codes before the frame", oversized, 0},
-      {"a table of 257 codes after the frame", corpusFile("crash-huffman-257-codes.jpg"), 0},
+      {"a baseline JPEG", corpusFile("baseline.jpg"), nullptr, 8},
+      {"a progressive JPEG, tables between its scans", corpusFile("progressive.jpg"), nullptr, 9},
+      {"a grey JPEG", corpusFile("gray.jpg"), nullptr, 4},
+      // Read with the header: refused there (the sanitizer build caught the overrun).
+      {"a table of 272 codes before the frame", oversized, "unreadable jpeg header", 0},
+      {"a table of 257 codes after the frame", corpusFile("crash-huffman-257-codes.jpg"), "bad DHT header", 0},
+      {"a code that names a symbol before its table", corpusFile("crash-jpeg-code-before-table.jpg"), "bad huffman code", 0},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(c.bytes.empty()) << c.what;
     const Decoded d = decodePicture(c.bytes);
-    if (c.width == 0) {
+    if (c.reason) {
       EXPECT_FALSE(d.bitmap) << c.what;
-      EXPECT_NE(d.error.find("more than 256 codes"), std::string::npos) << c.what << ": " << d.error;
+      EXPECT_NE(d.error.find(c.reason), std::string::npos) << c.what << ": " << d.error;
     } else {
       ASSERT_TRUE(d.bitmap) << c.what << ": " << d.error;
       EXPECT_EQ(d.bitmap->width, c.width) << c.what;

@@ -1,0 +1,54 @@
+# The picture decoder compiled into the engine: Debian's stb_image.h with the fixes at the
+# end of this file, written to gen/stb/. Each fix is a line of the header and what replaces
+# it; a header that already has the fix is taken as it is, and one that has neither stops the
+# build so that the fix is looked at again. tests/fuzz/picture/ keeps the inputs that needed
+# them, and tests/engine/net/picture_test.cpp decodes them.
+
+# us_fixed_stb(FROM TO): writes TO, the header FROM with every fix.
+function(us_fixed_stb from to)
+  file(READ ${from} us_stb_text)
+  set(us_stb_from ${from})
+  us_stb_fixes()
+  file(WRITE ${to}.tmp "${us_stb_text}")
+  configure_file(${to}.tmp ${to} COPYONLY)
+endfunction()
+
+# One fix: the text BEFORE becomes AFTER.
+function(us_stb_fix name before after)
+  string(FIND "${us_stb_text}" "${after}" fixed)
+  if(fixed GREATER -1)
+    return()
+  endif()
+  string(FIND "${us_stb_text}" "${before}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "${us_stb_from} has changed where the fix '${name}' goes: look at it again in cmake/StbFixes.cmake")
+  endif()
+  string(REPLACE "${before}" "${after}" text "${us_stb_text}")
+  set(us_stb_text "${text}" PARENT_SCOPE)
+endfunction()
+
+# Called inside us_fixed_stb, so that each fix changes its text.
+macro(us_stb_fixes)
+# A JPEG Huffman table that lists more than 256 codes overran the table's arrays.
+us_stb_fix(huffman_codes
+  [==[            L -= 17;
+]==]
+  [==[            L -= 17;
+            if (n > 256) return stbi__err("bad DHT header","Corrupt JPEG");
+]==])
+
+# A corrupt code could name a symbol before the start of the table.
+us_stb_fix(huffman_symbol
+  [==[   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];
+]==]
+  [==[   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];
+   if (c < 0 || c >= 256) return -1;
+]==])
+
+# A PNG data chunk of no bytes was copied into a block not yet made.
+us_stb_fix(png_empty_data
+  [==[            if (!stbi__getn(s, z->idata+ioff,c.length)) return stbi__err("outofdata","Corrupt PNG");
+]==]
+  [==[            if (c.length && !stbi__getn(s, z->idata+ioff,c.length)) return stbi__err("outofdata","Corrupt PNG");
+]==])
+endmacro()
