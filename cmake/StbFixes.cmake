@@ -51,4 +51,17 @@ us_stb_fix(png_empty_data
 ]==]
   [==[            if (c.length && !stbi__getn(s, z->idata+ioff,c.length)) return stbi__err("outofdata","Corrupt PNG");
 ]==])
+
+# A corrupt JPEG could take more bits than its data held; the count went below zero and the
+# next refill shifted by 32 or more.
+us_stb_fix(jpeg_bits_overdrawn
+  [==[static void stbi__grow_buffer_unsafe(stbi__jpeg *j)
+{
+   do {
+]==]
+  [==[static void stbi__grow_buffer_unsafe(stbi__jpeg *j)
+{
+   if (j->code_bits < 0) j->code_bits = 0;  // the bits taken past the data were zeros
+   do {
+]==])
 endmacro()
