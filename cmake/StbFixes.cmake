@@ -64,4 +64,27 @@ us_stb_fix(jpeg_bits_overdrawn
    if (j->code_bits < 0) j->code_bits = 0;  // the bits taken past the data were zeros
    do {
 ]==])
+
+# A corrupt JPEG's DC values add up from block to block without bound; the product with its
+# scale overflowed. A DC that does not fit its 16 bits is refused, in both kinds of scan.
+us_stb_fix(jpeg_dc_range
+  [==[   dc = j->img_comp[b].dc_pred + diff;
+   j->img_comp[b].dc_pred = dc;
+   data[0] = (short) (dc * dequant[0]);
+]==]
+  [==[   dc = j->img_comp[b].dc_pred + diff;
+   j->img_comp[b].dc_pred = dc;
+   if (dc < -32768 || dc > 32767 || dc * dequant[0] < -32768 || dc * dequant[0] > 32767) return stbi__err("bad delta","Corrupt JPEG");
+   data[0] = (short) (dc * dequant[0]);
+]==])
+us_stb_fix(jpeg_progressive_dc_range
+  [==[      dc = j->img_comp[b].dc_pred + diff;
+      j->img_comp[b].dc_pred = dc;
+      data[0] = (short) (dc * (1 << j->succ_low));
+]==]
+  [==[      dc = j->img_comp[b].dc_pred + diff;
+      j->img_comp[b].dc_pred = dc;
+      if (dc < -32768 || dc > 32767 || dc * (1 << j->succ_low) < -32768 || dc * (1 << j->succ_low) > 32767) return stbi__err("bad delta","Corrupt JPEG");
+      data[0] = (short) (dc * (1 << j->succ_low));
+]==])
 endmacro()

@@ -2,12 +2,13 @@
 # Leaks and memory growth over whole playthroughs: plays ROUNDS of them (default 10), each
 # ended by the closing screen's Replay, in the sanitizer build under LeakSanitizer (any leak
 # fails), then in the normal build reads the resident memory after every Replay and fails
-# when the last passes the first by more than ALLOWED_MB (default 4).
+# when the last passes the one after the second Replay (by then each kind of round has shown
+# its pictures once and the art's caches hold them) by more than ALLOWED_MB (default 4).
 #
 #   scripts/leaks.sh [ROUNDS] [ALLOWED_MB]
 #
-# LEAKS_DRIVER picks what plays: "replay" (a script made by tests/leaks/make_rounds.py) or
-# "autoplay" (the bot). BUILD_JOBS=J bounds the builds' parallel jobs (default: all cores).
+# LEAKS_DRIVER picks what plays under LeakSanitizer: "replay" (a script made by
+# tests/leaks/make_rounds.py) or "autoplay" (the bot); the memory readings play the script. BUILD_JOBS=J bounds the builds' parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
@@ -44,4 +45,4 @@ fi
 echo "no leak reported ($((SECONDS - start)) s)"
 
 echo "== resident memory after each Replay"
-build/tests/leaks/round-memory "$script" "$allowed"
+build/tests/leaks/round-memory "$script" "$allowed" 2
