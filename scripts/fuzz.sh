@@ -9,6 +9,7 @@
 #   scripts/fuzz.sh [SECONDS]
 #
 # FUZZ_RUNS=N stops each target after N executions instead (SECONDS still bounds it);
+# FUZZ_SEED=N fixes libFuzzer's random seed (default: a new one each run);
 # FUZZ_JOBS=J runs J targets at once (default 1); FUZZ_TARGETS="feed picture" picks targets;
 # BUILD_JOBS=J bounds the build's parallel jobs (default: all cores).
 set -euo pipefail
@@ -32,7 +33,8 @@ fuzz_one() {
   local t=$1 log="$out/logs/$1.log"
   mkdir -p "$out/corpus/$t"
   local limit=()
-  [ -n "${FUZZ_RUNS:-}" ] && limit=(-runs="$FUZZ_RUNS")
+  [ -n "${FUZZ_RUNS:-}" ] && limit+=(-runs="$FUZZ_RUNS")
+  [ -n "${FUZZ_SEED:-}" ] && limit+=(-seed="$FUZZ_SEED")
   local start=$SECONDS rc=0
   "$out/tests/fuzz/fuzz-$t" -max_total_time="$seconds" "${limit[@]}" -rss_limit_mb=256 -malloc_limit_mb=256 \
       -timeout=10 -print_final_stats=1 -artifact_prefix="$out/artifacts/$t-" \
