@@ -87,4 +87,16 @@ us_stb_fix(jpeg_progressive_dc_range
       if (dc < -32768 || dc > 32767 || dc * (1 << j->succ_low) < -32768 || dc * (1 << j->succ_low) > 32767) return stbi__err("bad delta","Corrupt JPEG");
       data[0] = (short) (dc * (1 << j->succ_low));
 ]==])
+
+# A scan whose Huffman table was never defined has no end mark in its code limits; the search
+# for a code's length ran past them.
+us_stb_fix(huffman_undefined_table
+  [==[   for (k=FAST_BITS+1 ; ; ++k)
+      if (temp < h->maxcode[k])
+         break;
+]==]
+  [==[   for (k=FAST_BITS+1 ; k < 17 ; ++k)
+      if (temp < h->maxcode[k])
+         break;
+]==])
 endmacro()

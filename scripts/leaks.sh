@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
-# Leaks and memory growth over whole playthroughs: plays ROUNDS of them (default 10), each
-# ended by the closing screen's Replay, in the sanitizer build under LeakSanitizer (any leak
-# fails), then in the normal build reads the resident memory after every Replay and fails
-# when the last passes the one after the second Replay (by then each kind of round has shown
-# its pictures once and the art's caches hold them) by more than ALLOWED_MB (default 4).
+# Leaks and memory growth over whole playthroughs, each ended by the closing screen's Replay:
+# plays them with REPLAYS Replays (default 10) in the sanitizer build under LeakSanitizer (any
+# leak fails), then in the normal build reads the resident memory as each Replay leaves the
+# closing screen and fails when the last reading passes the one after the second Replay (by
+# then the art's caches hold what the playthroughs show) by more than ALLOWED_MB (default 4).
 #
-#   scripts/leaks.sh [ROUNDS] [ALLOWED_MB]
+#   scripts/leaks.sh [REPLAYS] [ALLOWED_MB]
 #
-# LEAKS_DRIVER picks what plays under LeakSanitizer: "replay" (a script made by
-# tests/leaks/make_rounds.py) or "autoplay" (the bot); the memory readings play the script. BUILD_JOBS=J bounds the builds' parallel jobs (default: all cores).
+# LEAKS_DRIVER picks what plays: "autoplay" (the bot, the default) or "replay" (a script of
+# the whole-game scenarios made by tests/leaks/make_rounds.py). BUILD_JOBS=J bounds the
+# builds' parallel jobs (default: all cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
 allowed=${2:-4}
-driver=${LEAKS_DRIVER:-replay}
+driver=${LEAKS_DRIVER:-autoplay}
 jobs=${BUILD_JOBS:-$(nproc)}
 scripts/install-deps.sh
 export SDL_AUDIODRIVER=dummy
@@ -25,17 +26,21 @@ cmake --build build -j"$jobs" --target round-memory
 
 work=build-asan/leaks
 mkdir -p "$work"
-script=$work/rounds$rounds.replay
-python3 tests/leaks/make_rounds.py "$rounds" "$script"
 case $driver in
-  replay) play=(--replay "$script") ;;
-  autoplay) play=(--autoplay --autoplay-rounds "$rounds") ;;
-  *) echo "LEAKS_DRIVER must be replay or autoplay" >&2; exit 2 ;;
+  autoplay)  # a Replay after each playthrough but the last: one more playthrough than Replays
+    play=(--autoplay --autoplay-rounds $((rounds + 1)))
+    measure=(--autoplay "$rounds") ;;
+  replay)
+    script=$work/rounds$rounds.replay
+    python3 tests/leaks/make_rounds.py "$rounds" "$script"
+    play=(--replay "$script")
+    measure=("$script") ;;
+  *) echo "LEAKS_DRIVER must be autoplay or replay" >&2; exit 2 ;;
 esac
 # Photos from the closing screen go to the build tree, never to the player's pictures.
 export XDG_PICTURES_DIR=$PWD/$work/pictures
 
-echo "== $rounds playthroughs under LeakSanitizer ($driver)"
+echo "== playthroughs with $rounds Replays under LeakSanitizer ($driver)"
 start=$SECONDS
 if ! ASAN_OPTIONS=detect_leaks=1 build-asan/unicorn-salon --headless "${play[@]}" 2>"$work/lsan.log"; then
   echo "the playthroughs failed or leaked; the report is $work/lsan.log:"
@@ -45,4 +50,4 @@ fi
 echo "no leak reported ($((SECONDS - start)) s)"
 
 echo "== resident memory after each Replay"
-build/tests/leaks/round-memory "$script" "$allowed" 2
+build/tests/leaks/round-memory "${measure[@]}" "$allowed" 2

@@ -1,11 +1,12 @@
-// Whether the game's memory grows from one playthrough to the next: plays a replay of whole
-// playthroughs headless, each ending with the closing screen's Replay, reads the process's
-// resident memory (VmRSS) as each Replay leaves the closing screen, and fails when the last
-// reading passes the one after Replay WARM by more than ALLOWED_MB. The first playthroughs
-// paint and keep pictures never shown before (the art's caches warm up); WARM (default 2, a
-// playthrough of each kind that make_rounds.py writes) is where that is done.
+// Whether the game's memory grows from one playthrough to the next: plays whole playthroughs
+// headless, each ending with the closing screen's Replay (a replay script of them, or the
+// autoplay bot for ROUNDS of them), reads the process's resident memory (VmRSS) as each Replay
+// leaves the closing screen, and fails when the last reading passes the one after Replay WARM
+// by more than ALLOWED_MB. The first playthroughs paint and keep pictures never shown before
+// (the art's caches warm up); WARM (default 2) is where that is done.
 //
 //   round-memory SCRIPT.replay ALLOWED_MB [WARM]
+//   round-memory --autoplay ROUNDS ALLOWED_MB [WARM]
 #include <malloc.h>
 
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "app/Harness.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
+#include "app/autoplay/Runner.h"
 #include "engine/Runtime.h"
 #include "engine/platform/UrlOpener.h"
 #include "shell/Game.h"
@@ -45,17 +47,25 @@ double residentMb() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: %s SCRIPT.replay ALLOWED_MB [WARM]\n", argv[0]);
+  const bool bot = argc > 1 && std::string(argv[1]) == "--autoplay";
+  const int first = bot ? 2 : 1;  // where the words after the driver start
+  if (argc != first + 2 && argc != first + 3) {
+    std::fprintf(stderr, "usage: %s SCRIPT.replay ALLOWED_MB [WARM]\n       %s --autoplay ROUNDS ALLOWED_MB [WARM]\n",
+                 argv[0], argv[0]);
     return 2;
   }
-  const app::ParsedScript script = app::loadScript(argv[1]);
-  const double allowedMb = std::atof(argv[2]);
-  const int warm = argc == 4 ? std::atoi(argv[3]) : 2;
-  if (!script.ok() || !(allowedMb > 0) || warm < 1) {
-    std::fprintf(stderr, "%s\n", !script.ok() ? script.error->describe().c_str()
-                                  : warm < 1  ? "WARM must be a Replay from 1 on"
-                                              : "ALLOWED_MB must be a number of MB");
+  app::ParsedScript script;
+  const int rounds = bot ? std::atoi(argv[first]) : 0;
+  if (!bot) script = app::loadScript(argv[first]);
+  const double allowedMb = std::atof(argv[first + 1]);
+  const int warm = argc == first + 3 ? std::atoi(argv[first + 2]) : 2;
+  const char* problem = !script.ok()       ? nullptr
+                        : bot && rounds < 1 ? "ROUNDS must be a whole number from 1 on"
+                        : !(allowedMb > 0)  ? "ALLOWED_MB must be a number of MB"
+                        : warm < 1          ? "WARM must be a Replay from 1 on"
+                                            : nullptr;
+  if (!script.ok() || problem) {
+    std::fprintf(stderr, "%s\n", problem ? problem : script.error->describe().c_str());
     return 2;
   }
   std::vector<double> afterReplay;
@@ -69,17 +79,25 @@ int main(int argc, char** argv) {
     game.start();
     const app::ParsedCondition closing = app::parseCondition("scene finalPage");
     bool wasClosing = false;
-    app::Replay::Options ro;
-    ro.onStep = [&] {
+    auto sample = [&] {
       const bool isClosing = !h.expect(closing.cond);
       if (wasClosing && !isClosing) afterReplay.push_back(residentMb());
       wasClosing = isClosing;
     };
     std::ostringstream err;
-    code = app::Replay(h, ro).run(script.script, err);
-    if (code != app::kReplayOk) std::fprintf(stderr, "the replay failed: %s", err.str().c_str());
+    if (bot) {
+      app::autoplay::RunOptions ao;
+      ao.rounds = rounds + 1;  // the last Replay leaves the closing screen for one more round
+      ao.onStep = sample;
+      code = app::autoplay::play(h, ao, err);
+    } else {
+      app::Replay::Options ro;
+      ro.onStep = sample;
+      code = app::Replay(h, ro).run(script.script, err);
+    }
+    if (code != 0) std::fprintf(stderr, "the playthroughs failed: %s", err.str().c_str());
   }
-  if (code != app::kReplayOk) return 1;
+  if (code != 0) return 1;
   if (afterReplay.size() <= size_t(warm)) {
     std::fprintf(stderr, "the replay left the closing screen %zu times; more than %d Replays are needed\n",
                  afterReplay.size(), warm);

@@ -95,6 +95,8 @@ TEST(Picture, TheDecoderRefusesCorruptTablesAndCodes) {
       {"a table of 257 codes after the frame", corpusFile("crash-huffman-257-codes.jpg"), "bad DHT header", 0},
       {"a code that names a symbol before its table", corpusFile("crash-jpeg-code-before-table.jpg"), "bad huffman code", 0},
       {"DC values that add up past 16 bits", corpusFile("crash-jpeg-dc-overflow.jpg"), "bad delta", 0},
+      // Refused as before; the sanitizer build caught the search past the limits.
+      {"a scan with a table never defined", corpusFile("crash-jpeg-table-never-defined.jpg"), "cannot decode", 0},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(c.bytes.empty()) << c.what;
