@@ -7,9 +7,10 @@
 #
 #   scripts/leaks.sh [REPLAYS] [ALLOWED_MB]
 #
-# LEAKS_DRIVER picks what plays: "autoplay" (the bot, the default) or "replay" (a script of
-# the whole-game scenarios made by tests/leaks/make_rounds.py). BUILD_JOBS=J bounds the
-# builds' parallel jobs (default: all cores).
+# LEAKS_DRIVER picks what plays under LeakSanitizer: "autoplay" (the bot, the default) or
+# "replay" (a script of the whole-game scenarios made by tests/leaks/make_rounds.py, which the
+# memory readings always play). BUILD_JOBS=J bounds the builds' parallel jobs (default: all
+# cores).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${1:-10}
@@ -26,15 +27,14 @@ cmake --build build -j"$jobs" --target round-memory
 
 work=build-asan/leaks
 mkdir -p "$work"
+# The memory readings play the same two whole-game scenarios over and over, so that from the
+# second Replay on nothing is shown for the first time; the bot's choices differ from round
+# to round and keep showing new pictures for a dozen rounds.
+script=$work/rounds$rounds.replay
+python3 tests/leaks/make_rounds.py "$rounds" "$script"
 case $driver in
-  autoplay)  # a Replay after each playthrough but the last: one more playthrough than Replays
-    play=(--autoplay --autoplay-rounds $((rounds + 1)))
-    measure=(--autoplay "$rounds") ;;
-  replay)
-    script=$work/rounds$rounds.replay
-    python3 tests/leaks/make_rounds.py "$rounds" "$script"
-    play=(--replay "$script")
-    measure=("$script") ;;
+  autoplay) play=(--autoplay --autoplay-rounds $((rounds + 1))) ;;  # a Replay between rounds
+  replay) play=(--replay "$script") ;;
   *) echo "LEAKS_DRIVER must be autoplay or replay" >&2; exit 2 ;;
 esac
 # Photos from the closing screen go to the build tree, never to the player's pictures.
@@ -50,4 +50,4 @@ fi
 echo "no leak reported ($((SECONDS - start)) s)"
 
 echo "== resident memory after each Replay"
-build/tests/leaks/round-memory "${measure[@]}" "$allowed" 2
+build/tests/leaks/round-memory "$script" "$allowed" 2
