@@ -1,9 +1,9 @@
 // The promotion feed reader on any document, read as both feeds read it: it never crashes,
 // keeps at most the games asked for, and keeps only addresses the game may fetch or open.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
+
+#include "FuzzCheck.h"
 
 #include "engine/net/Fetcher.h"
 #include "engine/net/UrlPolicy.h"
@@ -19,11 +19,7 @@ struct Reading {
 // The carousel feed and the single-game feed.
 constexpr Reading kReadings[] = {{"image", 11}, {"landscape", 1}};
 
-void check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "feed reader: %s\n", what);
-  std::abort();
-}
+void check(bool ok, const char* what) { fuzz::check(ok, "feed reader", what); }
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // The picture decoder on any bytes, then fitted as the carousel fits its pictures: it never
 // crashes, never decodes past its size caps, and a fitted copy stays inside its box.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
+
+#include "FuzzCheck.h"
 
 #include "engine/net/Fetcher.h"
 #include "engine/net/Picture.h"
@@ -19,11 +19,7 @@ struct Box {
 // take them, and a tall one that keeps the whole picture.
 constexpr Box kBoxes[] = {{240, 150, 18, true}, {320, 480, 0, false}};
 
-void check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "picture decoder: %s\n", what);
-  std::abort();
-}
+void check(bool ok, const char* what) { fuzz::check(ok, "picture decoder", what); }
 
 }  // namespace
 

@@ -16,14 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "app/Activities.h"
-#include "app/Harness.h"
+#include "../budget/HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "app/autoplay/Runner.h"
-#include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
-#include "shell/Game.h"
 
 namespace {
 
@@ -71,12 +67,8 @@ int main(int argc, char** argv) {
   std::vector<double> afterReplay;
   int code = 0;
   {
-    eng::Runtime rt;
-    eng::UrlOpener urls{&rt.trace()};
-    game::Game game{rt, urls, {}};
-    app::addActivities(game);
-    app::Harness h(rt, game);
-    game.start();
+    budget::HeadlessGame g;
+    app::Harness& h = g.h;
     const app::ParsedCondition closing = app::parseCondition("scene finalPage");
     bool wasClosing = false;
     auto sample = [&] {
