@@ -99,4 +99,15 @@ us_stb_fix(huffman_undefined_table
       if (temp < h->maxcode[k])
          break;
 ]==])
+
+# The decoder's state was not cleared, so a table never defined held whatever the memory did:
+# its fast lookups named code lengths past the 32 bits at hand. Cleared, such a table is empty.
+us_stb_fix(jpeg_state_cleared
+  [==[   stbi__jpeg* j = (stbi__jpeg*) stbi__malloc(sizeof(stbi__jpeg));
+   if (!j) return stbi__errpuc("outofmem", "Out of memory");
+]==]
+  [==[   stbi__jpeg* j = (stbi__jpeg*) stbi__malloc(sizeof(stbi__jpeg));
+   if (!j) return stbi__errpuc("outofmem", "Out of memory");
+   memset(j, 0, sizeof(stbi__jpeg));
+]==])
 endmacro()
