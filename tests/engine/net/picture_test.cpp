@@ -93,10 +93,11 @@ TEST(Picture, TheDecoderRefusesCorruptTablesAndCodes) {
       // Read with the header: refused there (the sanitizer build caught the overrun).
       {"a table of 272 codes before the frame", oversized, "unreadable jpeg header", 0},
       {"a table of 257 codes after the frame", corpusFile("crash-huffman-257-codes.jpg"), "bad DHT header", 0},
-      {"a code that names a symbol before its table", corpusFile("crash-jpeg-code-before-table.jpg"), "bad huffman code", 0},
       {"DC values that add up past 16 bits", corpusFile("crash-jpeg-dc-overflow.jpg"), "bad delta", 0},
-      // Refused as before; the sanitizer build caught the search past the limits.
+      // Refused as before: the sanitizer build caught the reads outside the tables.
+      {"a code that names a symbol before its table", corpusFile("crash-jpeg-code-before-table.jpg"), "cannot decode", 0},
       {"a scan with a table never defined", corpusFile("crash-jpeg-table-never-defined.jpg"), "cannot decode", 0},
+      {"fast lookups of a table never defined", corpusFile("crash-jpeg-table-never-defined-fast.jpg"), "cannot decode", 0},
   };
   for (const Case& c : cases) {
     ASSERT_FALSE(c.bytes.empty()) << c.what;
