@@ -12,6 +12,7 @@ packages=(
   # The browser build: emscripten, the libraries' build tools and sources, headless Chromium
   # and node for the test driver (its npm package comes from web/test's lockfile).
   emscripten binaryen meson dpkg-dev patch python3 chromium nodejs
+  clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer) in build-fuzz
 )
 # A node from elsewhere may bring its own npm; Debian's would replace that node.
 command -v npm >/dev/null || packages+=(npm)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and scenario tests in a normal build and
 # in an AddressSanitizer + UndefinedBehaviorSanitizer build, then the window test under a
-# virtual X display. Each step prints its name and the seconds since the start.
+# virtual X display, then each fuzz target for a few seconds. Each step prints its name and
+# the seconds since the start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -31,3 +32,6 @@ cmake -S . -B build-asan "${config[@]}" -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=O
 cmake --build build-asan -j"$jobs"
 step "sanitizer tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan "${tests[@]}"
+
+step "fuzzers, a few seconds each"
+FUZZ_JOBS=$jobs FUZZ_SEED=1 scripts/fuzz.sh 5

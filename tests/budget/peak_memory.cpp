@@ -9,14 +9,10 @@
 #include <sstream>
 #include <string>
 
-#include "app/Activities.h"
-#include "app/Harness.h"
+#include "HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
-#include "engine/Runtime.h"
 #include "engine/display/FrameStore.h"
-#include "engine/platform/UrlOpener.h"
-#include "shell/Game.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
@@ -31,15 +27,9 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   {
-    eng::Runtime rt;
-    eng::UrlOpener urls{&rt.trace()};
-    game::Game game{rt, urls, {}};
-    app::addActivities(game);
-    app::Harness h(rt, game);
-    app::addActivities(game);
-    game.start();
+    budget::HeadlessGame g;
     std::ostringstream err;
-    code = app::Replay(h, {}).run(script.script, err);
+    code = app::Replay(g.h, {}).run(script.script, err);
     if (code != app::kReplayOk) std::fprintf(stderr, "the replay failed: %s", err.str().c_str());
   }
   rusage ru{};

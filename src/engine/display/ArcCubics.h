@@ -1,6 +1,7 @@
 // Elliptical arcs as cubic Béziers, at most a quarter turn per segment.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/display/Geometry.h"
@@ -11,7 +12,10 @@ namespace eng {
 // t0 through the signed sweep dt (radians, positive clockwise on screen).
 template <class F>
 void unitArcCubics(double t0, double dt, F&& unit) {
-  const int n = std::max(1, int(std::ceil(std::abs(dt) / (M_PI / 2) - 1e-9)));
+  // Counted in double first: a sweep that overflowed (NaN) takes one segment, whose points
+  // the caller then sees are not finite.
+  const double quarters = std::ceil(std::abs(dt) / (M_PI / 2) - 1e-9);
+  const int n = quarters >= 1 ? int(std::min(quarters, 4096.0)) : 1;
   const double step = dt / n;
   const double k = 4.0 / 3.0 * std::tan(step / 4);
   double t = t0;

@@ -198,7 +198,10 @@ void flattenCmds(std::span<const PathCmd> cmds, double tolerance, std::vector<Po
         const double dx = std::max(std::abs(p0.x - 2 * p1.x + p2.x), std::abs(p1.x - 2 * p2.x + p3.x));
         const double dy = std::max(std::abs(p0.y - 2 * p1.y + p2.y), std::abs(p1.y - 2 * p2.y + p3.y));
         const double dd = std::sqrt(dx * dx + dy * dy);
-        const int n = std::clamp(int(std::ceil(std::sqrt(0.75 * dd / tolerance))), 1, 64);
+        // Bounded before it becomes an int: a huge curve takes the most chords, one whose
+        // coordinates overflowed (NaN) a single one.
+        const double steps = std::ceil(std::sqrt(0.75 * dd / tolerance));
+        const int n = steps >= 64 ? 64 : steps >= 1 ? int(steps) : 1;
         for (int i = 1; i <= n; ++i) {
           const double t = double(i) / n, u = 1 - t;
           const double b0 = u * u * u, b1 = 3 * u * u * t, b2 = 3 * u * t * t, b3 = t * t * t;

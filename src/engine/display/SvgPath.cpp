@@ -36,7 +36,7 @@ class Reader {
   bool number(double& out) {
     if (!numberAhead()) return false;
     size_t j = i_;
-    if (s_[j] == '+') ++j;
+    if (s_[j] == '+' && ++j >= s_.size()) return false;
     const size_t digits = s_[j] == '-' ? j + 1 : j;
     if (digits >= s_.size() ||
         !(std::isdigit(static_cast<unsigned char>(s_[digits])) || s_[digits] == '.'))
@@ -59,6 +59,14 @@ class Reader {
   std::string_view s_;
   size_t i_ = 0;
 };
+
+// Every point of the commands from index `from` on is finite (unused slots are zero).
+bool finiteFrom(const std::vector<PathCmd>& cmds, size_t from) {
+  for (size_t i = from; i < cmds.size(); ++i)
+    for (const Point& p : cmds[i].p)
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
+  return true;
+}
 
 int argCount(char up) {
   switch (up) {
@@ -157,6 +165,8 @@ Path& Path::svg(std::string_view data) {
       if (!ok) return fail(in.done() ? "missing numbers" : "bad number");
     }
 
+    const size_t before = cmds_.size();
+    const Point curBefore = cur_, startBefore = start_;
     const bool rel = cmd != up;
     const Point o = rel ? cur_ : Point{0, 0};
     auto P = [&](int k) { return Point{o.x + a[k], o.y + a[k + 1]}; };
@@ -202,6 +212,13 @@ Path& Path::svg(std::string_view data) {
         svgArc(*this, cur_, a[0], a[1], a[2], large, sweep, e);
         break;
       }
+    }
+    // Relative numbers add up: a point past the range of a double is refused with its command.
+    if (!finiteFrom(cmds_, before)) {
+      cmds_.resize(before);
+      cur_ = curBefore;
+      start_ = startBefore;
+      return fail("a coordinate out of range");
     }
     last = up;
   }

@@ -2,8 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
+namespace eng::net {
+namespace {
+
+// No block of the decoder's is larger than a 2048 x 2048 picture needs at 16 bits a channel
+// with its filter bytes (34 MB): a file that claims more, in a chunk's length or in the data
+// it inflates to, fails to decode instead of taking the memory.
+constexpr size_t kMostDecoderBlock = 64u << 20;
+void* decoderMalloc(size_t n) { return n <= kMostDecoderBlock ? std::malloc(n) : nullptr; }
+void* decoderRealloc(void* p, size_t n) { return n <= kMostDecoderBlock ? std::realloc(p, n) : nullptr; }
+
+}  // namespace
+}  // namespace eng::net
+
+#define STBI_MALLOC(n) eng::net::decoderMalloc(n)
+#define STBI_REALLOC(p, n) eng::net::decoderRealloc(p, n)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -110,8 +127,9 @@ Decoded decodePicture(std::string_view bytes) {
   int dw = 0, dh = 0;
   stbi_uc* px = stbi_load_from_memory(data, len, &dw, &dh, &comp, 4);  // a GIF's first frame
   if (!px) {
-    const char* why = stbi_failure_reason();
-    out.error = std::string("cannot decode the ") + std::string(format) + " picture" + (why ? std::string(": ") + why : "");
+    std::string why = stbi_failure_reason() ? stbi_failure_reason() : "";
+    if (why == "outofmem") why = "it needs a block of more than " + std::to_string(kMostDecoderBlock >> 20) + " MB";
+    out.error = std::string("cannot decode the ") + std::string(format) + " picture" + (why.empty() ? "" : ": " + why);
     return out;
   }
   auto bmp = std::make_shared<Bitmap>();

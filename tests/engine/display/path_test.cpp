@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -171,7 +174,30 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"M0 0 Z 5 5", "M0,0 Z"},        // nothing repeats a close
                       BadCase{"M0 0 A5 5 0 2 1 10 0", "M0,0"},  // a flag is 0 or 1
                       BadCase{"M0 0 L nan 3", "M0,0"},
-                      BadCase{"M0 0 L1 1 C 1 2 3", "M0,0 L1,1"}));
+                      BadCase{"M0 0 L1 1 C 1 2 3", "M0,0 L1,1"},
+                      // Relative numbers that add up past the range of a double.
+                      BadCase{"M0 0 l1e308 0 l1e308 0 l1 1", "M0,0 L1e+308,0"},
+                      BadCase{"M0 0 h1e308 a5 5 0 0 1 1e308 0", "M0,0 L1e+308,0"},
+                      BadCase{"M0 0 C0 0 1e308 0 1e308 0 s-1e308 0 1 1", "M0,0 C0,0 1e+308,0 1e+308,0"}));
+
+TEST(SvgRead, ReadsOnlyItsOwnBytesWhenTheDataEndsInASign) {
+  struct Case {
+    const char* data;
+    const char* kept;
+  };
+  const Case cases[] = {{"M+", ""}, {"M0 0 l5 5 l+", "M0,0 L5,5"}, {"M0 0 h-", "M0,0"}, {"M0 0 v5+", "M0,0 L0,5"}};
+  for (const Case& c : cases) {
+    // In a block of exactly its size, so that a read past the end is caught by the sanitizer.
+    const size_t n = std::strlen(c.data);
+    const auto bytes = std::make_unique<char[]>(n);
+    std::memcpy(bytes.get(), c.data, n);
+    LogCapture log;
+    Path p;
+    p.svg(std::string_view(bytes.get(), n));
+    EXPECT_EQ(describe(p), c.kept) << c.data;
+    EXPECT_EQ(log.lines.size(), 1u) << c.data;
+  }
+}
 
 TEST(PathBuild, LineWithoutMoveStartsThere) {
   Path p;
@@ -253,6 +279,25 @@ TEST(PathFlatten, StaysWithinTheTolerance) {
     }
   }
   EXPECT_LT(Path().circle(0, 0, 2).flatten()[0].size(), Path().circle(0, 0, 400).flatten()[0].size());
+}
+
+TEST(PathFlatten, HugeAndOverflowedCurvesTakeBoundedChords) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    Path path;
+    size_t points;  // the start and one per chord
+  };
+  const Case cases[] = {
+      {"a curve far larger than the stage", Path().moveTo(0, 30).cubicTo(22, 42, 10, 40, 0, 3.1e33), 65},
+      {"a curve with infinite controls", Path().moveTo(0, 0).cubicTo(inf, 0, 0, inf, 1, 1), 65},
+      {"a curve whose controls cancel to NaN", Path().moveTo(0, 0).cubicTo(inf, 0, inf, 0, 1, 1), 2},
+  };
+  for (const Case& c : cases) {
+    const auto polys = c.path.flatten();
+    ASSERT_EQ(polys.size(), 1u) << c.what;
+    EXPECT_EQ(polys[0].size(), c.points) << c.what;
+  }
 }
 
 TEST(PathFlatten, OneShapePerSubpathAndNoneForABareMove) {
