@@ -1,0 +1,129 @@
+#include "engine/platform/web/WebHost.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include "engine/Runtime.h"
+#include "engine/platform/UrlOpener.h"
+
+namespace eng {
+
+namespace {
+
+// The browser's Back comes to the game as its Back key: a history entry of the game's own
+// is pushed at the first touch (browsers skip entries pushed before any), and popping it
+// counts a press and pushes it again.
+EM_JS(void, us_web_trap_back, (), {
+  Module.usBackPresses = 0;
+  Module.usBackArmed = false;
+  window.addEventListener('pointerdown', function() {
+    if (Module.usBackArmed) return;
+    Module.usBackArmed = true;
+    history.pushState({unicornSalon: true}, '');
+  }, true);
+  window.addEventListener('popstate', function() {
+    if (!Module.usBackArmed || Module.usLeaving) return;
+    Module.usBackPresses++;
+    history.pushState({unicornSalon: true}, '');
+  });
+});
+
+EM_JS(int, us_web_take_back_presses, (), {
+  var n = Module.usBackPresses | 0;
+  Module.usBackPresses = 0;
+  return n;
+});
+
+// The game has exited: back to the page before it, past the game's own entry.
+EM_JS(void, us_web_leave, (), {
+  Module.usLeaving = true;
+  history.go(Module.usBackArmed ? -2 : -1);
+});
+
+EM_JS(void, us_web_mark_first_frame, (), {
+  if (typeof performance !== 'undefined' && performance.mark) performance.mark('first-frame');
+});
+
+// A new tab that cannot reach back into the game's page.
+EM_JS(int, us_web_open, (const char* url), {
+  window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
+  return 1;
+});
+
+// Escape on a keyboard is the game's Back key, as on a phone.
+int escapeIsBack(void*, SDL_Event* e) {
+  if ((e->type == SDL_KEYDOWN || e->type == SDL_KEYUP) && e->key.keysym.sym == SDLK_ESCAPE)
+    e->key.keysym.sym = SDLK_AC_BACK;
+  return 1;
+}
+
+}  // namespace
+
+WebHost::WebHost(Runtime& rt, SdlHost::Options opt) : rt_(rt), sdl_(rt, opt) {
+  if (!sdl_.ok()) return;
+  SDL_SetEventFilter(&escapeIsBack, nullptr);
+  us_web_trap_back();
+}
+
+WebHost::~WebHost() {
+  if (sdl_.ok()) SDL_SetEventFilter(nullptr, nullptr);
+}
+
+void WebHost::pushBackPresses() {
+  for (int n = us_web_take_back_presses(); n > 0; --n) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = SDLK_AC_BACK;
+    e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+    SDL_PushEvent(&e);
+  }
+}
+
+void WebHost::markFirstFrame() {
+  if (marked_ || sdl_.frameTimes().count() == 0) return;
+  marked_ = true;
+  us_web_mark_first_frame();
+}
+
+void WebHost::pump() {
+  pushBackPresses();
+  sdl_.pump();
+}
+
+void WebHost::present() {
+  sdl_.present();
+  markFirstFrame();
+}
+
+void WebHost::installUrlHandler(UrlOpener& opener) {
+  opener.setSystemOpen([](const std::string& url) { return us_web_open(url.c_str()) != 0; });
+}
+
+int WebHost::runRealTime() {
+  if (!ok()) return 1;
+  everyFrame([this] {
+    pushBackPresses();
+    const bool goesOn = sdl_.turn();
+    markFirstFrame();
+    if (goesOn) return true;
+    SDL_PauseAudio(1);
+    us_web_leave();
+    return false;
+  });
+  return 0;
+}
+
+void WebHost::everyFrame(std::function<bool()> turn) {
+  turn_ = std::move(turn);
+  // 0 frames a second: the browser's own frame callback (requestAnimationFrame).
+  emscripten_set_main_loop_arg(&WebHost::frame, this, 0, false);
+}
+
+void WebHost::frame(void* self) {
+  auto* host = static_cast<WebHost*>(self);
+  if (host->turn_ && host->turn_()) return;
+  emscripten_cancel_main_loop();
+}
+
+}  // namespace eng
