@@ -4,6 +4,7 @@
 #include <emscripten.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@
 #include "app/ReplayScript.h"
 #include "app/WebReplay.h"
 #include "app/web/PageParams.h"
+#include "app/web/PhotoDownload.h"
 #include "art/Library.h"
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
@@ -54,7 +56,11 @@ class Page {
         rt_(mixer()),
         network_(std::make_unique<eng::net::WebFetcher>(rt_.scheduler(), &rt_.trace()), rt_.scheduler()) {
     eng::Log::global().addSink(eng::stderrSink());
-    eng::Log::global().addSink([this](std::string_view line) { (stderr_ += line) += '\n'; });
+    eng::Log::global().addSink([this](std::string_view line) {
+      (stderr_ += line) += '\n';
+      app::web::offerSavedPhoto(line);
+    });
+    ::setenv("XDG_PICTURES_DIR", app::web::kPhotoFolder, 1);
     art::loadSounds(rt_.sounds());  // on threads of their own, while the library is built
     art::symbols();
     rt_.setNetwork(&network_);
