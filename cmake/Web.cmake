@@ -7,7 +7,7 @@ endif()
 set(US_WEB_DEPS "" CACHE PATH "Prefix of the libraries built for the browser")
 set(US_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
 set(US_NET_LIB "")
-set(US_PLATFORM_EXCLUDE "CurlFetcher\\.cpp$")  # the browser fetches; libcurl is not there
+set(US_PLATFORM_EXCLUDE "/Curl[^/]*\\.cpp$")  # the browser fetches; libcurl is not there
 
 # Exceptions and threads on every compile and link.
 add_compile_options(-fexceptions -pthread)
@@ -54,12 +54,14 @@ function(us_web_page target)
   target_link_libraries(${target} PRIVATE app)
   set_target_properties(${target} PROPERTIES SUFFIX ".html")
   set(shell ${CMAKE_SOURCE_DIR}/web/shell.html)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell})
+  # SDL's audio needs these two; a response file keeps their '$' away from the shell.
+  set(rsp ${CMAKE_BINARY_DIR}/sdl-audio.rsp)
+  file(WRITE ${rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]\n")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${rsp})
   target_link_options(${target} PRIVATE
     --shell-file ${shell} -sMINIFY_HTML=0
-    -sPTHREAD_POOL_SIZE=8 -sINITIAL_MEMORY=512MB
-    -sMAX_WEBGL_VERSION=2 -lGL
-    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[\"$autoResumeAudioContext\",\"$dynCall\"]")
+    -sPTHREAD_POOL_SIZE=8 -sINITIAL_MEMORY=384MB
+    -sMAX_WEBGL_VERSION=2 -lGL @${rsp})
   # The optimising link runs emscripten's JavaScript tools, which look for Debian's node modules.
   set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
 endfunction()
