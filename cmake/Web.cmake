@@ -60,7 +60,7 @@ function(us_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${rsp})
   target_link_options(${target} PRIVATE
     --shell-file ${shell} -sMINIFY_HTML=0
-    -sPTHREAD_POOL_SIZE=8 -sINITIAL_MEMORY=384MB
+    -sPTHREAD_POOL_SIZE=5 -sINITIAL_MEMORY=384MB
     -sMAX_WEBGL_VERSION=2 -lGL @${rsp})
   # The optimising link runs emscripten's JavaScript tools, which look for Debian's node modules.
   set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

@@ -11,16 +11,19 @@ namespace eng {
 namespace {
 
 // The browser's Back comes to the game as its Back key: a history entry of the game's own
-// is pushed at the first touch (browsers skip entries pushed before any), and popping it
-// counts a press and pushes it again.
+// is pushed at the end of the first touch or click (browsers skip entries pushed without
+// the player's doing, and a touch counts only as it ends), and popping it counts a press
+// and pushes it again.
 EM_JS(void, us_web_trap_back, (), {
   Module.usBackPresses = 0;
   Module.usBackArmed = false;
-  window.addEventListener('pointerdown', function() {
+  var arm = function() {
     if (Module.usBackArmed) return;
     Module.usBackArmed = true;
     history.pushState({unicornSalon: true}, '');
-  }, true);
+  };
+  window.addEventListener('pointerup', arm, true);
+  window.addEventListener('keyup', arm, true);
   window.addEventListener('popstate', function() {
     if (!Module.usBackArmed || Module.usLeaving) return;
     Module.usBackPresses++;
@@ -42,6 +45,11 @@ EM_JS(void, us_web_leave, (), {
 
 EM_JS(void, us_web_mark_first_frame, (), {
   if (typeof performance !== 'undefined' && performance.mark) performance.mark('first-frame');
+});
+
+// How long frames take to draw, for the page's driver to read.
+EM_JS(void, us_web_frame_times, (double count, int medianMs, int p99Ms, double over60Hz), {
+  window.usFrames = {count: count, medianMs: medianMs, p99Ms: p99Ms, over60Hz: over60Hz};
 });
 
 // A new tab that cannot reach back into the game's page.
@@ -80,10 +88,15 @@ void WebHost::pushBackPresses() {
   }
 }
 
-void WebHost::markFirstFrame() {
-  if (marked_ || sdl_.frameTimes().count() == 0) return;
-  marked_ = true;
-  us_web_mark_first_frame();
+void WebHost::reportFrames() {
+  const FrameTimes& times = sdl_.frameTimes();
+  if (times.count() == reported_) return;
+  reported_ = times.count();
+  if (!marked_) {
+    marked_ = true;
+    us_web_mark_first_frame();
+  }
+  us_web_frame_times(double(times.count()), times.percentileMs(0.5), times.percentileMs(0.99), times.shareOver60Hz());
 }
 
 void WebHost::pump() {
@@ -93,7 +106,7 @@ void WebHost::pump() {
 
 void WebHost::present() {
   sdl_.present();
-  markFirstFrame();
+  reportFrames();
 }
 
 void WebHost::installUrlHandler(UrlOpener& opener) {
@@ -105,7 +118,7 @@ int WebHost::runRealTime() {
   everyFrame([this] {
     pushBackPresses();
     const bool goesOn = sdl_.turn();
-    markFirstFrame();
+    reportFrames();
     if (goesOn) return true;
     SDL_PauseAudio(1);
     us_web_leave();

@@ -6,6 +6,7 @@
 // tab through window.open.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/platform/Host.h"
@@ -25,7 +26,7 @@ class WebHost : public Host {
 
   bool ok() const { return sdl_.ok(); }
   void pump() override;
-  // Draws like the window; the first frame on screen sets the page's "first-frame" mark.
+  // Draws like the window; see reportFrames.
   void present() override;
   bool quitRequested() const override { return sdl_.quitRequested(); }
   // Hands the game to the browser's frame callback and returns at once: the page goes on
@@ -41,11 +42,13 @@ class WebHost : public Host {
  private:
   static void frame(void* self);
   void pushBackPresses();  // the browser's Back presses, as the device's Back key
-  void markFirstFrame();
+  // Sets the page's "first-frame" mark once, and window.usFrames after every frame drawn.
+  void reportFrames();
   Runtime& rt_;
   SdlHost sdl_;
   std::function<bool()> turn_;
   bool marked_ = false;
+  uint64_t reported_ = 0;  // frames drawn when window.usFrames was last set
 };
 
 }  // namespace eng
