@@ -47,6 +47,7 @@ PageParams pageParams() {
     else
       p.width = w, p.height = h;
   }
+  p.feedHost = param("feed-host", present);  // fetched under the fetcher's own rules
   if (const std::string replay = param("replay", present); present) {
     char buf[4096];
     const int n = us_same_origin(replay.c_str(), buf, sizeof buf);

@@ -88,7 +88,7 @@ class Page {
 
  private:
   void makeGame() {
-    game_ = std::make_unique<game::Game>(rt_, urls_, game::Config{});
+    game_ = std::make_unique<game::Game>(rt_, urls_, game::Config{false, nullptr, params_.feedHost, std::nullopt});
     app::addActivities(*game_);
   }
 
