@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Scheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/net/UrlPolicy.h"
 
@@ -14,7 +13,7 @@ namespace {
 
 // Each transfer is an entry of Module.usFetches until the game collects it.
 EM_JS(void, us_fetch_start, (int id, const char* address, double maxBytes, int timeoutMs), {
-  var t = {done: false, status: 0, bytes: null, error: '', url: ''};
+  var t = {done: false, status: 0, bytes: null, error: "", url: ""};
   Module.usFetches = Module.usFetches || {};
   Module.usFetches[id] = t;
   var ctl = new AbortController();
@@ -29,7 +28,7 @@ EM_JS(void, us_fetch_start, (int id, const char* address, double maxBytes, int t
     .then(function(response) {
       t.status = response.status;
       t.url = response.url;
-      if (response.status !== 200 || !response.body) return finish('');
+      if (response.status !== 200 || !response.body) return finish("");
       var reader = response.body.getReader();
       var parts = [], size = 0;
       var next = function() {
@@ -38,13 +37,13 @@ EM_JS(void, us_fetch_start, (int id, const char* address, double maxBytes, int t
             var all = new Uint8Array(size), at = 0;
             for (var i = 0; i < parts.length; ++i) { all.set(parts[i], at); at += parts[i].length; }
             t.bytes = all;
-            return finish('');
+            return finish("");
           }
           size += step.value.length;
           if (size > maxBytes) {
             t.error = 'the body is larger than ' + maxBytes + ' bytes';
             ctl.abort();
-            return finish('');
+            return finish("");
           }
           parts.push(step.value);
           return next();
@@ -82,19 +81,10 @@ std::string textOf(int id, int which) {
 }  // namespace
 
 WebFetcher::WebFetcher(Scheduler& sched, Trace* trace, long totalTimeoutMs)
-    : sched_(sched), trace_(trace), timeoutMs_(totalTimeoutMs) {}
+    : trace_(trace), timeoutMs_(totalTimeoutMs), deliveries_(sched) {}
 
 WebFetcher::~WebFetcher() {
   for (const Transfer& t : transfers_) us_fetch_forget(t.id, 1);
-}
-
-void WebFetcher::deliver(Done done, Response r) {
-  ++delivering_;
-  sched_.after(0, [this, alive = std::weak_ptr<int>(alive_), done = std::move(done), r = std::move(r)]() mutable {
-    if (alive.expired()) return;
-    --delivering_;
-    done(std::move(r));
-  });
 }
 
 void WebFetcher::fetch(const std::string& url, size_t maxBytes, Done done) {
@@ -102,7 +92,7 @@ void WebFetcher::fetch(const std::string& url, size_t maxBytes, Done done) {
   if (std::string why = fetchRefusal(url); !why.empty()) {
     Response refused;
     refused.error = why;
-    deliver(std::move(done), std::move(refused));
+    deliveries_.later(std::move(done), std::move(refused));
     return;
   }
   const int id = nextId_++;
@@ -140,7 +130,7 @@ void WebFetcher::poll() {
     transfers_.erase(transfers_.begin() + long(i));
     Response r = collect(t);
     us_fetch_forget(t.id, 0);
-    deliver(std::move(t.done), std::move(r));
+    deliveries_.later(std::move(t.done), std::move(r));
   }
 }
 

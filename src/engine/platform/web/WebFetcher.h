@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/Deliveries.h"
 #include "engine/net/Fetcher.h"
 
 namespace eng {
@@ -27,7 +28,7 @@ class WebFetcher : public Fetcher {
 
   void fetch(const std::string& url, size_t maxBytes, Done done) override;
   void poll() override;
-  size_t inFlight() const override { return transfers_.size() + delivering_; }
+  size_t inFlight() const override { return transfers_.size() + deliveries_.pending(); }
 
  private:
   struct Transfer {
@@ -36,15 +37,12 @@ class WebFetcher : public Fetcher {
     Done done;
   };
   Response collect(const Transfer& t);
-  void deliver(Done done, Response r);
 
-  Scheduler& sched_;
   Trace* trace_;
   long timeoutMs_;
   int nextId_ = 1;
   std::vector<Transfer> transfers_;
-  size_t delivering_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  Deliveries deliveries_;
 };
 
 }  // namespace eng::net

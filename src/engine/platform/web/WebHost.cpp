@@ -20,14 +20,14 @@ EM_JS(void, us_web_trap_back, (), {
   var arm = function() {
     if (Module.usBackArmed) return;
     Module.usBackArmed = true;
-    history.pushState({unicornSalon: true}, '');
+    history.pushState({unicornSalon: true}, "");
   };
   window.addEventListener('pointerup', arm, true);
   window.addEventListener('keyup', arm, true);
   window.addEventListener('popstate', function() {
     if (!Module.usBackArmed || Module.usLeaving) return;
     Module.usBackPresses++;
-    history.pushState({unicornSalon: true}, '');
+    history.pushState({unicornSalon: true}, "");
   });
 });
 
@@ -67,7 +67,7 @@ int escapeIsBack(void*, SDL_Event* e) {
 
 }  // namespace
 
-WebHost::WebHost(Runtime& rt, SdlHost::Options opt) : rt_(rt), sdl_(rt, opt) {
+WebHost::WebHost(Runtime& rt, SdlHost::Options opt) : sdl_(rt, opt) {
   if (!sdl_.ok()) return;
   SDL_SetEventFilter(&escapeIsBack, nullptr);
   us_web_trap_back();

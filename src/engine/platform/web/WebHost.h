@@ -44,7 +44,6 @@ class WebHost : public Host {
   void pushBackPresses();  // the browser's Back presses, as the device's Back key
   // Sets the page's "first-frame" mark once, and window.usFrames after every frame drawn.
   void reportFrames();
-  Runtime& rt_;
   SdlHost sdl_;
   std::function<bool()> turn_;
   bool marked_ = false;
