@@ -16,6 +16,7 @@ add_link_options(-fexceptions -pthread)
 # Imported target -> archives (in link order) and include folders under the prefix.
 set(us_web_libs
     "CAIRO|cairo pixman-1 freetype png16 z|cairo pixman-1 freetype2 libpng16"
+    "PNG|png16 z|libpng16"
     "SDL|SDL2_mixer SDL2|SDL2"
     "PUGIXML|pugixml|")
 foreach(row ${us_web_libs})
@@ -47,7 +48,10 @@ find_path(STB_INCLUDE_DIRS stb_image.h PATHS ${US_WEB_DEPS}/include/stb /usr/inc
           NO_CMAKE_FIND_ROOT_PATH REQUIRED)
 
 # The page: our shell, WebGL for SDL's renderer, Web Audio for SDL's audio (resumed at the
-# first touch), a pool of workers for the sound makers, the picture decoder and the photo.
+# first touch), a pool of workers for the sound makers, the picture decoder, the photo and
+# the bands of a big picture. A thread beyond the pool fails at once (the picture is then
+# drawn by fewer) instead of waiting for a worker that the browser's thread, blocked in a
+# join, could never start.
 function(us_web_page target)
   file(GLOB page_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
   add_executable(${target} ${page_src})
@@ -60,7 +64,7 @@ function(us_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${rsp})
   target_link_options(${target} PRIVATE
     --shell-file ${shell} -sMINIFY_HTML=0
-    -sPTHREAD_POOL_SIZE=5 -sINITIAL_MEMORY=384MB
+    -sPTHREAD_POOL_SIZE=8 -sPTHREAD_POOL_SIZE_STRICT=2 -sINITIAL_MEMORY=384MB
     -sMAX_WEBGL_VERSION=2 -lGL @${rsp})
   # The optimising link runs emscripten's JavaScript tools, which look for Debian's node modules.
   set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")

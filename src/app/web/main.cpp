@@ -61,7 +61,9 @@ class Page {
       app::web::offerSavedPhoto(line);
     });
     ::setenv("XDG_PICTURES_DIR", app::web::kPhotoFolder, 1);
-    art::loadSounds(rt_.sounds());  // on threads of their own, while the library is built
+    // The sounds are made on threads of their own once the first frame is on screen.
+    rt_.sounds().holdMakers();
+    art::loadSounds(rt_.sounds(), rt_.mixer().hearsSamples());
     art::symbols();
     rt_.setNetwork(&network_);
     eng::SdlHost::Options wo;
@@ -70,6 +72,7 @@ class Page {
     wo.launched = launched;
     host_ = std::make_unique<eng::WebHost>(rt_, wo);
     host_->installUrlHandler(urls_);
+    host_->window().onFirstFrame([this] { rt_.sounds().releaseMakers(); });
   }
 
   void start() {

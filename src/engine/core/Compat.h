@@ -93,18 +93,17 @@ using own::stop_token;
 #endif
 
 // condition_variable_any::wait with a stop token: true once `pred` holds, false when a stop
-// is asked first. Our own token cannot wake the wait, so there it looks every 10 ms.
-template <class Lock, class Pred>
-bool waitOrStop(std::condition_variable_any& cv, Lock& lock, const stop_token& stop, Pred pred) {
+// is asked first. Our own token cannot wake the wait, so with it the wait looks every 10 ms.
+template <class Token, class Lock, class Pred>
+bool waitOrStop(std::condition_variable_any& cv, Lock& lock, const Token& stop, Pred pred) {
 #if defined(__cpp_lib_jthread)
-  return cv.wait(lock, stop, std::move(pred));
-#else
+  if constexpr (std::is_same_v<Token, std::stop_token>) return cv.wait(lock, stop, std::move(pred));
+#endif
   while (!pred()) {
     if (stop.stop_requested()) return false;
     cv.wait_for(lock, std::chrono::milliseconds(10));
   }
   return true;
-#endif
 }
 
 // The standard's where it reads and writes doubles, our own otherwise.

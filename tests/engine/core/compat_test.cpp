@@ -7,6 +7,8 @@
 #include <atomic>
 #include <charconv>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -114,6 +116,32 @@ TEST(CompatJthread, MovedIntoAnotherItIsStoppedOnce) {
   EXPECT_FALSE(b.request_stop());  // already asked
   b.join();
   EXPECT_EQ(runs, 1);
+}
+
+TEST(CompatJthread, AWaitEndsWhenItsConditionHoldsOrAStopIsAsked) {
+  std::mutex m;
+  std::condition_variable_any cv;
+  bool open = false;
+  std::atomic<int> outcome{-1};
+  {
+    eng::compat::own::jthread waiter([&](eng::compat::own::stop_token stop) {
+      std::unique_lock<std::mutex> g(m);
+      outcome = eng::compat::waitOrStop(cv, g, stop, [&] { return open; }) ? 1 : 0;
+    });
+  }  // asked to stop while the condition never held
+  EXPECT_EQ(outcome, 0);
+  outcome = -1;
+  eng::compat::own::jthread waiter([&](eng::compat::own::stop_token stop) {
+    std::unique_lock<std::mutex> g(m);
+    outcome = eng::compat::waitOrStop(cv, g, stop, [&] { return open; }) ? 1 : 0;
+  });
+  {
+    std::lock_guard<std::mutex> g(m);
+    open = true;
+  }
+  cv.notify_all();
+  waiter.join();
+  EXPECT_EQ(outcome, 1);
 }
 
 }  // namespace
