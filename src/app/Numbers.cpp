@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/core/Compat.h"
+
 namespace app {
 
 std::string formatMs(eng::Micros t) {
@@ -35,7 +37,7 @@ std::string formatNumber(double v) {
 
 std::string formatExact(double v) {
   char buf[64];
-  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  auto r = eng::compat::to_chars(buf, buf + sizeof buf, v);
   return std::string(buf, r.ptr);
 }
 
@@ -43,7 +45,7 @@ std::optional<double> parseNumber(std::string_view word) {
   if (word.empty()) return std::nullopt;
   if (word.front() == '+') word.remove_prefix(1);
   double v = 0;
-  auto r = std::from_chars(word.data(), word.data() + word.size(), v);
+  auto r = eng::compat::from_chars(word.data(), word.data() + word.size(), v);
   if (r.ec != std::errc() || r.ptr != word.data() + word.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }

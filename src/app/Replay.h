@@ -36,14 +36,15 @@ class Replay {
   // Runs `script`; messages go to `err` as "line N: ...". Returns a ReplayExit.
   int run(const Script& script, std::ostream& err);
 
- private:
   // nullopt: go on; otherwise the message and the exit code.
   struct Stop {
     int code;
     std::string message;
   };
+  // Runs one command at once (a wait or a waitfor to its end).
   std::optional<Stop> runOne(const Command& c);
 
+ private:
   Harness& h_;
   Options opt_;
 };

@@ -5,7 +5,6 @@
 #include <atomic>
 #include <iterator>
 #include <memory>
-#include <stop_token>
 #include <thread>
 #include <vector>
 
@@ -70,7 +69,7 @@ struct Jobs {
   std::atomic<size_t> next{0};
 };
 
-void make(Jobs& jobs, const eng::SoundLibrary& lib, const std::stop_token& stop) {
+void make(Jobs& jobs, const eng::SoundLibrary& lib, const eng::compat::stop_token& stop) {
   if (!lib.waitUntilReleased(stop)) return;
   while (!stop.stop_requested()) {
     const size_t i = jobs.next.fetch_add(1);
@@ -100,7 +99,7 @@ void loadSounds(eng::SoundLibrary& lib, bool withSamples) {
   }
   const unsigned cores = std::max(2u, std::thread::hardware_concurrency());
   for (unsigned n = std::min(kMostMakers, cores - 1); n > 0; --n)
-    lib.adoptMaker(std::jthread([jobs, &lib](std::stop_token stop) { make(*jobs, lib, stop); }));
+    lib.adoptMaker(eng::compat::jthread([jobs, &lib](eng::compat::stop_token stop) { make(*jobs, lib, stop); }));
 }
 
 }  // namespace art

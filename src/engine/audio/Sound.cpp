@@ -47,9 +47,9 @@ void SoundLibrary::releaseMakers() {
   released_.notify_all();
 }
 
-bool SoundLibrary::waitUntilReleased(const std::stop_token& stop) const {
+bool SoundLibrary::waitUntilReleased(const compat::stop_token& stop) const {
   std::unique_lock<std::mutex> g(holdLock_);
-  return released_.wait(g, stop, [this] { return !held_; });
+  return compat::waitOrStop(released_, g, stop, [this] { return !held_; });
 }
 
 }  // namespace eng

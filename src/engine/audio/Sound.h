@@ -10,11 +10,12 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <stop_token>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "engine/core/Compat.h"
 
 namespace eng {
 
@@ -68,7 +69,7 @@ class SoundLibrary {
   }
   const std::map<std::string, SoundPtr, std::less<>>& all() const { return byName_; }
 
-  void adoptMaker(std::jthread t) { makers_.push_back(std::move(t)); }
+  void adoptMaker(compat::jthread t) { makers_.push_back(std::move(t)); }
   bool allReady() const;
   void waitAllReady() const;
 
@@ -76,14 +77,14 @@ class SoundLibrary {
   void releaseMakers();
   // For a maker before it begins: waits while the makers are held; false when it is asked
   // to stop instead.
-  bool waitUntilReleased(const std::stop_token& stop) const;
+  bool waitUntilReleased(const compat::stop_token& stop) const;
 
  private:
   std::map<std::string, SoundPtr, std::less<>> byName_;
   mutable std::mutex holdLock_;
   mutable std::condition_variable_any released_;
   bool held_ = false;
-  std::vector<std::jthread> makers_;  // last member: joined before the sounds go
+  std::vector<compat::jthread> makers_;  // last member: joined before the sounds go
 };
 
 }  // namespace eng

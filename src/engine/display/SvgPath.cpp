@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/Compat.h"
 #include "engine/core/Log.h"
 #include "engine/display/ArcCubics.h"
 #include "engine/display/Drawing.h"
@@ -41,7 +42,7 @@ class Reader {
     if (digits >= s_.size() ||
         !(std::isdigit(static_cast<unsigned char>(s_[digits])) || s_[digits] == '.'))
       return false;
-    auto [end, ec] = std::from_chars(s_.data() + j, s_.data() + s_.size(), out);
+    auto [end, ec] = compat::from_chars(s_.data() + j, s_.data() + s_.size(), out);
     if (ec != std::errc() || !std::isfinite(out)) return false;
     i_ = size_t(end - s_.data());
     return true;

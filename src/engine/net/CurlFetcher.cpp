@@ -7,7 +7,6 @@
 #include <mutex>
 #include <sstream>
 
-#include "engine/core/Scheduler.h"
 #include "engine/core/Trace.h"
 #include "engine/net/UrlPolicy.h"
 
@@ -42,7 +41,7 @@ std::string readFile(const std::string& path, bool& ok) {
 }  // namespace
 
 CurlFetcher::CurlFetcher(Scheduler& sched, Options opt, Trace* trace)
-    : sched_(sched), opt_(std::move(opt)), trace_(trace) {
+    : opt_(std::move(opt)), trace_(trace), deliveries_(sched) {
   static std::once_flag once;
   std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
   multi_ = curl_multi_init();
@@ -73,22 +72,13 @@ CurlFetcher::~CurlFetcher() {
   curl_multi_cleanup(M(multi_));
 }
 
-void CurlFetcher::deliver(Done done, Response r) {
-  ++delivering_;
-  sched_.after(0, [this, alive = std::weak_ptr<int>(alive_), done = std::move(done), r = std::move(r)]() mutable {
-    if (alive.expired()) return;
-    --delivering_;
-    done(std::move(r));
-  });
-}
-
 void CurlFetcher::fetch(const std::string& url, size_t maxBytes, Done done) {
   if (trace_) trace_->fetch(url);
   Response refused;
   if (!problem_.empty()) refused.error = problem_;
   else refused.error = fetchRefusal(url);
   if (!refused.error.empty()) {
-    deliver(std::move(done), std::move(refused));
+    deliveries_.later(std::move(done), std::move(refused));
     return;
   }
   auto t = std::make_unique<Transfer>();
@@ -98,7 +88,7 @@ void CurlFetcher::fetch(const std::string& url, size_t maxBytes, Done done) {
   if (!start(*t)) {
     Response r;
     r.error = "cannot start a transfer";
-    deliver(std::move(t->done), std::move(r));
+    deliveries_.later(std::move(t->done), std::move(r));
     return;
   }
   transfers_.push_back(std::move(t));
@@ -192,7 +182,7 @@ void CurlFetcher::finish(Transfer& t, int curlCode) {
   auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& p) { return p.get() == &t; });
   std::unique_ptr<Transfer> owned = std::move(*it);
   transfers_.erase(it);
-  deliver(std::move(owned->done), std::move(r));
+  deliveries_.later(std::move(owned->done), std::move(r));
 }
 
 }  // namespace eng::net

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/net/Deliveries.h"
 #include "engine/net/Fetcher.h"
 
 namespace eng {
@@ -36,23 +37,20 @@ class CurlFetcher : public Fetcher {
 
   void fetch(const std::string& url, size_t maxBytes, Done done) override;
   void poll() override;
-  size_t inFlight() const override { return transfers_.size() + delivering_; }
+  size_t inFlight() const override { return transfers_.size() + deliveries_.pending(); }
 
  private:
   struct Transfer;
   bool start(Transfer& t);
   void finish(Transfer& t, int curlCode);
-  void deliver(Done done, Response r);
 
-  Scheduler& sched_;
   Options opt_;
   Trace* trace_;
   std::string problem_;
   std::string caBundle_;  // the system's bundle and the extra authority, when one is added
   void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;
-  size_t delivering_ = 0;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  Deliveries deliveries_;
 };
 
 }  // namespace eng::net

@@ -1,20 +1,10 @@
 #include "engine/net/UrlPolicy.h"
 
-#include <curl/curl.h>
-
 #include <cctype>
-#include <memory>
 
 namespace eng::net {
 
 namespace {
-
-struct UrlDeleter {
-  void operator()(CURLU* u) const { curl_url_cleanup(u); }
-};
-struct PartDeleter {
-  void operator()(char* p) const { curl_free(p); }
-};
 
 bool loopbackHost(std::string_view host) {
   if (host == "localhost" || host == "[::1]") return true;
@@ -56,13 +46,10 @@ std::string fetchRefusal(std::string_view url) {
   }
   const std::string scheme = schemeOf(url);
   if (scheme != "https" && scheme != "http") return "scheme \"" + scheme + "\" is not fetched";
-  std::unique_ptr<CURLU, UrlDeleter> u(curl_url());
-  if (!u || curl_url_set(u.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK)
-    return "not a well-formed address";
-  char* raw = nullptr;
-  if (curl_url_get(u.get(), CURLUPART_HOST, &raw, 0) != CURLUE_OK || !raw) return "the address has no host";
-  std::unique_ptr<char, PartDeleter> host(raw);
-  if (scheme == "http" && !loopbackHost(host.get())) return "plain http only to this machine";
+  const std::optional<std::string> host = hostOf(url);
+  if (!host) return "not a well-formed address";
+  if (host->empty()) return "the address has no host";
+  if (scheme == "http" && !loopbackHost(*host)) return "plain http only to this machine";
   return {};
 }
 

@@ -302,38 +302,45 @@ void SdlHost::present() {
   if (firstFrame_) std::exchange(firstFrame_, nullptr)();
 }
 
+Micros SdlHost::wallNow() const {
+  const double ticks = double(SDL_GetPerformanceCounter() - wallBase_);
+  return gameBase_ + Micros(ticks * 1e6 / double(SDL_GetPerformanceFrequency())) - lost_;
+}
+
+bool SdlHost::turn() {
+  if (quit_ || rt_.stage().exitRequested()) return false;
+  Scheduler& sched = rt_.scheduler();
+  if (!realTime_) {
+    realTime_ = true;
+    wallBase_ = SDL_GetPerformanceCounter();
+    gameBase_ = rt_.clock().now();
+    inputArrived_ = true;  // the first frame
+  }
+  Micros target = wallNow();
+  if (target - sched.now() > kMaxStep) {
+    lost_ += target - sched.now() - kMaxStep;
+    target = sched.now() + kMaxStep;
+  }
+  const uint64_t frames = sched.framesTicked();
+  sched.advanceTo(target);
+  const bool ticked = sched.framesTicked() != frames;
+  pump();
+  if (quit_ || rt_.stage().exitRequested()) return false;
+  if (ticked || inputArrived_) {
+    inputArrived_ = false;
+    present();
+  }
+  return true;
+}
+
 int SdlHost::runRealTime() {
   if (!ok()) {
     logLine("The game needs a window to run in real time");
     return 1;
   }
-  Scheduler& sched = rt_.scheduler();
-  const double freq = double(SDL_GetPerformanceFrequency());
-  const uint64_t base = SDL_GetPerformanceCounter();
-  const Micros gameBase = rt_.clock().now();
-  Micros lost = 0;  // wall time skipped by stalls
-  auto wallNow = [&] {
-    return gameBase + Micros(double(SDL_GetPerformanceCounter() - base) * 1e6 / freq) - lost;
-  };
-
-  inputArrived_ = true;  // the first frame
-  while (!quit_ && !rt_.stage().exitRequested()) {
-    Micros target = wallNow();
-    if (target - sched.now() > kMaxStep) {
-      lost += target - sched.now() - kMaxStep;
-      target = sched.now() + kMaxStep;
-    }
-    const uint64_t frames = sched.framesTicked();
-    sched.advanceTo(target);
-    const bool ticked = sched.framesTicked() != frames;
-    pump();
-    if (quit_ || rt_.stage().exitRequested()) break;
-    if (ticked || inputArrived_) {
-      inputArrived_ = false;
-      present();
-    }
+  while (turn()) {
     // Sleep until the next thing is due or an event arrives.
-    const Micros due = sched.nextDue();
+    const Micros due = rt_.scheduler().nextDue();
     const Micros wait = due < 0 ? Micros(kMaxWaitMs) * 1000 : due - wallNow();
     if (wait > 0) SDL_WaitEventTimeout(nullptr, int(std::min<Micros>(kMaxWaitMs, (wait + 999) / 1000)));
   }

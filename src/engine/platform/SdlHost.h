@@ -49,6 +49,10 @@ class SdlHost : public Host {
   void present() override;
   bool quitRequested() const override { return quit_; }
   int runRealTime() override;
+  // One turn of the real-time loop (a browser calls it once a frame): moves the clock to the
+  // wall's time, delivers events, draws if anything changed. False once the game exits or
+  // the window closes.
+  bool turn();
   // One turn for a replay that drives the window: deliver the window's events, then draw.
   void renderFrame() {
     pump();
@@ -81,6 +85,7 @@ class SdlHost : public Host {
   bool overlayTakes(PointerType type, double x, double y);
   void syncCursor();
   bool drawingAllowed() const;
+  Micros wallNow() const;  // game time that the wall clock has reached
 
   Runtime& rt_;
   SDL_Window* window_ = nullptr;
@@ -101,6 +106,10 @@ class SdlHost : public Host {
   unsigned long mainThread_ = 0;
   // Set by the event watch, which may run on the system's thread: 1 background, 2 foreground.
   std::atomic<int> pendingApp_{0};
+  // The real-time loop: the wall clock's start, the game time then, wall time lost to stalls.
+  bool realTime_ = false;
+  uint64_t wallBase_ = 0;
+  Micros gameBase_ = 0, lost_ = 0;
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <thread>
 #include <vector>
 
+#include "engine/core/Compat.h"
+
 namespace eng {
 
 namespace {
@@ -39,7 +41,7 @@ void renderInBands(const DisplayList& list, int w, int h, const Letterbox& box, 
     for (int b = next++; b < bands; b = next++)
       cairo.renderRows(list, box, img, b * kBandRows, std::min(h, (b + 1) * kBandRows), bars);
   };
-  std::vector<std::jthread> helpers;
+  std::vector<compat::jthread> helpers;
   try {
     for (int t = 1; t < std::min(threads, bands); ++t) helpers.emplace_back(work);
   } catch (const std::system_error&) {

@@ -4,6 +4,8 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Compat.h"
+
 namespace promo::sim {
 
 namespace {
@@ -66,7 +68,7 @@ std::string Scenario::set(std::string_view kv) {
     if (key != k.key) continue;
     if (std::string_view(k.values) == "MS") {
       double ms = -1;
-      auto r = std::from_chars(value.data(), value.data() + value.size(), ms);
+      auto r = eng::compat::from_chars(value.data(), value.data() + value.size(), ms);
       if (value.empty() || r.ec != std::errc() || r.ptr != value.data() + value.size() || !(ms >= 0) || ms > kMaxDelayMs)
         return "--ad-sim " + std::string(key) + " is milliseconds from 0 to 60000, not \"" + std::string(value) + "\"";
       k.apply(*this, 0, ms);

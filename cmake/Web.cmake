@@ -1,0 +1,71 @@
+# The browser build: emscripten, with the libraries built for WebAssembly as static archives
+# under US_WEB_DEPS ({include,lib}); threads for the sound makers (the page must be
+# cross-origin isolated); fetch() instead of libcurl; no tests or benchmarks.
+if(NOT EMSCRIPTEN)
+  message(FATAL_ERROR "US_WEB needs emscripten: configure with emcmake cmake")
+endif()
+set(US_WEB_DEPS "" CACHE PATH "Prefix of the libraries built for the browser")
+set(US_BENCH OFF CACHE BOOL "Build the benchmarks" FORCE)
+set(US_NET_LIB "")
+set(US_PLATFORM_EXCLUDE "/Curl[^/]*\\.cpp$")  # the browser fetches; libcurl is not there
+
+# Exceptions and threads on every compile and link.
+add_compile_options(-fexceptions -pthread)
+add_link_options(-fexceptions -pthread)
+
+# Imported target -> archives (in link order) and include folders under the prefix.
+set(us_web_libs
+    "CAIRO|cairo pixman-1 freetype png16 z|cairo pixman-1 freetype2 libpng16"
+    "PNG|png16 z|libpng16"
+    "SDL|SDL2_mixer SDL2|SDL2"
+    "PUGIXML|pugixml|")
+foreach(row ${us_web_libs})
+  string(REPLACE "|" ";" row "${row}")
+  list(GET row 0 name)
+  list(GET row 1 archives)
+  list(GET row 2 folders)
+  separate_arguments(archives)
+  separate_arguments(folders)
+  set(paths "")
+  foreach(a ${archives})
+    set(p ${US_WEB_DEPS}/lib/lib${a}.a)
+    if(NOT EXISTS ${p})
+      message(FATAL_ERROR "US_WEB_DEPS (${US_WEB_DEPS}) has no ${p}: build the browser's libraries first")
+    endif()
+    list(APPEND paths ${p})
+  endforeach()
+  set(includes ${US_WEB_DEPS}/include)
+  foreach(f ${folders})
+    list(APPEND includes ${US_WEB_DEPS}/include/${f})
+  endforeach()
+  add_library(PkgConfig::${name} INTERFACE IMPORTED)
+  set_target_properties(PkgConfig::${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${includes}"
+                        INTERFACE_LINK_LIBRARIES "${paths}")
+endforeach()
+add_library(Threads::Threads INTERFACE IMPORTED)
+# The picture decoder is header only: the prefix's copy, else the system's.
+find_path(STB_INCLUDE_DIRS stb_image.h PATHS ${US_WEB_DEPS}/include/stb /usr/include/stb NO_DEFAULT_PATH
+          NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+
+# The page: our shell, WebGL for SDL's renderer, Web Audio for SDL's audio (resumed at the
+# first touch), a pool of workers for the sound makers, the picture decoder, the photo and
+# the bands of a big picture. A thread beyond the pool fails at once (the picture is then
+# drawn by fewer) instead of waiting for a worker that the browser's thread, blocked in a
+# join, could never start.
+function(us_web_page target)
+  file(GLOB page_src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/app/web/*.cpp)
+  add_executable(${target} ${page_src})
+  target_link_libraries(${target} PRIVATE app)
+  set_target_properties(${target} PROPERTIES SUFFIX ".html")
+  set(shell ${CMAKE_SOURCE_DIR}/web/shell.html)
+  # SDL's audio needs these two; a response file keeps their '$' away from the shell.
+  set(rsp ${CMAKE_BINARY_DIR}/sdl-audio.rsp)
+  file(WRITE ${rsp} "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=[$autoResumeAudioContext,$dynCall]\n")
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${rsp})
+  target_link_options(${target} PRIVATE
+    --shell-file ${shell} -sMINIFY_HTML=0
+    -sPTHREAD_POOL_SIZE=8 -sPTHREAD_POOL_SIZE_STRICT=2 -sINITIAL_MEMORY=384MB
+    -sMAX_WEBGL_VERSION=2 -lGL @${rsp})
+  # The optimising link runs emscripten's JavaScript tools, which look for Debian's node modules.
+  set_property(TARGET ${target} PROPERTY RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs")
+endfunction()
