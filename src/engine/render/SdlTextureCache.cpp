@@ -188,17 +188,23 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     jobs.push_back(Job{&w, key, ink, areaToHold(ink, w.visible), {}, {}});
   }
   if (jobs.size() < 2) return;  // one picture is painted here, as it is asked for
-  // The pictures in hand at once are held to two screens' worth, beyond the first.
-  const size_t inHand = budget_ / 3;
+  // The first picture of a batch is painted into the buffer kept for pictures. Those beside it
+  // take only what the texture budget has not spent, at most a screen's worth, so painting
+  // together never holds more than the budget allows; a full cache paints one at a time.
+  const size_t screen = size_t(double(budget_) / std::max(1.0, limits_.budgetScreens));
   for (size_t first = 0; first < jobs.size();) {
+    const size_t inHand = std::min(screen, budget_ - std::min(budget_, bytes_));
     size_t last = first, bytes = 0;
     while (last < jobs.size()) {
       const Job& j = jobs[last];
       const double s = j.want->deviceScale * stepScale(j.want->step);
-      bytes += size_t(std::min(1e12, (j.area.width() * s + 2 * kPad + 1) * (j.area.height() * s + 2 * kPad + 1) * 4));
-      if (last > first && bytes > inHand) break;
+      if (last > first)
+        bytes += size_t(std::min(1e12, (j.area.width() * s + 2 * kPad + 1) * (j.area.height() * s + 2 * kPad + 1) * 4));
+      if (bytes > inHand) break;
       ++last;
     }
+    if (last - first > 1) mostHeld_ = std::max(mostHeld_, bytes_ + bytes);
+    jobs[first].picture.swap(scratch());
     std::atomic<size_t> next{first};
     auto paint = [&] {
       for (size_t i = next++; i < last; i = next++) {
@@ -217,6 +223,7 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     for (size_t i = first; i < last; ++i) {
       Job& j = jobs[i];
       if (j.painted) store(j.c, j.picture, j.want->keepTexels);
+      if (i == first) j.picture.swap(scratch());
       j.picture = {};
       j.c.clipped = holdsPart(j.c, j.area, j.ink);
       j.c.lastUsed = frame;

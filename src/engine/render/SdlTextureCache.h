@@ -125,6 +125,9 @@ class SdlTextureCache {
   uint64_t rasterised() const { return rasterised_; }
   // Texture uploads since construction: rasterisations and flash copies.
   uint64_t uploads() const { return uploads_; }
+  // The most texture bytes held while pictures beside a batch's first were in hand, those
+  // pictures included.
+  size_t mostHeldPainting() const { return mostHeld_; }
 
  private:
   struct Key {
@@ -166,6 +169,7 @@ class SdlTextureCache {
   size_t budget_;
   size_t bytes_ = 0;
   int threads_ = 1;
+  size_t mostHeld_ = 0;
   uint64_t rasterised_ = 0, uploads_ = 0;
 };
 

@@ -140,3 +140,54 @@ TEST(ParallelRaster, PaintsTheSameTexturesAsOneThread) {
 }
 
 }  // namespace
+
+namespace {
+
+// Painting together holds no more than the texture budget leaves: a cache with room paints
+// its pictures side by side, a full one paints them one at a time, and all are made either way.
+TEST(ParallelRaster, PaintsTogetherOnlyWithinTheBudget) {
+  struct Case {
+    const char* name;
+    int filler;    // side of a picture already held, 0 for none
+    bool together;  // pictures beside the first were in hand at once
+  };
+  const Case cases[] = {{"empty cache", 0, true}, {"half full", 290, true}, {"full", 400, false}};
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  ASSERT_NE(renderer, nullptr) << SDL_GetError();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::SdlTextureCache::Limits lim;
+    lim.rasterThreads = 4;
+    lim.budgetBytes = 400 * 400 * 4;  // also a screen's worth: budgetScreens counts none here
+    lim.budgetScreens = 1;
+    lim.tileSide = 0;
+    eng::SdlTextureCache cache(renderer, lim);
+    auto square = [](int side) {
+      auto d = Drawing::make();
+      d->fill(Path().rect(0, 0, side, side), Paint::solid(Color::hex(0x8844cc)));
+      return d;
+    };
+    auto filler = square(c.filler);
+    if (c.filler) {
+      ASSERT_NE(cache.get(*filler, 1, 0, 1), nullptr);
+    }
+    const size_t before = cache.bytes();
+    std::vector<std::shared_ptr<Drawing>> pictures;
+    std::vector<eng::SdlTextureCache::Wanted> wanted;
+    for (int i = 0; i < 6; ++i) {
+      pictures.push_back(square(60 + 10 * i));
+      wanted.push_back({pictures.back().get(), 1, 0, eng::Rect{-1e9, -1e9, 1e9, 1e9}, false});
+    }
+    cache.rasteriseAhead(wanted, 2);
+    EXPECT_EQ(cache.rasterised(), uint64_t(c.filler ? 7 : 6));
+    EXPECT_EQ(cache.mostHeldPainting() > before, c.together);
+    if (before <= lim.budgetBytes) {
+      EXPECT_LE(cache.mostHeldPainting(), lim.budgetBytes);
+    }
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
+}
+
+}  // namespace
