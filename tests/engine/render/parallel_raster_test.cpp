@@ -3,9 +3,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
+#include "engine/render/DisplayItems.h"
 #include "engine/render/SdlCompositor.h"
 
 namespace {
@@ -18,14 +20,7 @@ using eng::Drawing;
 using eng::Paint;
 using eng::Path;
 
-DisplayItem item(eng::DrawingPtr d, Affine m, double alpha = 1, eng::ColorOffset color = {}) {
-  DisplayItem it;
-  it.drawing = std::move(d);
-  it.matrix = m;
-  it.alpha = alpha;
-  it.color = color;
-  return it;
-}
+using eng::testing::item;
 
 struct Picture {
   const char* name;
