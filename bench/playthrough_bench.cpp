@@ -5,7 +5,11 @@
 // uploads per frame once the scene is warm, and the peak memory of the run. Each renderer
 // runs in a process of its own, so that its peak memory is its own.
 //
-//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [SCRIPT.replay ...]
+//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [--raster-threads N]
+//       [SCRIPT.replay ...]
+//
+// --raster-threads: threads painting a frame's new pictures (1: one after another; default:
+// as the game picks).
 //
 // Without a display the OpenGL pass is skipped and the software renderer draws offscreen.
 #include <SDL.h>
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -98,6 +103,8 @@ struct Target {
   }
 };
 
+int rasterThreads = 0;  // as the game picks
+
 PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   PassResult out;
   Target target(which);
@@ -114,7 +121,9 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     game.start();
 
     std::unique_ptr<eng::SdlCompositor> comp;
-    if (target.renderer) comp = std::make_unique<eng::SdlCompositor>(target.renderer);
+    eng::SdlTextureCache::Limits limits;
+    limits.rasterThreads = rasterThreads;
+    if (target.renderer) comp = std::make_unique<eng::SdlCompositor>(target.renderer, limits);
     eng::CairoBackend cairo;
     eng::Image image;
     eng::DisplayList list;
@@ -241,6 +250,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--only" && i + 1 < argc) only = argv[++i];
+    else if (a == "--raster-threads" && i + 1 < argc) rasterThreads = std::max(1, std::atoi(argv[++i]));
     else paths.push_back(a);
   }
   // By default the whole game: the logo, all three activities, the closing screen.

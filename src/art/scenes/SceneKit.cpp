@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+
 #include <memory>
 
 namespace art::scenes {
@@ -73,13 +74,18 @@ void rainbow(Drawing& d, double cx, double cy, double r, double band, double a0,
   Path rim;
   rim.arc(cx, cy, r + 2, rad(a0), rad(a1)).arc(cx, cy, r - n * band - 2, rad(a1), rad(a0)).close();
   d.fill(rim, solid(fade(palette::ink, 0.55 * alpha)), {fade(palette::ink, 0.55 * alpha), 3});
-  for (size_t i = 0; i < bands.size(); ++i) {
-    const double ro = r - i * band, ri = ro - band;
-    Path p;
-    p.arc(cx, cy, ro, rad(a0), rad(a1)).arc(cx, cy, ri, rad(a1), rad(a0)).close();
-    d.fill(p, Paint::radial({cx, cy}, ro, {{ri / ro, fade(lighten(bands[i], 0.15), alpha)},
-                                            {1, fade(bands[i], alpha)}}));
+  // The bands are one shape under one gradient, each band pale inside and full outside, its
+  // edges blended over about a texel: a sixth of the painting, and no seams between bands.
+  constexpr double kEdge = 0.35;  // half the blend between two bands, in local units
+  std::vector<eng::GradientStop> stops;
+  for (size_t i = bands.size(); i-- > 0;) {
+    const double ro = r - double(i) * band, ri = ro - band;
+    stops.push_back({(ri + (i + 1 < bands.size() ? kEdge : 0)) / r, fade(lighten(bands[i], 0.15), alpha)});
+    stops.push_back({(ro - (i > 0 ? kEdge : 0)) / r, fade(bands[i], alpha)});
   }
+  Path bow;
+  bow.arc(cx, cy, r, rad(a0), rad(a1)).arc(cx, cy, r - n * band, rad(a1), rad(a0)).close();
+  d.fill(bow, Paint::radial({cx, cy}, r, std::move(stops)));
   // A pale shine along the top band.
   Path shine;
   shine.arc(cx, cy, r - band * 0.45, rad(std::max(a0, 200.0)), rad(std::min(a1, 250.0)));

@@ -87,6 +87,16 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   // Drawing starts at an opaque cover of the repainted part, if there is one.
   const size_t cover = coverIndex(list, toPixels, box_.scale, clipBox, stageBox);
   const bool covered = cover < list.items.size();
+  // The pictures this frame draws and lacks are painted together, on several threads.
+  wanted_.clear();
+  for (size_t i = covered ? cover : 0; i < list.items.size(); ++i)
+    want(list.items[i], toPixels, box_.scale, clipBox, stageBox);
+  if (over) {
+    const Rect output = Rect::of(0, 0, w, h);
+    const Affine scaled{overScale, 0, 0, overScale, 0, 0};
+    for (const DisplayItem& it : over->items) want(it, scaled, overScale, partial ? clipBox : output, output);
+  }
+  cache_.rasteriseAhead(wanted_, stats_.frame);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   if (partial) {
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -144,6 +154,18 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
     if (c && !c->opaque.empty() && holdsPixels(m.apply(c->opaque), clip)) return i;
   }
   return list.items.size();
+}
+
+void SdlCompositor::want(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip,
+                         const Rect& onScreen) {
+  // As drawItem() asks for its texture.
+  if (!it.drawing || channel(it.alpha * 255) == 0) return;
+  const double itemScale = axisScale(it.matrix);
+  if (!(itemScale > 0) || !it.matrix.invertible()) return;
+  const Affine m = toPixels * it.matrix;
+  if (!m.apply(it.drawing->inkBounds()).inflated(2).overlaps(clip)) return;
+  wanted_.push_back({it.drawing.get(), scale, SdlTextureCache::scaleStep(itemScale), m.inverse().apply(onScreen),
+                     !it.color.zero()});
 }
 
 void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip,

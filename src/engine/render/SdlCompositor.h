@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/display/Geometry.h"
 #include "engine/render/CairoBackend.h"
@@ -59,6 +60,8 @@ class SdlCompositor {
  private:
   void drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen,
                 bool opaque = false);
+  // Adds the texture drawItem() would ask for to those wanted this frame.
+  void want(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen);
   // The index of the topmost item whose opaque part covers every pixel of `clip`, or the
   // list's size when none does.
   size_t coverIndex(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
@@ -74,6 +77,7 @@ class SdlCompositor {
   bool softwareQuads_ = false;
   int outW_ = -1, outH_ = -1;
   Stats stats_;
+  std::vector<SdlTextureCache::Wanted> wanted_;  // kept from frame to frame
 };
 
 }  // namespace eng

@@ -7,8 +7,12 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <system_error>
+#include <thread>
 
+#include "engine/render/BandedRender.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/Texels.h"
 
@@ -56,6 +60,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r),
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
   setOutputSize(w, h);
+  threads_ = limits_.rasterThreads > 0 ? limits_.rasterThreads : bandThreads();
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r, &info) == 0) {
     if (info.max_texture_width > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_width);
@@ -107,7 +112,10 @@ void SdlTextureCache::copyHeld(const std::vector<uint32_t>& picture, int width, 
 
 void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels) {
   std::vector<uint32_t>& picture = scratch();
-  if (!rasterise(d, area, scale, c, picture)) return;
+  if (rasterise(d, area, scale, c, picture)) store(c, picture, keepTexels);
+}
+
+void SdlTextureCache::store(CachedDrawing& c, const std::vector<uint32_t>& picture, bool keepTexels) {
   ++rasterised_;
   for (TextureTile& t : c.tiles) {
     const texels::Area& h = t.holds;
@@ -149,11 +157,80 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
     const Rect ink = d.inkBounds();
     const Rect area = ink.empty() ? ink : areaToHold(ink, visible);
     make(d, area, deviceScale * stepScale(step), c, keepTexels);
-    c.clipped = !c.tiles.empty() && (area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1);
+    c.clipped = holdsPart(c, area, ink);
     it = map_.emplace(key, std::move(c)).first;
   }
   it->second.lastUsed = frame;
   return it->second.tiles.empty() ? nullptr : &it->second;
+}
+
+bool SdlTextureCache::holdsPart(const CachedDrawing& c, const Rect& area, const Rect& ink) {
+  return !c.tiles.empty() && (area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1);
+}
+
+void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame) {
+  if (threads_ < 2) return;
+  struct Job {
+    const Wanted* want;
+    Key key;
+    Rect ink, area;
+    CachedDrawing c;
+    std::vector<uint32_t> picture;
+    bool painted = false;
+  };
+  std::vector<Job> jobs;
+  for (const Wanted& w : wanted) {
+    const Key key(w.drawing->id(), w.deviceScale, w.step);
+    if (map_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+      continue;
+    const Rect ink = w.drawing->inkBounds();  // made here: the painters only read it
+    if (ink.empty()) continue;
+    jobs.push_back(Job{&w, key, ink, areaToHold(ink, w.visible), {}, {}});
+  }
+  if (jobs.size() < 2) return;  // one picture is painted here, as it is asked for
+  // The first picture of a batch is painted into the buffer kept for pictures. Those beside it
+  // take only what the texture budget has not spent, at most a screen's worth, so painting
+  // together never holds more than the budget allows; a full cache paints one at a time.
+  const size_t screen = size_t(double(budget_) / std::max(1.0, limits_.budgetScreens));
+  for (size_t first = 0; first < jobs.size();) {
+    const size_t inHand = std::min(screen, budget_ - std::min(budget_, bytes_));
+    size_t last = first, bytes = 0;
+    while (last < jobs.size()) {
+      const Job& j = jobs[last];
+      const double s = j.want->deviceScale * stepScale(j.want->step);
+      if (last > first)
+        bytes += size_t(std::min(1e12, (j.area.width() * s + 2 * kPad + 1) * (j.area.height() * s + 2 * kPad + 1) * 4));
+      if (bytes > inHand) break;
+      ++last;
+    }
+    if (last - first > 1) mostHeld_ = std::max(mostHeld_, bytes_ + bytes);
+    jobs[first].picture.swap(scratch());
+    std::atomic<size_t> next{first};
+    auto paint = [&] {
+      for (size_t i = next++; i < last; i = next++) {
+        Job& j = jobs[i];
+        j.painted = rasterise(*j.want->drawing, j.area, j.want->deviceScale * stepScale(j.want->step), j.c, j.picture);
+      }
+    };
+    std::vector<std::jthread> painters;
+    try {
+      for (int t = 1; t < std::min<int>(threads_, int(last - first)); ++t) painters.emplace_back(paint);
+    } catch (const std::system_error&) {
+      // No more threads to be had: those started and this one paint them all.
+    }
+    paint();
+    painters.clear();  // joined
+    for (size_t i = first; i < last; ++i) {
+      Job& j = jobs[i];
+      if (j.painted) store(j.c, j.picture, j.want->keepTexels);
+      if (i == first) j.picture.swap(scratch());
+      j.picture = {};
+      j.c.clipped = holdsPart(j.c, j.area, j.ink);
+      j.c.lastUsed = frame;
+      map_.emplace(j.key, std::move(j.c));
+    }
+    first = last;
+  }
 }
 
 void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
@@ -202,7 +279,7 @@ bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffse
 }
 
 bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
-                                std::vector<uint32_t>& texels) {
+                                std::vector<uint32_t>& texels) const {
   const Rect& b = area;
   if (b.empty() || !(scale > 0)) return false;
   double s = scale;

@@ -69,6 +69,17 @@ class SdlTextureCache {
     // keeps at most `tiledShare` of the texels; 0: never tiled.
     int tileSide = 128;
     double tiledShare = 0.75;
+    // Threads that paint a frame's new pictures at once (this one among them); 0: the free
+    // cores, at most four; 1: one after another.
+    int rasterThreads = 0;
+  };
+  // A picture a frame is about to draw, as get() would be asked for it.
+  struct Wanted {
+    const Drawing* drawing;
+    double deviceScale;
+    int step;
+    Rect visible;
+    bool keepTexels;
   };
   explicit SdlTextureCache(SDL_Renderer* r) : SdlTextureCache(r, Limits{}) {}
   SdlTextureCache(SDL_Renderer* r, Limits limits);
@@ -89,6 +100,11 @@ class SdlTextureCache {
   // rather than drawn again.
   CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame,
                      const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300}, bool keepTexels = false);
+  // Paints those of `wanted` the cache lacks on several threads at once, each into its own
+  // picture, and uploads them here, marked used in `frame`: get() then finds them, the same
+  // textures it would have made. Only cairo runs on the other threads; the drawings are
+  // only read there (their boxes are made here first).
+  void rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame);
   // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).
   void touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
   // Makes every tile's flash texture show the picture with `offset` added to every channel
@@ -109,6 +125,9 @@ class SdlTextureCache {
   uint64_t rasterised() const { return rasterised_; }
   // Texture uploads since construction: rasterisations and flash copies.
   uint64_t uploads() const { return uploads_; }
+  // The most texture bytes held while pictures beside a batch's first were in hand, those
+  // pictures included.
+  size_t mostHeldPainting() const { return mostHeld_; }
 
  private:
   struct Key {
@@ -129,9 +148,15 @@ class SdlTextureCache {
   // Draws the `area` of `d` at `scale` (made coarser if too big) into the straight-alpha
   // texels of `texels`, and lays out `out`: its size, scale and origin, whether it is opaque,
   // and its tiles (without textures), or none when it shows nothing.
-  bool rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out, std::vector<uint32_t>& texels);
+  // Reads nothing of the cache but its limits: safe on any thread.
+  bool rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
+                 std::vector<uint32_t>& texels) const;
   // Rasterises and uploads into `c` (empty), counting its bytes.
   void make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels);
+  // Uploads the tiles of `c`, laid out by rasterise() over `picture`, counting its bytes.
+  void store(CachedDrawing& c, const std::vector<uint32_t>& picture, bool keepTexels);
+  // Whether `c`, holding `area` of a drawing whose ink is `ink`, holds less than all of it.
+  static bool holdsPart(const CachedDrawing& c, const Rect& area, const Rect& ink);
   // A tile's texels out of the whole picture.
   static void copyHeld(const std::vector<uint32_t>& picture, int width, TextureTile& t);
   SDL_Texture* upload(const uint32_t* texels, int pitchTexels, int w, int h, int access);
@@ -143,6 +168,8 @@ class SdlTextureCache {
   std::unordered_map<Key, CachedDrawing, KeyHash> map_;
   size_t budget_;
   size_t bytes_ = 0;
+  int threads_ = 1;
+  size_t mostHeld_ = 0;
   uint64_t rasterised_ = 0, uploads_ = 0;
 };
 

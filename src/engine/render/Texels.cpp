@@ -23,7 +23,7 @@ void bleedEdges(uint32_t* px, int w, int h, const Area& a) {
   // The mask covers `a` and one row above and below it.
   const int my0 = std::max(0, a.y - 1), my1 = std::min(h, a.y1() + 1);
   const int mw = a.w;
-  static std::vector<uint8_t> near;  // per texel: an inked texel in the row's 3-wide window
+  thread_local std::vector<uint8_t> near;  // per texel: an inked texel in the row's 3-wide window
   near.assign(size_t(mw) * size_t(my1 - my0), 0);
   for (int y = my0; y < my1; ++y) {
     const uint32_t* row = px + size_t(y) * w;

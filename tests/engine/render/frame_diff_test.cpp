@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "engine/render/DisplayItems.h"
+
 namespace {
 
 using eng::Affine;
@@ -11,15 +13,7 @@ using eng::DisplayItem;
 using eng::DisplayList;
 using eng::Drawing;
 
-// A display item with the look the tests need.
-DisplayItem item(eng::DrawingPtr d, Affine m, double alpha = 1, eng::ColorOffset color = {}) {
-  DisplayItem it;
-  it.drawing = std::move(d);
-  it.matrix = m;
-  it.alpha = alpha;
-  it.color = color;
-  return it;
-}
+using eng::testing::item;
 
 // Two 10x10 squares at (0,0) and (100,0).
 struct Fixture {

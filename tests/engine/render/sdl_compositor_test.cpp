@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/render/CairoBackend.h"
+#include "engine/render/DisplayItems.h"
 
 namespace {
 
@@ -21,15 +22,7 @@ using eng::Drawing;
 using eng::Paint;
 using eng::Path;
 
-// A display item with the look the tests need.
-DisplayItem item(eng::DrawingPtr d, Affine m, double alpha = 1, eng::ColorOffset color = {}) {
-  DisplayItem it;
-  it.drawing = std::move(d);
-  it.matrix = m;
-  it.alpha = alpha;
-  it.color = color;
-  return it;
-}
+using eng::testing::item;
 
 // SDL's software renderer drawing into a surface of w x h, read back as premultiplied ARGB.
 struct SoftTarget {
