@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the unit and scenario tests in a normal build and
-# in an AddressSanitizer + UndefinedBehaviorSanitizer build, then the window test under a
-# virtual X display, then each fuzz target for a few seconds. Each step prints its name and
-# the seconds since the start.
+# Builds everything and runs every test: the unit and scenario tests (with short monkey and
+# leak runs) in a normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer build,
+# the window test under a virtual X display, the page in headless Chromium, and each fuzz
+# target for a few seconds. Each step prints its name and the seconds since the start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
