@@ -12,6 +12,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/core/Compat.h"
 #include "engine/render/BandedRender.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/Texels.h"
@@ -212,7 +213,7 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
         j.painted = rasterise(*j.want->drawing, j.area, j.want->deviceScale * stepScale(j.want->step), j.c, j.picture);
       }
     };
-    std::vector<std::jthread> painters;
+    std::vector<compat::jthread> painters;
     try {
       for (int t = 1; t < std::min<int>(threads_, int(last - first)); ++t) painters.emplace_back(paint);
     } catch (const std::system_error&) {
