@@ -181,7 +181,7 @@ bool Harness::overlayTakes(eng::PointerType type, eng::Point p) {
 
 Outcome Harness::ad(ads::Action a) {
   Outcome r = ads::perform(a, adNetwork_);
-  if (!r) tell("ad " + std::string(ads::describe(a)));  // one with nothing to answer did nothing
+  if (!r) tell([&] { return "ad " + std::string(ads::describe(a)); });  // one with nothing to answer did nothing
   catchUp();
   return r;
 }
@@ -189,7 +189,7 @@ Outcome Harness::ad(ads::Action a) {
 Outcome Harness::move(const Target& t) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
-  tell("move " + formatExact(p.x) + " " + formatExact(p.y));
+  tell([&] { return "move " + formatExact(p.x) + " " + formatExact(p.y); });
   if (overlayTakes(eng::PointerType::Move, p)) return std::nullopt;
   rt_.stage().pointerMove(p.x, p.y);
   catchUp();
@@ -201,7 +201,7 @@ Outcome Harness::button(const Target& t, bool down) {
   eng::Point p;
   if (Outcome e = pointAt(t, p)) return e;
   eng::Stage& stage = rt_.stage();
-  tell(std::string(down ? "press " : "release ") + formatExact(p.x) + " " + formatExact(p.y));
+  tell([&] { return std::string(down ? "press " : "release ") + formatExact(p.x) + " " + formatExact(p.y); });
   if (overlayTakes(down ? eng::PointerType::Press : eng::PointerType::Release, p)) return std::nullopt;
   if (down)
     stage.pointerDown(p.x, p.y);
@@ -274,20 +274,20 @@ Outcome Harness::key(std::string_view name) {
 }
 
 void Harness::key(int code) {
-  tell("key " + std::to_string(code));
+  tell([&] { return "key " + std::to_string(code); });
   eng::Overlay* o = rt_.overlay();
   if (!o || !o->key(code)) rt_.stage().keyDown(code);
   catchUp();
 }
 
 void Harness::deactivate() {
-  tell("deactivate");
+  tell([] { return "deactivate"; });
   rt_.stage().deactivate();
   catchUp();
 }
 
 void Harness::activate() {
-  tell("activate");
+  tell([] { return "activate"; });
   rt_.stage().activate();
   catchUp();
 }

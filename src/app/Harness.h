@@ -142,8 +142,10 @@ class Harness {
   const GameProbe* probe_ = nullptr;
   std::function<void()> onFrame_;
   std::function<void(const std::string&)> onInput_;
-  void tell(const std::string& line) const {
-    if (onInput_) onInput_(line);
+  // The line is made only when someone listens: pointer moves pass here on every step.
+  template <class Line>
+  void tell(Line&& line) const {
+    if (onInput_) onInput_(std::string(line()));
   }
   void tellWait(eng::Micros t) const {
     if (onInput_ && t > 0) onInput_("wait " + formatMs(t));
