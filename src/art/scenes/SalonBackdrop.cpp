@@ -67,7 +67,7 @@ eng::SymbolPtr salonBackdrop() {
     tub(*tubArt);
     d->add(*tubArt, 0, -kTubLift);
     rug(*d, 392, 424, 210, 40, palette::maneC, lighten(palette::maneC, 0.45));
-    potPlant(*d, 66, 566, 1.0);  // on the floor below the tub, clear of the tool tray
+    potPlant(*d, 760, 546, 1.0);  // wholly behind the tool tray until the tray leaves
     auto sym = picture("SalonBackdrop", d);
     return eng::SymbolPtr(sym);
   }();
