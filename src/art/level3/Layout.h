@@ -44,7 +44,7 @@ inline constexpr Point kBoardLocal{100, -36};
 inline constexpr double kBoardW = 300, kBoardH = 176;
 inline constexpr Point kKnifeLocal{100, 120};
 // The two carrots as they lie on the plate (plate units) and their size there.
-inline constexpr Point kOnPlate[2] = {{0, -32}, {0, 30}};
+inline constexpr Point kOnPlate[2] = {{10, -32}, {10, 30}};  // leaves inside the rim
 inline constexpr double kPlateCarrotScale = 0.78;
 // Where the three cuts fall along a carrot (carrot units, the carrot 170 long) and how far
 // each arrow reaches above and below it.
