@@ -80,8 +80,9 @@ void placeFinal(eng::Symbol& root) {
   root.place("replayBut", ui::replayButton(), at(718, 500).scale(1.1).only(kFinal));
   root.place("moregames4", ui::moreGamesButton(), at(84, 510).only(kFinal));
   root.place("cameraBut", ui::cameraButton(), at(740, 388).only(kFinal));
-  root.place("flashMc", sc::photoFlash(), at(0, 0).only(kFinal));
   root.place("rateBut", ui::rateButton(), at(84, 398).only(kFinal));
+  // the camera's flash whitens the whole closing picture, its buttons included
+  root.place("flashMc", sc::photoFlash(), at(0, 0).only(kFinal));
 }
 
 void placeOverlays(eng::Symbol& root, eng::SymbolPtr cursor) {

@@ -242,14 +242,17 @@ TEST(Level2Strips, PagesMatchTheCategoriesAndCursorFrames) {
 }
 
 // At every stop each button is wholly in the window or wholly under the cover, and every
-// button is shown in the window at one stop at least.
+// button is shown in the window at one stop at least; across, the buttons clear the window's
+// rim and the stage's edge.
 TEST(Level2Strips, EveryStopShowsWholeButtonsInTheWindow) {
   namespace col = art::level2::column;
   std::vector<art::level2::Strip> strips = {art::level2::categoryStrip()};
   for (const auto& p : art::level2::itemPages()) strips.push_back(p.strip);
   int idx = 0;
   for (const auto& s : strips) {
-    const double r = art::level2::buttonRadius(s);
+    const double r = art::level2::buttonRadius(s), x = art::level2::buttonX(s);
+    EXPECT_GE(x - r, col::kWindowLeft + 3) << "strip " << idx << " crosses the window's rim";
+    EXPECT_LE(x + r, col::kStageEdge - 3) << "strip " << idx << " runs off the stage";
     std::set<int> shown;
     for (double stop : s.stops) {
       int inView = 0;

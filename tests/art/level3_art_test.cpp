@@ -307,8 +307,8 @@ TEST_F(Level3, CutArrowsCrossTheCarrotWhereItsCutsFall) {
 }
 
 // At every stop the strip shows whole items in the window and hides the rest under the
-// tray's ends or off the stage, where a press cannot reach them; every item shows whole at
-// some stop.
+// tray's ends or off the stage, where a press cannot reach them (none stands cut in half
+// at the window's edge); every item shows whole at some stop.
 TEST_F(Level3, StripStopsShowWholeItemsAndHideTheRest) {
   clip("thingsPanel").setY(layout::kPanelY);
   std::set<int> seen;
@@ -325,8 +325,9 @@ TEST_F(Level3, StripStopsShowWholeItemsAndHideTheRest) {
         seen.insert(k);
         ASSERT_NE(hit, nullptr);
         EXPECT_EQ(hit->name(), name) << "stop " << stop;
-      } else if ((mid.x > 0 && mid.x < layout::kWindowL) || (mid.x > layout::kWindowR && mid.x < 800)) {
-        EXPECT_TRUE(!hit || hit->name() != name) << name << " hidden at stop " << stop;
+      } else {
+        EXPECT_TRUE(b.x1 <= layout::kWindowL || b.x0 >= layout::kWindowR) << name << " cut by the window's edge at stop " << stop;
+        if (mid.x > 0 && mid.x < 800) EXPECT_TRUE(!hit || hit->name() != name) << name << " hidden at stop " << stop;
       }
     }
     EXPECT_GE(whole, 2) << "stop " << stop;

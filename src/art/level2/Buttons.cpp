@@ -52,7 +52,7 @@ eng::SymbolPtr stripSymbol(std::string className, const Strip& strip, const std:
                            const std::function<eng::SymbolPtr(int i)>& button) {
   auto s = eng::Symbol::make(std::move(className));
   for (int i = 1; i <= strip.buttons; ++i)
-    s->place(prefix + std::to_string(i), button(i), eng::at(column::kCentreX, buttonY(strip, i)));
+    s->place(prefix + std::to_string(i), button(i), eng::at(buttonX(strip), buttonY(strip, i)));
   const int n = strip.buttons;
   s->script(1, [prefix, n](eng::Clip& c) {
     for (int i = 1; i <= n; ++i)

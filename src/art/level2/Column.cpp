@@ -26,7 +26,11 @@ Paint faceFill() {
   return Paint::linear({kLeft, 0}, {kRight, 0}, {{0, kFace}, {0.5, ui::lighten(kFace, 0.35)}, {1, kFaceDeep}});
 }
 
-Path windowShape() { return Path().roundRect(kLeft + 14, kWindowTop, kRight - kLeft - 14 + 30, kWindowBottom - kWindowTop, 26); }
+constexpr double kRound = 26;
+// The window's own edge: a finer line than the column's outline, so it reads as an inset.
+constexpr eng::Stroke kWindowEdge{pal::ink, pal::outline * 0.75};
+
+Path windowShape() { return Path().roundRect(kWindowLeft, kWindowTop, kRight + 30 - kWindowLeft, kWindowBottom - kWindowTop, kRound); }
 
 }  // namespace
 
@@ -39,7 +43,8 @@ eng::DrawingPtr columnBack() {
     d->ghost(false);
     d->fill(Path().roundRect(kLeft, kTop, kRight - kLeft + 40, kBottom - kTop, 36), faceFill(), {pal::ink, pal::outline});
     d->fill(windowShape(), Paint::linear({0, kWindowTop}, {0, kWindowBottom},
-                                         {{0, ui::mix(kWindow, kFaceDeep, 0.3)}, {0.12, kWindow}, {1, kWindow}}));
+                                         {{0, ui::mix(kWindow, kFaceDeep, 0.3)}, {0.12, kWindow}, {1, kWindow}}),
+            kWindowEdge);
     return eng::DrawingPtr(d);
   }();
   return back;
@@ -48,13 +53,17 @@ eng::DrawingPtr columnBack() {
 eng::SymbolPtr columnCover() {
   static const eng::SymbolPtr s = [] {
     auto d = eng::Drawing::make();
-    constexpr double r = 26, x0 = kLeft + 14, xr = kRight + 40;
-    // the column above the window, its lower edge following the window's rounded corner
-    const Path top = Path().moveTo(kLeft, kTop).lineTo(xr, kTop).lineTo(xr, kWindowTop).lineTo(x0 + r, kWindowTop)
-                         .quadTo(x0, kWindowTop, x0, kWindowTop + r).lineTo(kLeft, kWindowTop + r).close();
-    const Path bottom = Path().moveTo(kLeft, kBottom).lineTo(xr, kBottom).lineTo(xr, kWindowBottom).lineTo(x0 + r, kWindowBottom)
-                            .quadTo(x0, kWindowBottom, x0, kWindowBottom - r).lineTo(kLeft, kWindowBottom - r).close();
-    for (const Path& part : {top, bottom}) d->fill(part, faceFill(), {pal::ink, pal::outline});
+    constexpr double r = kRound, x0 = kWindowLeft, xr = kRight + 40;
+    // the column above and below the window, its edge following the window's rounded
+    // corners; outlined only where the column's own outline and the window's edge run
+    for (const double edge : {kWindowTop, kWindowBottom}) {
+      const double far = edge == kWindowTop ? kTop : kBottom, inner = edge == kWindowTop ? edge + r : edge - r;
+      const Path part = Path().moveTo(kLeft, far).lineTo(xr, far).lineTo(xr, edge).lineTo(x0 + r, edge)
+                            .quadTo(x0, edge, x0, inner).lineTo(kLeft, inner).close();
+      d->fill(part, faceFill());
+      d->stroke(Path().moveTo(xr, edge).lineTo(x0 + r, edge).quadTo(x0, edge, x0, inner), kWindowEdge);
+      d->stroke(Path().moveTo(kLeft, far).lineTo(kLeft, inner), {pal::ink, pal::outline});
+    }
     auto c = eng::Symbol::make("PanelColumnCover");
     c->draw(d);
     c->pointer(true, false);

@@ -137,7 +137,8 @@ eng::DrawingPtr itemPicture(const ItemPage& page, int k, double size) {
     both.add(*level1::ui::clippedToDisc(raw, pt.centre, pt.radius));
     return fitted(both, size * 1.12);
   }
-  return fitted(raw, size);
+  // a spread pair is wide and low: let it fill the button's width like the other items
+  return fitted(raw, page.kind == Kind::Wings ? size * 1.2 : size);
 }
 
 eng::DrawingPtr heldPicture(const ItemPage& page, int k, double size) {

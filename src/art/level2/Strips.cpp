@@ -55,6 +55,10 @@ Kind categoryOf(int button) {
 
 double buttonRadius(const Strip& s) { return s.perView == 3 ? 38 : 56; }
 
+// Small buttons line up with the arrows; the large ones sit a little right so that they
+// clear the window's rim.
+double buttonX(const Strip& s) { return s.perView == 3 ? column::kCentreX : (column::kWindowLeft + column::kStageEdge) / 2; }
+
 // Each stop shows the next `perView` buttons in the window's slots; the last stop shows the
 // last ones. A button sits where the first stop that shows it puts it in its slot.
 double buttonY(const Strip& s, int i) {

@@ -13,6 +13,8 @@ namespace art::level2 {
 namespace column {
 inline constexpr double kCentreX = -45;          // the column's middle (stage x 730)
 inline constexpr double kLeft = -112, kRight = 40;  // it runs on past the stage's right edge
+inline constexpr double kWindowLeft = kLeft + 10;   // the window's rim; it too runs past the edge
+inline constexpr double kStageEdge = 25;            // stage x 800 in panel units
 inline constexpr double kWindowTop = 162, kWindowBottom = 438;
 inline constexpr double kBackArrowY = 122, kForwardArrowY = 478;
 inline constexpr double kToolsY = 548;           // clear and close on the item panel
@@ -43,8 +45,10 @@ const Strip& categoryStrip();
 Kind categoryOf(int button);
 
 // Radius of a strip's buttons and where button i (1-based) sits in the strip's own units:
+// in the middle of the window's visible width, and
 // one stop's step apart, so each stop shows its buttons whole and hides the rest.
 double buttonRadius(const Strip& s);
+double buttonX(const Strip& s);
 double buttonY(const Strip& s, int i);
 
 std::string itemName(char letter, int k);

@@ -26,12 +26,13 @@ inline constexpr double kEatX = 49, kEatParkedX = -500;
 inline constexpr Point kBubble{660, 150};
 
 // The things panel: its origin is the top left of the tray, parked at y = 1000, on stage
-// at y = 450. Its strip Mjj stops at these x; items stand a stop apart in the strip.
+// at y = 450. Its strip Mjj stops at these x; the items stand where every stop shows
+// two or three of them whole and hides the rest under the tray's ends, none cut in half.
 inline constexpr double kPanelY = 450, kPanelParkedY = 1000;
 inline constexpr double kStops[] = {461, 66, -290, -454};
-inline constexpr double kWindowL = 140, kWindowR = 660;  // the strip shows between these
+inline constexpr double kWindowL = 130, kWindowR = 670;  // the strip shows between these
 inline constexpr double kItemY = 82;                     // panel units, below the tray's top
-inline constexpr double kItemFirstX = -250, kItemStep = 200;  // strip units
+inline constexpr double kItemX[] = {-260, -60, 140, 340, 520, 716, 896};  // strip units, itemMc1..7
 inline constexpr double kPlateR = 58;
 inline constexpr double kArrowBackX = 70, kArrowForwardX = 730;
 
@@ -44,7 +45,7 @@ inline constexpr Point kBoardLocal{100, -36};
 inline constexpr double kBoardW = 300, kBoardH = 176;
 inline constexpr Point kKnifeLocal{100, 120};
 // The two carrots as they lie on the plate (plate units) and their size there.
-inline constexpr Point kOnPlate[2] = {{0, -32}, {0, 30}};
+inline constexpr Point kOnPlate[2] = {{10, -32}, {10, 30}};  // leaves inside the rim
 inline constexpr double kPlateCarrotScale = 0.78;
 // Where the three cuts fall along a carrot (carrot units, the carrot 170 long) and how far
 // each arrow reaches above and below it.

@@ -141,7 +141,7 @@ void paintItem(const Pen& p, int k, int f) {
 eng::SymbolPtr strip() {
   auto s = eng::Symbol::make("TreatStrip");
   for (int k = 1; k <= kTreats; ++k)
-    s->place("itemMc" + std::to_string(k), treatItem(k), eng::at(kItemFirstX + (k - 1) * kItemStep, kItemY));
+    s->place("itemMc" + std::to_string(k), treatItem(k), eng::at(kItemX[k - 1], kItemY));
   return s;
 }
 

@@ -22,7 +22,8 @@ constexpr double kRx = 96, kRy = 74;
 void cloud(eng::Drawing& d) {
   const Pen p(d);
   p.ghost(true);
-  p.fill(Path().ellipse(6, 14, kRx + 8, kRy + 4), Paint::solid(withAlpha(pal::shadow, 0.12)));
+  // the cloud's own shape a little below it, so the shadow keeps its puffs
+  p.fill(level1::ui::puff(4, 9, kRx * 2, kRy * 2, 7), Paint::solid(withAlpha(pal::shadow, 0.14)));
   p.ghost(false);
   const Paint face = Paint::linear({0, -kRy - 24}, {0, kRy + 20}, {{0, pal::white}, {0.65, Color::hex(0xfff2f8)}, {1, Color::hex(0xf9d9ec)}});
   Sketch(p)
@@ -73,7 +74,7 @@ eng::SymbolPtr wishCarrots() {
   auto s = eng::Symbol::make("WishCarrots", 5);
   paintFrames(*s, [](const Pen& p, int f) {
     if (f == 5) {
-      drawTreat(p.scaled(1.08), kCarrots);
+      drawTreat(p.at(0, 4).scaled(0.9), kCarrots);  // the bowl of pieces, inside the cloud
       return;
     }
     drawCarrot(p.at(12, -18).scaled(0.6), 2, 0);

@@ -71,12 +71,13 @@ void vanity(Drawing& d) {
 }
 
 void hatStand(Drawing& d) {
-  // A little round table with a hat box, on the right by the wall.
+  // A hat box by the wall, right of the unicorn and clear of the panels at the right edge.
   const Color box = palette::maneC;
-  d.fill(Path().roundRect(600, 392, 110, 56, 10), vertical(392, 448, lighten(box, 0.3), box), ink());
-  d.fill(Path().roundRect(592, 380, 126, 20, 8), vertical(380, 400, lighten(box, 0.5), lighten(box, 0.1)), ink());
-  d.fill(Path().rect(645, 392, 20, 56), solid(fade(palette::white, 0.8)));
-  d.fill(Path().heart(655, 372, 13), glow(655, 372, 13, palette::maneA), ink(3));
+  constexpr double x = 548, w = 92;
+  d.fill(Path().roundRect(x, 400, w, 48, 10), vertical(400, 448, lighten(box, 0.3), box), ink());
+  d.fill(Path().roundRect(x - 8, 388, w + 16, 18, 8), vertical(388, 406, lighten(box, 0.5), lighten(box, 0.1)), ink());
+  d.fill(Path().rect(x + w / 2 - 9, 400, 18, 48), solid(fade(palette::white, 0.8)));
+  d.fill(Path().heart(x + w / 2, 380, 12), glow(x + w / 2, 380, 12, palette::maneA), ink(3));
 }
 
 }  // namespace

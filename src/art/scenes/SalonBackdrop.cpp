@@ -67,7 +67,7 @@ eng::SymbolPtr salonBackdrop() {
     tub(*tubArt);
     d->add(*tubArt, 0, -kTubLift);
     rug(*d, 392, 424, 210, 40, palette::maneC, lighten(palette::maneC, 0.45));
-    potPlant(*d, 760, 560, 1.0);
+    potPlant(*d, 760, 546, 1.0);  // wholly behind the tool tray until the tray leaves
     auto sym = picture("SalonBackdrop", d);
     return eng::SymbolPtr(sym);
   }();

@@ -49,8 +49,12 @@ void gloss(Drawing& d, double cx, double cy, double r, double alpha) {
 }
 
 void merged(Drawing& d, const std::vector<Blob>& parts, Stroke outline) {
+  // The parts' outlines overlap where the parts meet: a see-through ink would darken there
+  // in blotches, so it is laid as the opaque ink it makes over the pale scenes it is for.
+  const Color c = outline.color;
+  const Color ink = lighten(Color{c.r, c.g, c.b, 255}, 1 - c.a / 255.0);
   if (outline.visible())
-    for (const Blob& b : parts) d.fill(b.path, solid(outline.color), {outline.color, outline.width * 2});
+    for (const Blob& b : parts) d.fill(b.path, solid(ink), {ink, outline.width * 2});
   for (const Blob& b : parts) d.fill(b.path, b.fill);
 }
 

@@ -1,6 +1,7 @@
 // Guards: a festive saddle cloth over the middle of her back, draped down her side, with
 // a trim and a pattern of its own.
 #include <cmath>
+#include <vector>
 
 #include "art/style/Palette.h"
 #include "art/unicorn/Hair.h"
@@ -33,6 +34,24 @@ constexpr ClothLook kLooks[kGuards] = {
     {Color::hex(0x9a8cf0), pal::hornGold, Motif::Moon, pal::maneD, false},
 };
 
+// A rainbow band across the cloth, cut off where the cloth ends so that nothing sticks out
+// past its outline: the band's centre line sampled across, kept where the band lies inside.
+Path band(const eng::Drawing& cloth, double y0, double ym, double y1, double half) {
+  std::vector<Point> top, bottom;
+  for (double x = -60; x <= 60; x += 1) {
+    const double t = (x + 60) / 120, y = (1 - t) * (1 - t) * y0 + 2 * t * (1 - t) * ym + t * t * y1;
+    if (!cloth.contains({x, y - half}) || !cloth.contains({x, y + half})) continue;
+    top.push_back({x, y - half});
+    bottom.push_back({x, y + half});
+  }
+  Path b;
+  if (top.empty()) return b;
+  b.moveTo(top[0].x, top[0].y);
+  for (size_t i = 1; i < top.size(); ++i) b.lineTo(top[i].x, top[i].y);
+  for (size_t i = bottom.size(); i-- > 0;) b.lineTo(bottom[i].x, bottom[i].y);
+  return b.close();
+}
+
 }  // namespace
 
 void guards(const Pen& p, int k) {
@@ -42,8 +61,14 @@ void guards(const Pen& p, int k) {
                                 "C 14,52 -22,52 -46,44 C -52,22 -54,-6 -50,-30 Z");
   p.fill(cloth, Paint::linear({0, -34}, {0, 50}, {{0, lighter(c.cloth, 0.3)}, {0.7, c.cloth}, {1, deeper(c.cloth, 0.15)}}), ink(3.5));
   if (c.rainbow) {
+    static const eng::DrawingPtr shape = [&cloth] {
+      auto d = eng::Drawing::make();
+      d->fill(cloth, Paint::solid(pal::white));
+      return eng::DrawingPtr(d);
+    }();
     for (int i = 0; i < 4; ++i)
-      p.stroke(Path().moveTo(-50, -16 + i * 14).quadTo(-4, -22 + i * 14, 44, -14 + i * 14), {withAlpha(hairColor(i), 0.9), 9});
+      p.fill(band(*shape, -16 + i * 14, -22 + i * 14, -14 + i * 14, 4.5), Paint::solid(withAlpha(hairColor(i), 0.9)));
+    p.stroke(cloth, ink(3.5));  // the outline again, over the bands' cut ends
   }
   // the trim along the hanging edge, with tassels
   const Path hem = Path().moveTo(-46, 40).cubicTo(-20, 48, 14, 48, 38, 40);

@@ -130,7 +130,7 @@ void snowfall(const Pen& p) {
 void paintSkyThings(const Pen& p, const Theme& t) {
   switch (t.far) {
     case Far::Rainbow:
-      sun(p, 690, 90, 44, pal::maneD);
+      sun(p, 596, 158, 40, pal::maneD);  // clear of the decoration panel at the right
       cloud(p, 150, 150, 1.0);
       cloud(p, 380, 110, 0.55);
       bunting(p);
