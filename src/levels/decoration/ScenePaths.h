@@ -58,8 +58,4 @@ DECO_ITEM_STRIP(13) DECO_ITEM_STRIP(14) DECO_ITEM_STRIP(15) DECO_ITEM_STRIP(16)
 inline constexpr auto clear = items / "clrbtn";
 inline constexpr auto close = items / "clsbtn";
 
-// The layers that rest on "end" until an item is dropped, sent there on every arrival.
-inline constexpr const char* endLayers[] = {maneBody, horn,  eyes,  chest, wings, tattoo, guards, hoof1,
-                                            hoof2,    hoof3, hoof4, bg1,   bg2,   bg3,    bg4,    bg5};
-
 }  // namespace game::deco::path
