@@ -1,6 +1,7 @@
 #include "levels/decoration/Capture.h"
 
 #include "engine/display/Clip.h"
+#include "levels/decoration/ScenePaths.h"
 
 namespace game::deco {
 
@@ -9,9 +10,9 @@ void capture(eng::Clip& root, MakeoverState& s) {
     if (l.styled()) {
       const int style = s.recordedStyle(l.holder);
       if (!style) continue;
-      if (eng::Clip* holder = root.find(kLayerHolders.of(l.holder))) holder->gotoAndStop(style);
+      if (eng::Clip* holder = root.find(path::layers.of(l.holder))) holder->gotoAndStop(style);
     }
-    if (const eng::Clip* layer = root.find(layerPath(l))) s.*l.condition = layer->currentFrame();
+    if (const eng::Clip* layer = root.find(path::layers.pathOf(l))) s.*l.condition = layer->currentFrame();
   }
 }
 

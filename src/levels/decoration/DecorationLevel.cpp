@@ -33,7 +33,7 @@ void DecorationLevel::setup() {
   }
   m_.ops().run("funSS1");
   for (const DecorationLayer& l : kDecorationLayers)
-    if (!l.styled()) m_.with(layerPath(l), [](eng::Clip& c) { c.gotoAndStop("end"); });
+    if (!l.styled()) m_.with(path::layers.pathOf(l), [](eng::Clip& c) { c.gotoAndStop("end"); });
   m_.state().clearCapture();
   m_.with(path::items, [](eng::Clip& c) { c.setX(Panels::kAwayX); });
   m_.with(path::categories, [](eng::Clip& c) { c.setX(Panels::kAwayX); });

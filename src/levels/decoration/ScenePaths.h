@@ -2,6 +2,7 @@
 // tables use, built from a few prefixes. The names are the art's instance names.
 #pragma once
 
+#include "shell/MakeoverState.h"
 #include "shell/activity/ClipPath.h"
 
 namespace game::deco::path {
@@ -39,6 +40,8 @@ inline constexpr auto bg2 = background / "deco11";
 inline constexpr auto bg3 = background / "deco12";
 inline constexpr auto bg4 = background / "deco13";
 inline constexpr auto bg5 = background / "deco14";
+// Where the makeover record's decoration layers sit in this scene.
+inline constexpr LayerHolders layers{body, background, mane, tail};
 
 // The category panel's strip of category buttons and its arrows.
 inline constexpr auto categoryStrip = categories / "Mcc";

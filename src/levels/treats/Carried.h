@@ -3,13 +3,7 @@
 // tested by the release, put back when the scene is left with it still in hand.
 #pragma once
 
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
+#include "shell/activity/ActivityForward.h"
 
 namespace game::treats {
 

@@ -1,6 +1,7 @@
 #include "levels/treats/Dressing.h"
 
 #include "engine/display/Clip.h"
+#include "levels/treats/ScenePaths.h"
 
 namespace game::treats {
 
@@ -9,11 +10,11 @@ void dress(eng::Clip& root, const MakeoverState& s) {
     const int frame = s.*l.condition;
     if (l.styled()) {
       const int style = s.recordedStyle(l.holder);
-      eng::Clip* holder = style ? root.find(kLayerHolders.of(l.holder)) : nullptr;
+      eng::Clip* holder = style ? root.find(path::layers.of(l.holder)) : nullptr;
       if (!holder) continue;  // none recorded: as the art authors it
       holder->gotoAndStop(style);
-      if (eng::Clip* item = root.find(layerPath(l))) item->gotoAndStop(frame > 0 ? frame : 1);
-    } else if (eng::Clip* layer = root.find(layerPath(l))) {
+      if (eng::Clip* item = root.find(path::layers.pathOf(l))) item->gotoAndStop(frame > 0 ? frame : 1);
+    } else if (eng::Clip* layer = root.find(path::layers.pathOf(l))) {
       if (frame > 0)
         layer->gotoAndStop(frame);
       else

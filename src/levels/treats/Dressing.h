@@ -2,9 +2,6 @@
 // at the frame its condition holds, the mane and tail at the recorded styles.
 #pragma once
 
-#include <string>
-
-#include "levels/treats/ScenePaths.h"
 #include "shell/MakeoverState.h"
 
 namespace eng {
@@ -12,11 +9,6 @@ class Clip;
 }
 
 namespace game::treats {
-
-// Where this scene's unicorn and background hold the decoration layers.
-inline constexpr LayerHolders kLayerHolders{path::body, path::background, path::mane, path::tail};
-
-inline std::string layerPath(const DecorationLayer& l) { return kLayerHolders.pathOf(l); }
 
 // Sends every layer under `root` to its captured frame. A condition of 0 (a decoration visit
 // left by its menu) shows the layer undecorated, at its "end" frame; the mane and tail

@@ -14,7 +14,7 @@ TEST_F(DecoEntry, ArrivalHidesTheWayOutAndStartsUndecorated) {
   toLevel2(3, 2, false);
   for (const DecorationLayer& layer : kDecorationLayers) {
     if (layer.styled()) continue;
-    const std::string l = deco::layerPath(layer);
+    const std::string l = deco::path::layers.pathOf(layer);
     EXPECT_EQ(frameOf(l), endOf(l)) << l;
     EXPECT_GE(endOf(l), 2) << l << " has no \"end\" frame after its items";
   }
@@ -122,7 +122,7 @@ TEST_F(DecoEntry, FinishWithoutDecorationCapturesEndFramesAndBareManeAndTail) {
   EXPECT_EQ(s.selectNo2, 1);
   EXPECT_EQ(s.level1Played, 0);
   for (const DecorationLayer& l : kDecorationLayers) {
-    const int want = l.styled() ? 1 : endOf(deco::layerPath(l));
+    const int want = l.styled() ? 1 : endOf(deco::path::layers.pathOf(l));
     EXPECT_EQ(s.*l.condition, want) << l.name;
   }
 }

@@ -1,6 +1,6 @@
 // Arriving in the treats scene: the unicorn dressed from the record (a condition of 0 and a
 // style never chosen included), the intro's timing, and the two ways out.
-#include "levels/treats/Dressing.h"
+#include "levels/treats/ScenePaths.h"
 #include "levels/treats/treats_fixture.h"
 
 namespace game::test {
@@ -41,7 +41,7 @@ TEST_F(TreatsEntry, EveryLayerShowsItsConditionAndAZeroShowsTheLayerUndecorated)
   enter();
   for (const DecorationLayer& l : kDecorationLayers) {
     if (l.styled()) continue;  // below, with the styles
-    const std::string layer = treats::layerPath(l);
+    const std::string layer = treats::path::layers.pathOf(l);
     const int want = main().state().*l.condition;
     const int end = at(layer).symbol().frameOf("end");
     EXPECT_EQ(frameOf(layer), want ? want : end) << layer;
