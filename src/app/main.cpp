@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/HeadlessGame.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/Options.h"
 #include "app/Recorder.h"
 #include "app/Replay.h"
@@ -54,6 +54,32 @@ std::unique_ptr<eng::Mixer> mixerFor(const app::Options& o) {
   return nullptr;
 }
 
+// The game as the options ask for it; `curl` is set to its fetcher once the runtime makes it.
+app::GameSettings settingsFor(const app::Options& o, uint64_t seed, eng::net::CurlFetcher*& curl) {
+  app::GameSettings s;
+  s.mixer = mixerFor(o);
+  s.fetcher = [&o, &curl](eng::Runtime& rt) {
+    eng::net::CurlFetcher::Options fo;
+    fo.userAgent = std::string("UnicornSalon/") + promo::build::kVersion;
+    fo.extraCaFile = o.caFile;
+    auto f = std::make_unique<eng::net::CurlFetcher>(rt.scheduler(), fo, &rt.trace());
+    curl = f.get();
+    return f;
+  };
+  s.seed = seed;
+  s.config = game::Config{o.noAds, nullptr, o.feedHost, o.parentalGate};
+  // The ad service: none on the desktop, or the simulated network.
+  if (o.ads == "test") {
+    s.testAds.emplace();
+    for (const std::string& kv : o.adSim) s.testAds->set(kv);  // checked with the options
+  }
+  s.width = o.width;
+  s.height = o.height;
+  // Replays and the bot drive the game through a harness; play in the window needs none.
+  s.harness = !o.replay.empty() || o.autoplay;
+  return s;
+}
+
 int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   ScopedSink toStderr(eng::stderrSink());
 
@@ -67,31 +93,9 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     }
   }
 
-  app::GameSettings settings;
-  settings.mixer = mixerFor(o);
-  eng::net::CurlFetcher* curl = nullptr;
-  settings.fetcher = [&o, &curl](eng::Runtime& rt) {
-    eng::net::CurlFetcher::Options fo;
-    fo.userAgent = std::string("UnicornSalon/") + promo::build::kVersion;
-    fo.extraCaFile = o.caFile;
-    auto f = std::make_unique<eng::net::CurlFetcher>(rt.scheduler(), fo, &rt.trace());
-    curl = f.get();
-    return f;
-  };
   const uint64_t seed = seedFor(o);
-  settings.seed = seed;
-  settings.config = game::Config{o.noAds, nullptr, o.feedHost, o.parentalGate};
-  // The ad service: none on the desktop, or the simulated network.
-  if (o.ads == "test") {
-    promo::sim::Scenario scenario;
-    for (const std::string& kv : o.adSim) scenario.set(kv);  // checked with the options
-    settings.testAds = scenario;
-  }
-  settings.width = o.width;
-  settings.height = o.height;
-  // Made before the game starts, so that `log` and `sound` see everything from the start.
-  settings.harness = !o.replay.empty() || o.autoplay;
-  app::HeadlessGame world(std::move(settings), app::HeadlessGame::Start::Later);
+  eng::net::CurlFetcher* curl = nullptr;  // made with the game's runtime
+  app::HeadlessGame world(settingsFor(o, seed, curl), app::HeadlessGame::Start::Later);
   eng::Runtime& rt = world.runtime();
   // The art library is built on a thread of its own while the window opens; the game waits
   // for it only once the window is up. The sounds (when they are heard) are made on threads
