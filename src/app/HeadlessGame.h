@@ -31,7 +31,8 @@ namespace app {
 
 class Harness;
 
-// What the assemblies differ in; everything else is the same for all.
+// What the assemblies differ in; everything else is the same for all. The mixer, the fetcher
+// and the listener are taken when the assembly is made, the rest at every start().
 struct GameSettings {
   std::unique_ptr<eng::Mixer> mixer;  // null: the runtime's recording mixer (silent, remembers)
   // Makes the network's fetcher on the runtime (unset: no network, every fetch fails).
@@ -62,7 +63,8 @@ class HeadlessGame {
   HeadlessGame& operator=(const HeadlessGame&) = delete;
 
   // Makes the game afresh from the settings as they are now, dropping a running one, and
-  // starts it: the logo plays. The harness is made first, so it sees everything from the start.
+  // starts it: the logo plays. The harness is made before the game starts, so it sees
+  // everything from the first scene on.
   void start();
   // Drops the harness, the game and the simulated ad network, in that order.
   void stop();
