@@ -6,15 +6,11 @@
 
 #include <memory>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
-#include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
+#include "app/HeadlessGame.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
-#include "promo/sim/SimNetwork.h"
 #include "report.h"
-#include "shell/Game.h"
 
 namespace {
 
@@ -22,25 +18,19 @@ constexpr int kW = 1600, kH = 1200;
 
 // The title after its intro, with the simulated network (its banner shown) or without.
 struct TitleWithAds {
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  std::unique_ptr<promo::sim::SimNetwork> sim;
-  std::unique_ptr<game::Game> game;
-  std::unique_ptr<app::Harness> h;
-  explicit TitleWithAds(bool banner) {
-    promo::sim::Scenario s;
-    s.set("consent=not-required");
-    if (banner) sim = std::make_unique<promo::sim::SimNetwork>(rt, s);
-    game = std::make_unique<game::Game>(rt, urls, game::Config{false, sim.get(), {}});
-    app::addActivities(*game);
-    game->start();
-    h = std::make_unique<app::Harness>(rt, *game);
-    h->waitFor("scene startPage", 10000);
-    h->wait(2500);
+  app::HeadlessGame world;
+  eng::Runtime& rt = world.runtime();
+  explicit TitleWithAds(bool banner) : world(settings(banner)) {
+    world.harness().waitFor("scene startPage", 10000);
+    world.harness().wait(2500);
   }
-  ~TitleWithAds() {
-    h.reset();
-    game.reset();
+  static app::GameSettings settings(bool banner) {
+    app::GameSettings s;
+    if (banner) {
+      s.testAds.emplace();
+      s.testAds->set("consent=not-required");
+    }
+    return s;
   }
 };
 

@@ -5,27 +5,19 @@
 #include <memory>
 #include <utility>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
-#include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
-#include "shell/Game.h"
+#include "app/HeadlessGame.h"
 #include "shell/MainClass.h"
 
 namespace bench {
 
 struct GameRun {
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  game::Game game{rt, urls, {}};
-  std::unique_ptr<app::Harness> h;
+  app::HeadlessGame world;
+  eng::Runtime& rt = world.runtime();
+  app::Harness* h = &world.harness();
 
-  explicit GameRun(std::unique_ptr<eng::Mixer> mixer = nullptr) : rt(std::move(mixer)) {
-    app::addActivities(game);
-    game.start();
-    h = std::make_unique<app::Harness>(rt, game);
-  }
-  game::MainClass& main() { return static_cast<game::MainClass&>(game.controller()); }
+  explicit GameRun(std::unique_ptr<eng::Mixer> mixer = nullptr) : world(app::withMixer(std::move(mixer))) {}
+  game::MainClass& main() { return static_cast<game::MainClass&>(world.game().controller()); }
   eng::Clip* clip(const char* p) { return rt.stage().find(p); }
 };
 

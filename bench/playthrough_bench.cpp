@@ -27,17 +27,15 @@
 #include <string>
 #include <vector>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
 #include "report.h"
-#include "shell/Game.h"
 
 namespace {
 
@@ -113,12 +111,9 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     return out;
   }
   for (const app::Script& script : scripts) {
-    eng::Runtime rt;
-    eng::UrlOpener urls{&rt.trace()};
-    game::Game game{rt, urls, {}};
-    app::Harness h(rt, game);
-    app::addActivities(game);
-    game.start();
+    app::HeadlessGame world;
+    eng::Runtime& rt = world.runtime();
+    app::Harness& h = world.harness();
 
     std::unique_ptr<eng::SdlCompositor> comp;
     eng::SdlTextureCache::Limits limits;

@@ -7,16 +7,15 @@
 #include <cairo.h>
 
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
 #include "engine/net/Picture.h"
 #include "engine/net/PictureLoader.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
 #include "promo/PictureSlot.h"
 #include "report.h"
-#include "shell/Game.h"
 
 namespace {
 
@@ -69,11 +68,11 @@ void BM_PictureArrives(benchmark::State& state) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
   SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
   {
-    eng::Runtime rt;
-    eng::UrlOpener urls{&rt.trace()};
-    game::Game game{rt, urls, {}};
-    game.start();
-    app::Harness h(rt, game);
+    app::GameSettings bare;
+    bare.activities = {};  // the shell alone: the title and its carousel
+    app::HeadlessGame world(std::move(bare));
+    eng::Runtime& rt = world.runtime();
+    app::Harness& h = world.harness();
     h.waitFor("scene startPage", 10000);
     h.wait(1500);
     h.click("moregames");

@@ -54,7 +54,8 @@ struct Level1 : bench::GameRun {
       if (!static_cast<eng::SdlMixer&>(rt.mixer()).ok()) return false;
       rt.sounds().waitAllReady();
       rt.mixer().update(rt.sounds());
-      h.reset();
+      world.dropHarness();
+      h = nullptr;
     }
     return clip("dragMc") && clip("dragMc")->currentFrame() == 8 && clip("loaderClip.ldM3");
   }

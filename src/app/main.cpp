@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/Options.h"
 #include "app/Recorder.h"
 #include "app/Replay.h"
@@ -22,9 +22,7 @@
 #include "engine/net/Network.h"
 #include "promo/BuildSettings.h"
 #include "engine/platform/SdlHost.h"
-#include "engine/platform/UrlOpener.h"
-#include "promo/sim/SimNetwork.h"
-#include "shell/Game.h"
+#include "promo/sim/SimScenario.h"
 
 namespace {
 
@@ -56,6 +54,32 @@ std::unique_ptr<eng::Mixer> mixerFor(const app::Options& o) {
   return nullptr;
 }
 
+// The game as the options ask for it; `curl` is set to its fetcher once the runtime makes it.
+app::GameSettings settingsFor(const app::Options& o, uint64_t seed, eng::net::CurlFetcher*& curl) {
+  app::GameSettings s;
+  s.mixer = mixerFor(o);
+  s.fetcher = [&o, &curl](eng::Runtime& rt) {
+    eng::net::CurlFetcher::Options fo;
+    fo.userAgent = std::string("UnicornSalon/") + promo::build::kVersion;
+    fo.extraCaFile = o.caFile;
+    auto f = std::make_unique<eng::net::CurlFetcher>(rt.scheduler(), fo, &rt.trace());
+    curl = f.get();
+    return f;
+  };
+  s.seed = seed;
+  s.config = game::Config{o.noAds, nullptr, o.feedHost, o.parentalGate};
+  // The ad service: none on the desktop, or the simulated network.
+  if (o.ads == "test") {
+    s.testAds.emplace();
+    for (const std::string& kv : o.adSim) s.testAds->set(kv);  // checked with the options
+  }
+  s.width = o.width;
+  s.height = o.height;
+  // Replays and the bot drive the game through a harness; play in the window needs none.
+  s.harness = !o.replay.empty() || o.autoplay;
+  return s;
+}
+
 int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   ScopedSink toStderr(eng::stderrSink());
 
@@ -69,15 +93,16 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     }
   }
 
-  eng::Runtime rt(mixerFor(o));
+  const uint64_t seed = seedFor(o);
+  eng::net::CurlFetcher* curl = nullptr;  // made with the game's runtime
+  app::HeadlessGame world(settingsFor(o, seed, curl), app::HeadlessGame::Start::Later);
+  eng::Runtime& rt = world.runtime();
   // The art library is built on a thread of its own while the window opens; the game waits
   // for it only once the window is up. The sounds (when they are heard) are made on threads
   // of their own once the first frame is on screen: nothing sounds before the title.
   if (!o.headless) rt.sounds().holdMakers();
   art::loadSounds(rt.sounds(), rt.mixer().hearsSamples());
   auto library = std::async(std::launch::async, [] { art::symbols(); });
-  const uint64_t seed = seedFor(o);
-  rt.stage().random().reseed(seed);
 
   app::TraceWriter traceFile(rt.trace(), rt.clock());
   std::unique_ptr<ScopedSink> toTrace;
@@ -88,19 +113,12 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     }
     toTrace = std::make_unique<ScopedSink>([&rt](std::string_view line) { rt.trace().log(line); });
   }
-
-  eng::net::CurlFetcher::Options fo;
-  fo.userAgent = std::string("UnicornSalon/") + promo::build::kVersion;
-  fo.extraCaFile = o.caFile;
-  auto fetcher = std::make_unique<eng::net::CurlFetcher>(rt.scheduler(), fo, &rt.trace());
-  if (!fetcher->problem().empty()) {
-    std::cerr << fetcher->problem() << "\n";
+  if (!curl->problem().empty()) {
+    std::cerr << curl->problem() << "\n";
     return 2;
   }
-  eng::net::Network network(std::move(fetcher), rt.scheduler());
-  rt.setNetwork(&network);
+  eng::net::Network& network = *world.network();
 
-  eng::UrlOpener urls(&rt.trace());
   std::unique_ptr<eng::SdlHost> window;
   if (!o.headless) {
     eng::SdlHost::Options wo;
@@ -112,7 +130,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
       std::cerr << "cannot open the window (replays can run with --headless)\n";
       return 1;
     }
-    window->installUrlHandler(urls);
+    window->installUrlHandler(world.urls());
     window->onFirstFrame([&rt] { rt.sounds().releaseMakers(); });
   }
 
@@ -126,23 +144,6 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   }
 
   library.wait();
-  // The ad service: none on the desktop, or the simulated network.
-  std::unique_ptr<promo::sim::SimNetwork> adNetwork;
-  if (o.ads == "test") {
-    promo::sim::Scenario scenario;
-    for (const std::string& kv : o.adSim) scenario.set(kv);  // checked with the options
-    adNetwork = std::make_unique<promo::sim::SimNetwork>(rt, scenario);
-  }
-
-  game::Game g(rt, urls, game::Config{o.noAds, adNetwork.get(), o.feedHost, o.parentalGate});
-  app::addActivities(g);
-  // Made before the game starts, so that `log` and `sound` see everything from the start.
-  std::unique_ptr<app::Harness> harness;
-  if (!o.replay.empty() || o.autoplay) {
-    harness = std::make_unique<app::Harness>(rt, g);
-    harness->setScreen(o.width, o.height);
-    harness->setAdNetwork(adNetwork.get());
-  }
 
   bool exitTraced = false;
   auto traceExit = [&] {
@@ -151,7 +152,8 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     rt.trace().exit();
   };
 
-  g.start();
+  world.start();
+  app::Harness* harness = world.settings().harness ? &world.harness() : nullptr;
 
   int code = 0;
   if (o.autoplay) {
@@ -182,6 +184,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     traceExit();
   }
   window.reset();
+  world.stop();
   // An output that stopped reaching its file is a failed run, whatever the play did.
   if (!o.trace.empty() && !traceFile.ok()) {
     std::cerr << "cannot write the trace " << o.trace << "\n";
@@ -191,7 +194,6 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     std::cerr << "cannot write the recording " << o.record << "\n";
     code = app::kReplayMalformed;
   }
-  rt.setNetwork(nullptr);
   return code;
 }
 

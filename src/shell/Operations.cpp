@@ -8,10 +8,14 @@
 namespace game {
 
 void Operations::step(std::string_view scene, std::string name, Fn fn) {
-  ops_[std::move(name)] = Op{std::string(scene), std::move(fn)};
+  ops_[std::move(name)] = Op{std::string(scene), true, std::move(fn)};
 }
 
-void Operations::unguarded(std::string name, Fn fn) { ops_[std::move(name)] = Op{std::string(), std::move(fn)}; }
+void Operations::stepAnyLabel(std::string_view scene, std::string name, Fn fn) {
+  ops_[std::move(name)] = Op{std::string(scene), false, std::move(fn)};
+}
+
+void Operations::unguarded(std::string name, Fn fn) { ops_[std::move(name)] = Op{std::string(), false, std::move(fn)}; }
 
 bool Operations::run(std::string_view name) {
   auto it = ops_.find(name);
@@ -19,7 +23,7 @@ bool Operations::run(std::string_view name) {
     eng::logLine("Unknown operation " + std::string(name));
     return false;
   }
-  if (!it->second.scene.empty() && stage_.sceneLabel() != it->second.scene) return false;
+  if (it->second.labelTest && stage_.sceneLabel() != it->second.scene) return false;
   trace_.step(name);
   it->second.fn();  // map nodes stay put while an operation registers others
   return true;

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "HeadlessGame.h"
+#include "app/HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "engine/display/FrameStore.h"
@@ -27,9 +27,9 @@ int main(int argc, char** argv) {
   }
   int code = 0;
   {
-    budget::HeadlessGame g;
+    app::HeadlessGame g;
     std::ostringstream err;
-    code = app::Replay(g.h, {}).run(script.script, err);
+    code = app::Replay(g.harness(), {}).run(script.script, err);
     if (code != app::kReplayOk) std::fprintf(stderr, "the replay failed: %s", err.str().c_str());
   }
   rusage ru{};

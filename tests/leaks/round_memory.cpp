@@ -16,7 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "../budget/HeadlessGame.h"
+#include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "app/autoplay/Runner.h"
@@ -67,8 +68,8 @@ int main(int argc, char** argv) {
   std::vector<double> afterReplay;
   int code = 0;
   {
-    budget::HeadlessGame g;
-    app::Harness& h = g.h;
+    app::HeadlessGame g;
+    app::Harness& h = g.harness();
     const app::ParsedCondition closing = app::parseCondition("scene finalPage");
     bool wasClosing = false;
     auto sample = [&] {

@@ -78,8 +78,7 @@ struct CarouselServerTest : game::test::GameFixture {
     ASSERT_TRUE(server.start());
   }
   void TearDown() override {
-    h.reset();
-    game.reset();
+    world.stop();
     rt.setNetwork(nullptr);
     net.reset();
     server.stop();
@@ -188,8 +187,7 @@ TEST_F(CarouselServerTest, HostileFeedsAndPicturesAreRefused) {
   ASSERT_FALSE(h->click("playbut"));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    h.reset();
-    game.reset();
+    world.stop();
     host(c.feed);
     startGame();
     ASSERT_FALSE(h->waitFor("scene startPage", 10000));

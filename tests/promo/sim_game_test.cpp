@@ -18,24 +18,16 @@ using Banner = SimNetwork::BannerState;
 using Inter = SimNetwork::InterstitialState;
 
 struct SimGame : GameFixture {
-  std::unique_ptr<SimNetwork> sim;
+  SimNetwork* sim = nullptr;
 
   void play(std::vector<std::string> knobs, Config cfg = {}) {
-    h.reset();
-    game.reset();
-    sim.reset();
     promo::sim::Scenario s;
     for (const std::string& k : knobs) ASSERT_EQ(s.set(k), "") << k;
-    sim = std::make_unique<SimNetwork>(rt, s);
-    cfg.adService = sim.get();
+    world.settings().testAds = s;
     start(cfg);
-    h->setAdNetwork(sim.get());
+    sim = world.adNetwork();
   }
-  void TearDown() override {
-    h.reset();
-    game.reset();
-    sim.reset();
-  }
+  void TearDown() override { world.stop(); }
   double strip() const { return sim->reservedTop(800, 600); }
   // The stage point under window point (x, y) of the 800 x 600 window, through the letterbox.
   eng::Point stageAt(double x, double y) const {

@@ -6,11 +6,10 @@
 #include <functional>
 #include <memory>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "engine/Runtime.h"
 #include "engine/audio/RecordingMixer.h"
-#include "engine/platform/UrlOpener.h"
 #include "shell/Fields.h"
 #include "shell/Game.h"
 #include "shell/MainClass.h"
@@ -19,21 +18,24 @@ namespace game::test {
 
 struct GameFixture : ::testing::Test {
   // The recording mixer unless a fixture brings another (the window's, for one).
-  explicit GameFixture(std::unique_ptr<eng::Mixer> mixer = nullptr) : rt(std::move(mixer)) {}
+  explicit GameFixture(std::unique_ptr<eng::Mixer> mixer = nullptr)
+      : world(app::withMixer(std::move(mixer)), app::HeadlessGame::Start::Later) {}
 
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  std::unique_ptr<Game> game;
-  std::unique_ptr<app::Harness> h;
+  app::HeadlessGame world;
+  eng::Runtime& rt = world.runtime();
+  eng::UrlOpener& urls = world.urls();
+  Game* game = nullptr;
+  app::Harness* h = nullptr;
   // What start() plugs into the game: the app's activities unless a test swaps its own in.
   std::function<void(Game&)> plugIn = app::addActivities;
 
+  // A fresh game on the same runtime, with the settings a test chose in `world`.
   void start(Config cfg = {}) {
-    h.reset();
-    game = std::make_unique<Game>(rt, urls, cfg);
-    if (plugIn) plugIn(*game);
-    game->start();
-    h = std::make_unique<app::Harness>(rt, *game);
+    world.settings().config = cfg;
+    world.settings().activities = plugIn;
+    world.start();
+    game = &world.game();
+    h = &world.harness();
   }
   void SetUp() override { start(); }
 

@@ -1,5 +1,6 @@
 // A delayed step acts only in the visit of its scene that scheduled it: leaving by the menu
 // and coming straight back must not let the earlier visit's steps act in the new one.
+#include "engine/core/Trace.h"
 #include "game_fixture.h"
 #include "shell/activity/Activity.h"
 #include "shell/activity/ActivityContext.h"
@@ -93,6 +94,29 @@ TEST_F(VisitGuard, EveryEntryIsANewVisit) {
   main().goToScene("selectPage");
   enter();
   EXPECT_EQ(main().ops().visit(), before + 3);
+}
+
+// The title's last intro steps skip the scene test, yet belong to the title's visit: left
+// while one is pending (Play pressed as soon as it shows), it does nothing in the chooser.
+struct TitleIntroLeft : GameFixture {};
+
+TEST_F(TitleIntroLeft, APendingIntroStepDoesNothingInTheChooser) {
+  ASSERT_FALSE(h->waitFor("scene startPage"));
+  h->wait(750);  // funV4 has shown Play; funV5 is due at 1000 ms
+  ASSERT_TRUE(clip("playbut")->visible());
+  expectOk(h->click("playbut"));
+  ASSERT_EQ(scene(), "selectPage");
+  h->clear();
+  int steps = 0;
+  const int observer = rt.trace().addObserver([&](const eng::TraceEvent& e) {
+    if (e.kind == "step" && e.fields.size() == 1 && e.fields[0].second == "\"funV5\"") ++steps;
+  });
+  h->wait(1000);
+  rt.trace().removeObserver(observer);
+  EXPECT_EQ(steps, 0);
+  expectHolds("nolog \"Missing clip moregames\"");
+  expectHolds("nosound dressupsound");
+  EXPECT_EQ(scene(), "selectPage");
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 #include <random>
 #include <sstream>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "app/monkey/Events.h"
@@ -12,9 +12,6 @@
 #include "app/monkey/Probes.h"
 #include "app/monkey/StartingPoint.h"
 #include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
-#include "promo/sim/SimNetwork.h"
-#include "shell/Game.h"
 
 namespace app::monkey {
 
@@ -68,20 +65,14 @@ RunResult runOnce(const RunSettings& s) {
   journal.note("Replay it with: unicorn-salon --headless " + options + " --replay FILE");
   journal.add("#options: " + options);
 
-  eng::Runtime rt;
-  rt.stage().random().reseed(s.seed);
-  eng::UrlOpener urls{&rt.trace()};
-  std::unique_ptr<promo::sim::SimNetwork> ads;
+  GameSettings settings;
+  settings.seed = s.seed;
   if (s.testAds) {
-    promo::sim::Scenario scenario;
-    scenario.set("consent=not-required");
-    ads = std::make_unique<promo::sim::SimNetwork>(rt, scenario);
+    settings.testAds.emplace();
+    settings.testAds->set("consent=not-required");
   }
-  game::Game game{rt, urls, {false, ads.get(), {}, {}}};
-  app::addActivities(game);
-  Harness h(rt, game);
-  h.setAdNetwork(ads.get());
-  game.start();
+  HeadlessGame world(std::move(settings));
+  Harness& h = world.harness();
 
   Lines lines(h, journal);
   std::mt19937_64 rng(s.seed);

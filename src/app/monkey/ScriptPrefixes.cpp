@@ -5,14 +5,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/Numbers.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
-#include "shell/Game.h"
 
 namespace app::monkey {
 
@@ -35,16 +33,12 @@ bool runCommand(Harness& h, const Command& c) {
 
 // Plays the whole script once on a fresh game to learn which scene each prefix ends in.
 void learnScenes(Prefixable& s) {
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  game::Game game{rt, urls, {}};
-  addActivities(game);
-  Harness h(rt, game);
-  game.start();
-  s.sceneAfter.push_back(std::string(rt.stage().sceneLabel()));
+  HeadlessGame world;
+  eng::Stage& stage = world.runtime().stage();
+  s.sceneAfter.push_back(std::string(stage.sceneLabel()));
   for (const Command& c : s.script.commands) {
-    if (c.op != Command::Op::Shot && !runCommand(h, c)) break;
-    s.sceneAfter.push_back(std::string(rt.stage().sceneLabel()));
+    if (c.op != Command::Op::Shot && !runCommand(world.harness(), c)) break;
+    s.sceneAfter.push_back(std::string(stage.sceneLabel()));
   }
 }
 

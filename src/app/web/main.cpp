@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/ReplayScript.h"
 #include "app/WebReplay.h"
 #include "app/web/PageParams.h"
@@ -18,11 +18,8 @@
 #include "engine/Runtime.h"
 #include "engine/audio/SdlMixer.h"
 #include "engine/core/Log.h"
-#include "engine/net/Network.h"
-#include "engine/platform/UrlOpener.h"
 #include "engine/platform/web/WebFetcher.h"
 #include "engine/platform/web/WebHost.h"
-#include "shell/Game.h"
 
 namespace {
 
@@ -52,9 +49,7 @@ std::unique_ptr<eng::Mixer> mixer() {
 class Page {
  public:
   Page(app::web::PageParams params, std::chrono::steady_clock::time_point launched)
-      : params_(std::move(params)),
-        rt_(mixer()),
-        network_(std::make_unique<eng::net::WebFetcher>(rt_.scheduler(), &rt_.trace()), rt_.scheduler()) {
+      : params_(std::move(params)), world_(settings(params_), app::HeadlessGame::Start::Later), rt_(world_.runtime()) {
     eng::Log::global().addSink(eng::stderrSink());
     eng::Log::global().addSink([this](std::string_view line) {
       (stderr_ += line) += '\n';
@@ -65,13 +60,12 @@ class Page {
     rt_.sounds().holdMakers();
     art::loadSounds(rt_.sounds(), rt_.mixer().hearsSamples());
     art::symbols();
-    rt_.setNetwork(&network_);
     eng::SdlHost::Options wo;
     wo.width = params_.width;
     wo.height = params_.height;
     wo.launched = launched;
     host_ = std::make_unique<eng::WebHost>(rt_, wo);
-    host_->installUrlHandler(urls_);
+    host_->installUrlHandler(world_.urls());
     host_->window().onFirstFrame([this] { rt_.sounds().releaseMakers(); });
   }
 
@@ -79,9 +73,8 @@ class Page {
     if (!params_.problem.empty()) return finish(app::kReplayMalformed, params_.problem + "\n");
     if (!host_->ok()) return finish(1, "cannot open the window\n");
     if (params_.replay.empty()) {
-      rt_.stage().random().reseed(uint64_t(std::chrono::system_clock::now().time_since_epoch().count()));
-      makeGame();
-      game_->start();
+      world_.settings().seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+      world_.start();
       host_->runRealTime();
       return;
     }
@@ -90,9 +83,16 @@ class Page {
   }
 
  private:
-  void makeGame() {
-    game_ = std::make_unique<game::Game>(rt_, urls_, game::Config{false, nullptr, params_.feedHost, std::nullopt});
-    app::addActivities(*game_);
+  // The game with the page's fetcher and feed host; a harness only for a replay.
+  static app::GameSettings settings(const app::web::PageParams& params) {
+    app::GameSettings s;
+    s.mixer = mixer();
+    s.fetcher = [](eng::Runtime& rt) { return std::make_unique<eng::net::WebFetcher>(rt.scheduler(), &rt.trace()); };
+    s.config.feedHost = params.feedHost;
+    s.width = params.width;
+    s.height = params.height;
+    s.harness = false;
+    return s;
   }
 
   // Waits for the script, then plays it a slice every frame.
@@ -112,17 +112,15 @@ class Page {
         finish(app::kReplayMalformed, script.error->describe() + "\n");
         return false;
       }
-      rt_.stage().random().reseed(1);  // replays are reproducible
-      makeGame();
-      harness_ = std::make_unique<app::Harness>(rt_, *game_);
-      harness_->setScreen(params_.width, params_.height);
-      game_->start();
+      world_.settings().seed = 1;  // replays are reproducible
+      world_.settings().harness = true;
+      world_.start();
       app::Replay::Options ro;
       ro.shotWidth = params_.width;
       ro.shotHeight = params_.height;
       ro.window = host_.get();
       ro.realTime = true;
-      replay_ = std::make_unique<app::WebReplay>(*harness_, std::move(script.script), ro);
+      replay_ = std::make_unique<app::WebReplay>(world_.harness(), std::move(script.script), ro);
       replayStart_ = std::chrono::steady_clock::now();
     }
     host_->pump();
@@ -141,12 +139,9 @@ class Page {
 
   app::web::PageParams params_;
   std::string stderr_;  // what the window would write to stderr
-  eng::Runtime rt_;
-  eng::net::Network network_;
-  eng::UrlOpener urls_{&rt_.trace()};
+  app::HeadlessGame world_;
+  eng::Runtime& rt_;
   std::unique_ptr<eng::WebHost> host_;
-  std::unique_ptr<game::Game> game_;
-  std::unique_ptr<app::Harness> harness_;
   std::unique_ptr<app::WebReplay> replay_;
   std::chrono::steady_clock::time_point replayStart_;
 };

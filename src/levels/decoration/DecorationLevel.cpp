@@ -32,7 +32,8 @@ void DecorationLevel::setup() {
     cursor->setPos(local.x, local.y);
   }
   m_.ops().run("funSS1");
-  for (const char* layer : path::endLayers) m_.with(layer, [](eng::Clip& c) { c.gotoAndStop("end"); });
+  for (const DecorationLayer& l : kDecorationLayers)
+    if (!l.styled()) m_.with(path::layers.pathOf(l), [](eng::Clip& c) { c.gotoAndStop("end"); });
   m_.state().clearCapture();
   m_.with(path::items, [](eng::Clip& c) { c.setX(Panels::kAwayX); });
   m_.with(path::categories, [](eng::Clip& c) { c.setX(Panels::kAwayX); });

@@ -4,13 +4,7 @@
 
 #include <string_view>
 
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
+#include "shell/activity/ActivityForward.h"
 
 namespace game::deco {
 

@@ -2,6 +2,7 @@
 // tables use, built from a few prefixes. The names are the art's instance names.
 #pragma once
 
+#include "shell/MakeoverState.h"
 #include "shell/activity/ClipPath.h"
 
 namespace game::deco::path {
@@ -39,6 +40,8 @@ inline constexpr auto bg2 = background / "deco11";
 inline constexpr auto bg3 = background / "deco12";
 inline constexpr auto bg4 = background / "deco13";
 inline constexpr auto bg5 = background / "deco14";
+// Where the makeover record's decoration layers sit in this scene.
+inline constexpr LayerHolders layers{body, background, mane, tail};
 
 // The category panel's strip of category buttons and its arrows.
 inline constexpr auto categoryStrip = categories / "Mcc";
@@ -57,9 +60,5 @@ DECO_ITEM_STRIP(13) DECO_ITEM_STRIP(14) DECO_ITEM_STRIP(15) DECO_ITEM_STRIP(16)
 // On every frame of the item panel.
 inline constexpr auto clear = items / "clrbtn";
 inline constexpr auto close = items / "clsbtn";
-
-// The layers that rest on "end" until an item is dropped, sent there on every arrival.
-inline constexpr const char* endLayers[] = {maneBody, horn,  eyes,  chest, wings, tattoo, guards, hoof1,
-                                            hoof2,    hoof3, hoof4, bg1,   bg2,   bg3,    bg4,    bg5};
 
 }  // namespace game::deco::path

@@ -4,17 +4,9 @@
 #pragma once
 
 #include <span>
-#include <string_view>
 
+#include "levels/treats/Carried.h"
 #include "shell/kit/StrokeGesture.h"
-
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
 
 namespace game::treats {
 
@@ -70,7 +62,7 @@ std::span<const CutDrop> cutDrops();
 std::span<const CutStroke> cutStrokes();
 std::span<const CutStep> cutSteps();
 
-class Cutting {
+class Cutting final : public Carried {
  public:
   Cutting(ActivityContext& m, int& progress, bool& armed);
 
@@ -79,16 +71,15 @@ class Cutting {
   // A press on the whole treat in the strip: the cut panel opens (not while it is open).
   bool open();
   // A press on a target of arrMs (true when `target` is one of the cut panel's).
-  bool take(eng::Clip& target);
+  bool take(eng::Clip& target) override;
   // A release: a carried piece tested against its target (true when one was in hand).
-  bool drop();
+  bool drop() override;
   // Puts the knife or a piece back in the panel (leaving the scene with it in hand).
-  void putBack();
+  void putBack() override;
 
   void arm() { stroke_.arm(); }      // first of all on every press
   void reset() { stroke_.reset(); }  // first of all on every release
   void step() { stroke_.step(); }    // every move; allocates nothing
-
 
  private:
   void complete(int arrowFrame);

@@ -2,8 +2,6 @@
 // at the frame its condition holds, the mane and tail at the recorded styles.
 #pragma once
 
-#include <span>
-
 #include "shell/MakeoverState.h"
 
 namespace eng {
@@ -11,13 +9,6 @@ class Clip;
 }
 
 namespace game::treats {
-
-struct DressRow {
-  const char* layer;                // from the root
-  int MakeoverState::*condition;
-};
-
-std::span<const DressRow> dressRows();
 
 // Sends every layer under `root` to its captured frame. A condition of 0 (a decoration visit
 // left by its menu) shows the layer undecorated, at its "end" frame; the mane and tail

@@ -2,6 +2,7 @@
 // use, built from a few prefixes. The names are the art's instance names.
 #pragma once
 
+#include "shell/MakeoverState.h"
 #include "shell/activity/ClipPath.h"
 
 namespace game::treats::path {
@@ -15,6 +16,8 @@ inline constexpr auto tail = model / "deco2";
 inline constexpr auto maneItem = mane / "aa1";
 inline constexpr auto tailItem = tail / "aa1";
 inline constexpr auto food = model / "foodMc";  // the treat at her mouth
+// Where the makeover record's decoration layers sit in this scene.
+inline constexpr LayerHolders layers{body, background, mane, tail};
 
 // The scene's own clips.
 inline constexpr ClipPath bubble{"drmSc"};  // the wish bubble

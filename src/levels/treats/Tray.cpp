@@ -57,13 +57,13 @@ bool Tray::arrow(eng::Clip& target) {
   return true;
 }
 
-bool Tray::item(eng::Clip& target, const std::function<bool()>& openCut) {
+bool Tray::take(eng::Clip& target) {
   // The strip's items, told from the cut panel's treat of the same name by their parent.
   eng::Clip* strip = m_.find(path::strip);
   if (!strip || target.parent() != strip) return false;
   if (!target.buttonMode()) return true;
   const std::string_view name = target.name();
-  if (name == kCutItem && target.currentFrame() == 1) return openCut();
+  if (name == kCutItem && target.currentFrame() == 1) return openCut_();
   eng::Clip* bubble = m_.find(path::bubble);
   const Wish* w = bubble ? wishFor(bubble->currentFrame(), name) : nullptr;
   if (!w) return true;

@@ -4,15 +4,8 @@
 
 #include <functional>
 #include <span>
-#include <string_view>
 
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
+#include "levels/treats/Carried.h"
 
 namespace game::treats {
 
@@ -28,23 +21,24 @@ struct StripStep {
 
 std::span<const StripStep> stripSteps();
 
-class Tray {
+class Tray final : public Carried {
  public:
-  explicit Tray(ActivityContext& m) : m_(m) {}
+  // Item 6 whole opens the cut panel through `openCut`.
+  Tray(ActivityContext& m, std::function<bool()> openCut) : m_(m), openCut_(std::move(openCut)) {}
 
   // A press on Nss1 or bss1 (true when `target` is one of them).
   bool arrow(eng::Clip& target);
-  // A press on an item of the strip (true when `target` is one). Item 6 whole opens the
-  // cut panel through `openCut`.
-  bool item(eng::Clip& target, const std::function<bool()>& openCut);
+  // A press on an item of the strip (true when `target` is one).
+  bool take(eng::Clip& target) override;
   // The release with a treat in hand (true when the cursor showed one).
-  bool drop();
+  bool drop() override;
   // Puts back a treat still in hand, as a missed drop but silently (leaving the scene).
-  void putBack();
+  void putBack() override;
 
  private:
   void back(const Wish& w);
   ActivityContext& m_;
+  std::function<bool()> openCut_;
 };
 
 }  // namespace game::treats

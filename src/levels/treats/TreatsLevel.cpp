@@ -16,7 +16,8 @@ constexpr double kEatAwayX = -500, kPanelAwayY = 1000;
 
 }  // namespace
 
-TreatsLevel::TreatsLevel(ActivityContext& m) : m_(m), tray_(m), cutting_(m, starthit2_, drawing2_) {
+TreatsLevel::TreatsLevel(ActivityContext& m)
+    : m_(m), tray_(m, [this] { return cutting_.open(); }), cutting_(m, starthit2_, drawing2_) {
   registerChain(m);
   m.fields().add("starthit2", &starthit2_);
   m.fields().add("drawing2", &drawing2_);
@@ -52,8 +53,7 @@ void TreatsLevel::setup() {
   // the knife in hand goes back, so the pointer shows and nothing follows it to the chooser.
   m_.with(path::menu, [this](eng::Clip& c) {
     c.on(eng::PointerType::Press, "putBackTreat", [this](const eng::PointerEvent&) {
-      tray_.putBack();
-      cutting_.putBack();
+      for (Carried* held : carried_) held->putBack();
     });
   });
 }
@@ -65,15 +65,16 @@ bool TreatsLevel::press(const eng::PointerEvent& e) {
   const std::string_view name = target.name();
   if (name == "nextButs1") {
     introNext(target);
-  } else if (name == "nextButW2") {
-    finish(target);
-  } else if (tray_.arrow(target)) {
-  } else if (tray_.item(target, [this] { return cutting_.open(); })) {
-  } else if (cutting_.take(target)) {
-  } else {
-    return false;
+    return true;
   }
-  return true;
+  if (name == "nextButW2") {
+    finish(target);
+    return true;
+  }
+  if (tray_.arrow(target)) return true;
+  for (Carried* c : carried_)
+    if (c->take(target)) return true;
+  return false;
 }
 
 void TreatsLevel::introNext(eng::Clip& b) {
@@ -96,7 +97,8 @@ void TreatsLevel::finish(eng::Clip& b) {
 
 void TreatsLevel::release(const eng::PointerEvent&) {
   cutting_.reset();  // before every other test
-  if (!tray_.drop()) cutting_.drop();
+  for (Carried* c : carried_)
+    if (c->drop()) return;
 }
 
 void TreatsLevel::move(const eng::PointerEvent&) {

@@ -4,6 +4,8 @@
 // the menu button; this is the rest.
 #pragma once
 
+#include <array>
+
 #include "levels/treats/Cutting.h"
 #include "levels/treats/Tray.h"
 #include "shell/activity/Activity.h"
@@ -34,6 +36,8 @@ class TreatsLevel final : public Activity {
   bool drawing2_ = false;
   Tray tray_;
   Cutting cutting_;
+  // Whatever is in hand belongs to one of these; presses and releases ask them in this order.
+  std::array<Carried*, 2> carried_{&tray_, &cutting_};
 };
 
 }  // namespace game::treats

@@ -6,13 +6,7 @@
 #include <array>
 #include <memory>
 
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
+#include "shell/activity/ActivityForward.h"
 
 namespace game::wash {
 

@@ -8,13 +8,7 @@
 #include <memory>
 #include <span>
 
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
+#include "shell/activity/ActivityForward.h"
 
 namespace game::wash {
 

@@ -4,14 +4,7 @@
 #pragma once
 
 #include "shell/MakeoverState.h"
-
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
+#include "shell/activity/ActivityForward.h"
 
 namespace game::wash {
 

@@ -5,13 +5,7 @@
 
 #include <span>
 
-namespace eng {
-class Clip;
-}
-
-namespace game {
-class ActivityContext;
-}
+#include "shell/activity/ActivityForward.h"
 
 namespace game::wash {
 

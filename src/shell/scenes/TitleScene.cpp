@@ -12,8 +12,9 @@ TitleScene::TitleScene(MainClass& m) : m_(m) {
   Operations& ops = m.ops();
   ops.step(scene::title, "funV1", [this] { funV1(); });
   ops.step(scene::title, "funV2", [this] { funV2(); });
-  ops.unguarded("funV4", [this] { funV4(); });  // acts in any scene
-  ops.unguarded("funV5", [this] { funV5(); });
+  // These two skip the scene test; delayed, they still act only in the visit that asked.
+  ops.stepAnyLabel(scene::title, "funV4", [this] { funV4(); });
+  ops.stepAnyLabel(scene::title, "funV5", [this] { funV5(); });
   ops.unguarded("playbutfunc", [this] { playbutfunc(); });
 }
 

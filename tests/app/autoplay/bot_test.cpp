@@ -10,50 +10,48 @@
 #include <string>
 #include <vector>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/autoplay/Bot.h"
 #include "app/autoplay/Runner.h"
 #include "engine/Runtime.h"
 #include "engine/core/Trace.h"
 #include "engine/display/Drawing.h"
 #include "engine/display/Symbol.h"
-#include "engine/platform/UrlOpener.h"
 #include "promo/sim/SimNetwork.h"
-#include "shell/Game.h"
 
 namespace app::autoplay {
 namespace {
 
-// The whole game headless, with the simulated ad network when `adSim` is given.
+// The whole game headless, with the simulated ad network when `adSim` is given; the trace
+// and the scenes it went through recorded from the start.
 struct World {
-  explicit World(bool noAds = false, std::vector<std::string> adSim = {}, bool ads = false) {
+  explicit World(bool noAds = false, std::vector<std::string> adSim = {}, bool ads = false)
+      : world(settings(noAds, adSim, ads, *this)), rt(world.runtime()), h(&world.harness()), net(world.adNetwork()) {}
+
+  static GameSettings settings(bool noAds, const std::vector<std::string>& adSim, bool ads, World& w) {
+    GameSettings s;
+    s.config.noAds = noAds;
     if (ads || !adSim.empty()) {
-      promo::sim::Scenario s;
-      for (auto& kv : adSim) s.set(kv);
-      net = std::make_unique<promo::sim::SimNetwork>(rt, s);
+      s.testAds.emplace();
+      for (auto& kv : adSim) s.testAds->set(kv);
     }
-    game = std::make_unique<game::Game>(rt, urls, game::Config{noAds, net.get(), {}, {}});
-    addActivities(*game);
-    h = std::make_unique<Harness>(rt, *game);
-    h->setAdNetwork(net.get());
-    traceObserver = rt.trace().addObserver([this](const eng::TraceEvent& e) {
+    // Called from the first scene on, while `world` is still being made.
+    s.listener = [&w](const eng::TraceEvent& e) {
+      eng::Runtime& rt = w.world.runtime();
       std::string l = std::to_string(rt.clock().now()) + " " + e.kind;
       for (auto& [k, v] : e.fields) l += " " + k + "=" + v;
-      trace.push_back(std::move(l));
-      if (e.kind == "scene") scenes.push_back(rt.stage().sceneLabel().data());
-    });
-    game->start();
+      w.trace.push_back(std::move(l));
+      if (e.kind == "scene") w.scenes.push_back(rt.stage().sceneLabel().data());
+    };
+    return s;
   }
-  ~World() { rt.trace().removeObserver(traceObserver); }
 
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  std::unique_ptr<promo::sim::SimNetwork> net;
-  std::unique_ptr<game::Game> game;
-  std::unique_ptr<Harness> h;
   std::vector<std::string> trace, scenes;
-  int traceObserver = 0;
+  HeadlessGame world;
+  eng::Runtime& rt;
+  Harness* h;
+  promo::sim::SimNetwork* net;
 };
 
 TEST(Bot, PlaysFromTheLogoToTheClosingScreen) {

@@ -7,21 +7,15 @@
 #include <string>
 #include <string_view>
 
-#include "app/Activities.h"
 #include "app/Harness.h"
+#include "app/HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "engine/Runtime.h"
-#include "engine/platform/UrlOpener.h"
-#include "shell/Game.h"
 
 namespace app::monkey {
 
 struct GameWorld {
-  GameWorld() {
-    addActivities(game);
-    game.start();
-  }
   eng::Stage& stage() { return rt.stage(); }
   // Plays replay lines; the first that fails is returned.
   std::optional<std::string> play(std::string_view script) {
@@ -45,10 +39,9 @@ struct GameWorld {
     return "the script never reached " + std::string(label);
   }
 
-  eng::Runtime rt;
-  eng::UrlOpener urls{&rt.trace()};
-  game::Game game{rt, urls, {}};
-  Harness h{rt, game};
+  HeadlessGame world;
+  eng::Runtime& rt = world.runtime();
+  Harness& h = world.harness();
 };
 
 // From the logo to the first activity.

@@ -51,8 +51,7 @@ void stripRows(LevelNames& n) {
 }
 
 void sceneRows(LevelNames& n) {
-  for (const CaptureRow& r : captureRows()) n.paths.push_back({std::string("capture ") + r.name, r.layer});
-  for (const char* l : path::endLayers) n.paths.push_back({"arrival", l});
+  for (const DecorationLayer& l : kDecorationLayers) n.paths.push_back({std::string("capture ") + l.name, path::layers.pathOf(l)});
   for (std::string_view p : {std::string_view(path::model), std::string_view(path::background), std::string_view(path::menu),
                              std::string_view(path::finish), std::string_view(path::moreGames), std::string_view(path::loading),
                              std::string_view(path::clear), std::string_view(path::close)})

@@ -12,7 +12,9 @@ struct DecoEntry : DecoFixture {};
 TEST_F(DecoEntry, ArrivalHidesTheWayOutAndStartsUndecorated) {
   main().state().condition5 = 7;  // left over from an earlier finish
   toLevel2(3, 2, false);
-  for (const char* l : deco::path::endLayers) {
+  for (const DecorationLayer& layer : kDecorationLayers) {
+    if (layer.styled()) continue;
+    const std::string l = deco::path::layers.pathOf(layer);
     EXPECT_EQ(frameOf(l), endOf(l)) << l;
     EXPECT_GE(endOf(l), 2) << l << " has no \"end\" frame after its items";
   }
@@ -99,7 +101,7 @@ TEST_F(DecoEntry, MenuLeavesWithoutCaptureAndAfterASecondVisitZerosTheCapture) {
   EXPECT_EQ(scene(), "selectPage");
   expectHolds("sound clicksound");
   expectHolds("field selectNo2 1");
-  for (const deco::CaptureRow& r : deco::captureRows()) EXPECT_EQ(main().state().*r.field, 0) << r.name;
+  for (const DecorationLayer& l : kDecorationLayers) EXPECT_EQ(main().state().*l.condition, 0) << l.name;
   h->wait(1200);
   EXPECT_EQ(frameOf("iconMc3"), 1);  // the treats stay open
 }
@@ -119,9 +121,9 @@ TEST_F(DecoEntry, FinishWithoutDecorationCapturesEndFramesAndBareManeAndTail) {
   const MakeoverState& s = main().state();
   EXPECT_EQ(s.selectNo2, 1);
   EXPECT_EQ(s.level1Played, 0);
-  for (const deco::CaptureRow& r : deco::captureRows()) {
-    const int want = r.group == deco::StyleGroup::None ? endOf(r.layer) : 1;
-    EXPECT_EQ(s.*r.field, want) << r.name;
+  for (const DecorationLayer& l : kDecorationLayers) {
+    const int want = l.styled() ? 1 : endOf(deco::path::layers.pathOf(l));
+    EXPECT_EQ(s.*l.condition, want) << l.name;
   }
 }
 

@@ -1,6 +1,6 @@
 // Arriving in the treats scene: the unicorn dressed from the record (a condition of 0 and a
 // style never chosen included), the intro's timing, and the two ways out.
-#include "levels/treats/Dressing.h"
+#include "levels/treats/ScenePaths.h"
 #include "levels/treats/treats_fixture.h"
 
 namespace game::test {
@@ -39,10 +39,12 @@ TEST_F(TreatsEntry, EveryLayerShowsItsConditionAndAZeroShowsTheLayerUndecorated)
     s.condition15 = 4, s.condition16 = 0;  // the tail item was never captured
   });
   enter();
-  for (const treats::DressRow& r : treats::dressRows()) {
-    const int want = main().state().*r.condition;
-    const int end = at(r.layer).symbol().frameOf("end");
-    EXPECT_EQ(frameOf(r.layer), want ? want : end) << r.layer;
+  for (const DecorationLayer& l : kDecorationLayers) {
+    if (l.styled()) continue;  // below, with the styles
+    const std::string layer = treats::path::layers.pathOf(l);
+    const int want = main().state().*l.condition;
+    const int end = at(layer).symbol().frameOf("end");
+    EXPECT_EQ(frameOf(layer), want ? want : end) << layer;
   }
   EXPECT_EQ(frameOf("Model1.deco1"), 2);
   EXPECT_EQ(frameOf("Model1.deco1.aa1"), 4);

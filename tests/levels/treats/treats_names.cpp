@@ -72,7 +72,7 @@ void cutRows(LevelNames& n) {
 }
 
 void sceneRows(LevelNames& n) {
-  for (const DressRow& r : dressRows()) n.paths.push_back({"dressing", r.layer});
+  for (const DecorationLayer& l : kDecorationLayers) n.paths.push_back({"dressing", path::layers.pathOf(l)});
   for (const char* p : {path::mane.c_str(), path::tail.c_str(), path::maneItem.c_str(), path::tailItem.c_str(),
                         path::eating.c_str(), path::intro.c_str(), path::introNext.c_str(),
                         path::shade.c_str(), path::closing.c_str(), path::closingNext.c_str(), path::burst.c_str(),

@@ -155,11 +155,12 @@ struct PlayerScrub : Scrub {
   void quiet() {
     rt.sounds().waitAllReady();
     rt.mixer().update(rt.sounds());
-    h.reset();
+    world.dropHarness();
+    h = nullptr;
     rt.trace().removeObserver(observer);
   }
   void loud() {
-    h = std::make_unique<app::Harness>(rt, *game);
+    h = &world.addHarness();
     observeSteps();
   }
   // Where the pointer goes for rub move `i` over `target`, as the harness's rub moves it.
