@@ -26,7 +26,7 @@ jobs=${US_WEB_JOBS:-$(( $(nproc) < 3 ? $(nproc) : 3 ))}
 export US_WEB_JOBS=$jobs
 
 # The driver and its one npm package, installed from the lockfile when it changes.
-cp web/test/package.json web/test/package-lock.json web/test/drive.mjs "$out/"
+cp web/test/package.json web/test/package-lock.json web/test/*.mjs "$out/"
 if ! cmp -s web/test/package-lock.json "$out/node_modules/.installed-lock" 2>/dev/null; then
   (cd "$out" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
   cp web/test/package-lock.json "$out/node_modules/.installed-lock"
