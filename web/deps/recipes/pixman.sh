@@ -1,4 +1,6 @@
-# pixman with meson and a cross file for emscripten; WebAssembly has none of the SIMD paths.
+# pixman with meson and a cross file for emscripten. It has no WebAssembly SIMD paths of its
+# own, but its generic combiners and fills vectorise with 128-bit SIMD, which every browser
+# that runs threaded pages has.
 cat >"$WORK/emscripten.cross" <<CROSS
 [binaries]
 c = 'emcc'
@@ -8,7 +10,7 @@ strip = 'emstrip'
 pkgconfig = 'pkg-config'
 
 [built-in options]
-c_args = '$CFLAGS'
+c_args = '$CFLAGS -msimd128'
 c_link_args = '$LDFLAGS'
 
 [host_machine]
@@ -23,5 +25,5 @@ meson setup "$BUILD" --cross-file "$WORK/emscripten.cross" --prefix "$PREFIX" --
   -Darm-simd=disabled -Dneon=disabled -Da64-neon=disabled -Diwmmxt=disabled \
   -Dmips-dspr2=disabled -Dgnu-inline-asm=disabled -Dopenmp=disabled -Dgtk=disabled \
   -Dlibpng=disabled -Dtests=disabled
-ninja -C "$BUILD" -j"$JOBS"
+ninja -C "$BUILD" -j"$(jobs)"
 ninja -C "$BUILD" install
