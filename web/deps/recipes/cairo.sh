@@ -14,5 +14,4 @@ emconfigure ./configure --host=wasm32-unknown-none --prefix="$PREFIX" \
   --disable-pdf --disable-ps --disable-svg --disable-script --disable-interpreter \
   --disable-trace --disable-symbol-lookup --disable-gobject --disable-valgrind \
   --disable-full-testing --disable-gtk-doc
-# The painting code vectorises where it can, as pixman does.
-make -C src -j"$(jobs)" CFLAGS="$CFLAGS -O2 -msimd128" install
+make -C src -j"$(jobs)" CFLAGS="$CFLAGS -O2" install

@@ -1,6 +1,4 @@
-# pixman with meson and a cross file for emscripten. It has no WebAssembly SIMD paths of its
-# own, but its generic combiners and fills vectorise with 128-bit SIMD, which every browser
-# that runs threaded pages has.
+# pixman with meson and a cross file for emscripten; WebAssembly has none of the SIMD paths.
 cat >"$WORK/emscripten.cross" <<CROSS
 [binaries]
 c = 'emcc'
@@ -10,7 +8,7 @@ strip = 'emstrip'
 pkgconfig = 'pkg-config'
 
 [built-in options]
-c_args = '$CFLAGS -msimd128'
+c_args = '$CFLAGS'
 c_link_args = '$LDFLAGS'
 
 [host_machine]
