@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Figures of the browser build: the download (gzipped), the first frame after navigation, and
-# the frame times of the first activity played through its mane phase at 1600x1200, in
-# headless Chromium on SwiftShader and in the desktop window (on a virtual X display), each
-# as a fraction of a 60 Hz frame. Usage: scripts/web-bench.sh DESKTOP-EXE
+# scene by scene the frame times of the logo, the title, the chooser and the first activity
+# played through its mane phase at 1600x1200, in headless Chromium on SwiftShader beside the
+# desktop window's (on a virtual X display) for the same frames, each as a share of a 60 Hz
+# frame. Usage: scripts/web-bench.sh DESKTOP-EXE
 set -euo pipefail
 cd "$(dirname "$0")/.."
 exe=$(realpath "$1")
@@ -13,6 +14,10 @@ mkdir -p "$out"
 [ -d build-web/test/node_modules ] || { echo "Run scripts/web-test.sh once first (it installs the driver)" >&2; exit 1; }
 site=build-web/site
 cp "$replay" "$site/bench.replay"
+cp web/test/*.mjs build-web/test/
+# US_WEB_PROFILE=1 also samples the page's main thread (build-web/bench/profile.json).
+profile=()
+[ -z "${US_WEB_PROFILE:-}" ] || profile=(--profile "$out/profile.json")
 
 python3 scripts/web-serve.py "$site" --port-file "$out/port" --quiet &
 server=$!
@@ -20,30 +25,13 @@ trap 'kill $server 2>/dev/null || true' EXIT
 for _ in $(seq 1 100); do [ -s "$out/port" ] && break; sleep 0.05; done
 node build-web/test/drive.mjs --url "http://127.0.0.1:$(cat "$out/port")/index.html?replay=bench.replay&size=1600x1200" \
   --done usReplay --shot "$out/page.png" --report "$out/page.json" --size 1600x1200 \
-  --timeout 300 --frame-times yes >/dev/null
+  --timeout 300 --frame-times yes "${profile[@]}" >/dev/null
 kill $server
 rm -f "$out/port"
 
 SDL_AUDIODRIVER=dummy xvfb-run -a -s "-screen 0 1700x1300x24" \
   "$exe" --replay "$replay" --size 1600x1200 2>"$out/window.log" >/dev/null
-window=$(grep -o 'Frames drawn: .*' "$out/window.log" | tail -1)
-
-node -e '
-const r = JSON.parse(require("fs").readFileSync(process.argv[1]));
-const w = process.argv[2].match(/Frames drawn: (\d+), median (\d+) ms, 99th percentile (\d+) ms/);
-const f = r.frames, frame = 1000 / 60, pct = (x) => (100 * x / frame).toFixed(0) + " %";
-console.log(`page: first frame ${Math.round(r.firstFrameMs)} ms after navigation`);
-const line = (what, f) => console.log(`${what}: ${f.count} frames, median ${f.medianMs.toFixed(1)} ms ` +
-  `(${pct(f.medianMs)} of a 60 Hz frame), 99th percentile ${f.p99Ms.toFixed(1)} ms (${pct(f.p99Ms)}), ` +
-  `slowest ${f.maxMs.toFixed(1)} ms`);
-line("page (SwiftShader), work per frame", f);
-line("page (SwiftShader), frame to frame", r.frameGaps);
-if (w) {
-  console.log(`window: ${w[1]} frames, median ${w[2]} ms (${pct(+w[2])}), 99th percentile ${w[3]} ms (${pct(+w[3])})`);
-  const g = r.frameGaps;
-  console.log(`page frame to frame / window: median ${(g.medianMs / Math.max(+w[2], 0.5)).toFixed(1)}x, ` +
-              `99th percentile ${(g.p99Ms / Math.max(+w[3], 0.5)).toFixed(1)}x (the window rounds to whole ms)`);
-}' "$out/page.json" "$window"
+node build-web/test/bench-report.mjs "$out/page.json" "$out/window.log"
 gz=0
 for f in "$site"/*.wasm "$site"/*.js "$site"/*.data; do
   [ -f "$f" ] || continue

@@ -26,7 +26,7 @@ jobs=${US_WEB_JOBS:-$(( $(nproc) < 3 ? $(nproc) : 3 ))}
 export US_WEB_JOBS=$jobs
 
 # The driver and its one npm package, installed from the lockfile when it changes.
-cp web/test/package.json web/test/package-lock.json web/test/drive.mjs "$out/"
+cp web/test/package.json web/test/package-lock.json web/test/*.mjs "$out/"
 if ! cmp -s web/test/package-lock.json "$out/node_modules/.installed-lock" 2>/dev/null; then
   (cd "$out" && npm ci --no-audit --no-fund --ignore-scripts --loglevel=error)
   cp web/test/package-lock.json "$out/node_modules/.installed-lock"
@@ -96,7 +96,9 @@ if ! grep -q 'US_WEB' CMakeLists.txt; then
   echo "web test passed (library probe only)"
   exit 0
 fi
-scripts/web-build.sh | tail -1
+# Only the last line when it builds; the build's own lines when it does not.
+scripts/web-build.sh >"$dir/web-build.log" 2>&1 || { tail -40 "$dir/web-build.log" >&2; exit 1; }
+tail -1 "$dir/web-build.log"
 site=build-web/site
 cp web/test/first-activity.replay "$site/first-activity.replay"
 sed "s|^shot .*|shot $dir/reference.png|" web/test/first-activity.replay >"$dir/desktop.replay"
@@ -114,8 +116,8 @@ done
 echo "game page: difference from the desktop's frame $rmse; first frame $first ms after navigation;" \
      "download $((download / 1024)) KiB gzipped"
 awk -v r="$rmse" 'BEGIN { exit !(r < 0.08) }' || { echo "the page does not show the game's frame" >&2; exit 1; }
-# The 1.5 s budget holds on this 15-core machine (scripts/web-bench.sh checks it); a 2-core
-# one takes about 2 s. Past 4 s something at start-up waits that should not.
+# The budget is 1.5 s (scripts/web-bench.sh checks it); two busy cores take 1.2 to 1.4 s.
+# Past 4 s something at start-up waits that should not.
 awk -v f="$first" 'BEGIN { exit !(f != "null" && f < 4000) }' ||
   { echo "the first frame took longer than 4 s" >&2; exit 1; }
 [ "$download" -le $((6 * 1024 * 1024)) ] || { echo "the download is over 6 MB gzipped" >&2; exit 1; }

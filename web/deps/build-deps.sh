@@ -6,6 +6,10 @@
 # compiler flags change: a stamp per library (PREFIX/stamps/NAME) holds the version and the
 # hashes of the rest. The groups of libs.tsv build side by side, each in its own order.
 # Sources and build trees live in PREFIX/work. US_WEB_JOBS sets the parallel jobs (default 3).
+# A whole set of built libraries is also kept, by the hash of all the stamps, in
+# US_WEB_DEPS_CACHE (default ~/.cache/unicorn-salon/web-deps; empty: none), the last three
+# sets: a new checkout with the same versions, patches, recipes and flags unpacks it in
+# seconds instead of building for a quarter of an hour.
 set -euo pipefail
 [ $# -eq 1 ] || { echo "Usage: $0 PREFIX" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
@@ -64,11 +68,13 @@ start=$SECONDS
 # First, one by one, the version each library would build and whether its stamp still holds.
 declare -A todo=()
 groups=()
+stamps=""
 while read -r name pkg group; do
   case $name in ''|'#'*) continue ;; esac
   version=$("$here/fetch-source.sh" get "$pkg" "$WORK" </dev/null)
   want="$version patches:$(patch_hash "$name") recipe:$(hash16 <"$here/recipes/$name.sh")"
   want+=" toolchain:$(hash16 <<<"$toolchain")"
+  stamps+="$name $want"$'\n'
   if [ -f "$PREFIX/stamps/$name" ] && [ "$(cat "$PREFIX/stamps/$name")" = "$want" ]; then
     echo "== $name $version: up to date"
     continue
@@ -80,22 +86,63 @@ while read -r name pkg group; do
 done <"$here/libs.tsv"
 
 [ ${#groups[@]} -gt 0 ] || { echo "Dependencies up to date in $PREFIX"; exit 0; }
-# Then the groups side by side, sharing the jobs (the first group takes what is left over).
+
+cache=${US_WEB_DEPS_CACHE-${XDG_CACHE_HOME:-$HOME/.cache}/unicorn-salon/web-deps}
+entry=${cache:+$cache/$(hash16 <<<"$stamps").tar.gz}
+if [ -n "$entry" ] && [ -f "$entry" ]; then
+  tar -xzf "$entry" -C "$PREFIX"
+  # The set was built under another prefix: its pkg-config, CMake and libtool files say so.
+  old=$(cat "$PREFIX/built-prefix")
+  if [ "$old" != "$PREFIX" ]; then
+    pattern=$(printf '%s' "$old" | sed 's/[][\.*^$#]/\\&/g')
+    grep -rlIF "$old" "$PREFIX"/{include,lib,share,bin} 2>/dev/null | while read -r f; do
+      sed -i "s#$pattern#$PREFIX#g" "$f"
+    done
+    echo "$PREFIX" >"$PREFIX/built-prefix"
+  fi
+  touch "$entry"
+  echo "Dependencies unpacked into $PREFIX from $entry ($((SECONDS - start)) s)"
+  exit 0
+fi
+# Then the groups side by side. They share the jobs as they go: a recipe asks `jobs` when it
+# starts compiling and gets an equal share of those still running (the first group takes
+# what is left over), so a group left alone gets them all.
+live=$WORK/live
+rm -rf "$live"
+mkdir -p "$live"
+jobs() {
+  local groups=("$live"/*) n share
+  n=${#groups[@]}
+  [ -e "${groups[0]}" ] || n=1
+  share=$(( JOBS / n > 0 ? JOBS / n : 1 ))
+  if [ "$(basename "${groups[0]}")" = "$GROUP" ]; then echo $(( JOBS - share * (n - 1) > share ? JOBS - share * (n - 1) : share ))
+  else echo "$share"; fi
+}
+export -f jobs
+export live
 pids=()
-share=$(( JOBS / ${#groups[@]} > 0 ? JOBS / ${#groups[@]} : 1 ))
-first=$(( JOBS - share * (${#groups[@]} - 1) > share ? JOBS - share * (${#groups[@]} - 1) : share ))
+index=0
 for group in "${groups[@]}"; do
+  touch "$live/$index"
   (
-    JOBS=$first
+    export GROUP=$index
+    trap 'rm -f "$live/$GROUP"' EXIT
     while read -r name pkg want; do
       [ -n "$name" ] || continue
       build_one "$name" "$pkg" "$want" || exit 1
     done <<<"${todo[$group]}"
   ) &
   pids+=($!)
-  first=$share
+  index=$((index + 1))
 done
 failed=0
 for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 [ $failed -eq 0 ] || exit 1
 echo "Dependencies ready in $PREFIX ($((SECONDS - start)) s)"
+if [ -n "$entry" ]; then
+  mkdir -p "$cache"
+  echo "$PREFIX" >"$PREFIX/built-prefix"
+  tar -czf "$entry.$$" -C "$PREFIX" --exclude=./work .
+  mv "$entry.$$" "$entry"
+  ls -t "$cache"/*.tar.gz | tail -n +4 | xargs -r rm -f
+fi

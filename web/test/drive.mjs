@@ -2,12 +2,15 @@
 // reports that it is done (window[--done].done), screenshots its canvas and writes what it
 // saw as JSON: the page's report, its console, the first-frame mark and any errors.
 // Usage: node drive.mjs --url URL --done usReplay|usProbe --shot FILE.png --report FILE.json
-//        [--size WxH] [--timeout SECONDS] [--frame-times yes]
+//        [--size WxH] [--timeout SECONDS] [--frame-times yes] [--profile FILE.json]
 // With --frame-times, every frame callback of the page is timed (the game's turn on the
 // browser's thread; the compositing happens later, in the GPU process) and so is the gap
-// between frames (what the player sees); the report gets their count, median and percentiles.
+// between frames (what the player sees); the report gets their count, median and percentiles,
+// in all and scene by scene, beside the game's own drawing times per scene (window.usScenes).
+// With --profile, the main thread is sampled while the page plays (profile.mjs).
 import { writeFileSync } from "node:fs";
 import puppeteer from "puppeteer-core";
+import { startProfile, stopProfile } from "./profile.mjs";
 
 function options(argv) {
   const o = { size: "800x600", timeout: "120" };
@@ -68,22 +71,31 @@ try {
   if (o["frame-times"] === "yes") {
     await page.evaluateOnNewDocument(() => {
       const raf = window.requestAnimationFrame.bind(window);
+      // Each frame callback's work, and the gap from one frame the game drew to the next
+      // (what the player sees; the game draws when its clock ticks a frame), under the scene
+      // that drew last (window.usScene, set by the game).
       window.usFrameTimes = [];
       window.usFrameGaps = [];
-      let last = null;
+      let lastDrawn = null, drawn = 0;
       window.requestAnimationFrame = (cb) =>
         raf((t) => {
-          if (last !== null) window.usFrameGaps.push(t - last);
-          last = t;
           const start = performance.now();
           try {
             cb(t);
           } finally {
-            window.usFrameTimes.push(performance.now() - start);
+            const scene = window.usScene || "";
+            window.usFrameTimes.push([scene, performance.now() - start]);
+            const count = window.usFrames ? window.usFrames.count : 0;
+            if (count !== drawn) {
+              if (lastDrawn !== null) window.usFrameGaps.push([scene, t - lastDrawn]);
+              lastDrawn = t;
+              drawn = count;
+            }
           }
         });
     });
   }
+  const profiler = o.profile ? await startProfile(page) : null;
   await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });
   await page.waitForFunction((k) => window[k] && window[k].done, {
     timeout: Number(o.timeout) * 1000,
@@ -96,15 +108,27 @@ try {
     const m = performance.getEntriesByName("first-frame", "mark")[0];
     return m ? m.startTime : null;
   });
+  // The page's marks on its way to the first frame, in ms after navigation.
+  report.marks = await page.evaluate(() =>
+    Object.fromEntries(performance.getEntriesByType("mark").map((m) => [m.name, Math.round(m.startTime)])));
   if (o["frame-times"] === "yes") {
     const stats = (list) => {
-      const v = [...list].sort((a, b) => a - b);
+      const v = list.map((e) => e[1]).sort((a, b) => a - b);
       const at = (q) => v[Math.min(v.length - 1, Math.floor(q * v.length))];
       return { count: v.length, medianMs: at(0.5), p99Ms: at(0.99), maxMs: at(1) };
     };
-    report.frames = stats(await page.evaluate(() => window.usFrameTimes));
-    report.frameGaps = stats(await page.evaluate(() => window.usFrameGaps));
+    const byScene = (list) => {
+      const scenes = {};
+      for (const e of list) (scenes[e[0]] ||= []).push(e);
+      return Object.fromEntries(Object.entries(scenes).map(([k, v]) => [k, stats(v)]));
+    };
+    const times = await page.evaluate(() => window.usFrameTimes);
+    const gaps = await page.evaluate(() => window.usFrameGaps);
+    report.frames = stats(times);
+    report.frameGaps = stats(gaps);
+    report.scenes = { work: byScene(times), gaps: byScene(gaps), drawing: await page.evaluate(() => window.usScenes || {}) };
   }
+  if (profiler) writeFileSync(o.profile, JSON.stringify(await stopProfile(profiler), null, 1));
   const canvas = await page.$("canvas");
   if (!canvas) throw new Error("the page has no canvas");
   await canvas.screenshot({ path: o.shot });

@@ -3,10 +3,13 @@
 // time, its outcome left in window.usReplay = {done, exitCode, stderr}.
 #include <emscripten.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 
 #include "app/Harness.h"
 #include "app/HeadlessGame.h"
@@ -34,6 +37,9 @@ EM_JS(void, us_fetch_script, (const char* address), {
 EM_JS(int, us_script_state, (), { return Module.usScript ? (Module.usScript.ok ? 1 : 2) : 0; });
 EM_JS(int, us_script_bytes, (), { return lengthBytesUTF8(Module.usScript.text); });
 EM_JS(void, us_script_copy, (char* out, int room), { stringToUTF8(Module.usScript.text, out, room); });
+EM_JS(void, us_mark, (const char* name), {
+  if (typeof performance !== 'undefined' && performance.mark) performance.mark(UTF8ToString(name));
+});
 EM_JS(void, us_replay_done, (int code, const char* err), {
   window.usReplay = {done: true, exitCode: code, stderr: UTF8ToString(err)};
 });
@@ -59,7 +65,7 @@ class Page {
     // The sounds are made on threads of their own once the first frame is on screen.
     rt_.sounds().holdMakers();
     art::loadSounds(rt_.sounds(), rt_.mixer().hearsSamples());
-    art::symbols();
+    buildLibrary();
     eng::SdlHost::Options wo;
     wo.width = params_.width;
     wo.height = params_.height;
@@ -73,16 +79,46 @@ class Page {
     if (!params_.problem.empty()) return finish(app::kReplayMalformed, params_.problem + "\n");
     if (!host_->ok()) return finish(1, "cannot open the window\n");
     if (params_.replay.empty()) {
-      world_.settings().seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
-      world_.start();
-      host_->runRealTime();
+      host_->everyFrame([this] {
+        if (!libraryReady()) return true;
+        if (!started_) {
+          started_ = true;
+          world_.settings().seed = uint64_t(std::chrono::system_clock::now().time_since_epoch().count());
+          world_.start();
+        }
+        return host_->realTimeTurn();
+      });
       return;
     }
     us_fetch_script(params_.replay.c_str());
-    host_->everyFrame([this] { return replayTurn(); });
+    host_->everyFrame([this] { return !libraryReady() || replayTurn(); });
   }
 
  private:
+  // The art library is built on a worker while the page opens its canvas and the browser's
+  // thread stays free; the game is made in the first frame that finds it built. With no
+  // worker to be had, it is built here.
+  void buildLibrary() {
+    try {
+      std::thread([this] {
+        art::symbols();
+        libraryBuilt_.store(true, std::memory_order_release);
+      }).detach();
+    } catch (const std::system_error&) {
+      art::symbols();
+      libraryBuilt_.store(true, std::memory_order_release);
+    }
+  }
+
+  bool libraryReady() {
+    if (!libraryBuilt_.load(std::memory_order_acquire)) return false;
+    if (!libraryMarked_) {
+      libraryMarked_ = true;
+      us_mark("art-library");
+    }
+    return true;
+  }
+
   // The game with the page's fetcher and feed host; a harness only for a replay.
   static app::GameSettings settings(const app::web::PageParams& params) {
     app::GameSettings s;
@@ -144,12 +180,16 @@ class Page {
   std::unique_ptr<eng::WebHost> host_;
   std::unique_ptr<app::WebReplay> replay_;
   std::chrono::steady_clock::time_point replayStart_;
+  std::atomic<bool> libraryBuilt_{false};
+  bool libraryMarked_ = false;
+  bool started_ = false;  // the game, once the library is built
 };
 
 }  // namespace
 
 int main() {
   const auto launched = std::chrono::steady_clock::now();
+  us_mark("main");
   // The page goes on after main returns, on the browser's frame callback.
   auto* page = new Page(app::web::pageParams(), launched);
   page->start();

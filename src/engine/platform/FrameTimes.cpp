@@ -25,12 +25,12 @@ int FrameTimes::percentileMs(double share) const {
   return kBins - 1;
 }
 
-std::string FrameTimes::summary() const {
+std::string FrameTimes::summary(std::string_view what) const {
   char line[160];
-  std::snprintf(line, sizeof line, "Frames drawn: %llu, median %d ms, 99th percentile %d ms, %.0f %% over %.1f ms",
+  std::snprintf(line, sizeof line, ": %llu, median %d ms, 99th percentile %d ms, %.0f %% over %.1f ms",
                 static_cast<unsigned long long>(count_), percentileMs(0.5), percentileMs(0.99),
                 100 * shareOver60Hz(), kFrame60HzMs);
-  return line;
+  return std::string(what) + line;
 }
 
 }  // namespace eng

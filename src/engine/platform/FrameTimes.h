@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -18,8 +19,9 @@ class FrameTimes {
   // The smallest whole millisecond that at least `share` of the frames take no longer than.
   int percentileMs(double share) const;
   double shareOver60Hz() const { return count_ ? double(over60Hz_) / double(count_) : 0; }
-  // "Frames drawn: N, median X ms, 99th percentile Y ms, Z % over 16.7 ms".
-  std::string summary() const;
+  // "Frames drawn: N, median X ms, 99th percentile Y ms, Z % over 16.7 ms", or another
+  // opening than "Frames drawn".
+  std::string summary(std::string_view what = "Frames drawn") const;
 
  private:
   std::array<uint64_t, kBins> bins_{};

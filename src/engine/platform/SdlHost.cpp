@@ -60,6 +60,7 @@ SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt), launched_(opt.launched) {
 
 SdlHost::~SdlHost() {
   if (frameTimes_.count()) logLine(frameTimes_.summary());
+  for (const std::string& line : sceneTimes_.summaries()) logLine(line);
   if (renderer_) SDL_DelEventWatch(&SdlHost::appEventWatch, this);
   compositor_.reset();  // its textures belong to the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -294,7 +295,9 @@ void SdlHost::present() {
   compositor_->setTopInset(overlayTop() * pixelsPerPoint);
   if (!compositor_->draw(list_, &overList_, pixelsPerPoint)) return;
   SDL_RenderPresent(renderer_);
-  frameTimes_.add(double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency()));
+  const double drawMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+  frameTimes_.add(drawMs);
+  sceneTimes_.add(stage.sceneLabel(), drawMs);
   if (presented_) return;
   presented_ = true;
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched_);

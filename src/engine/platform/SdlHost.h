@@ -13,6 +13,7 @@
 #include "engine/display/Geometry.h"
 #include "engine/display/Events.h"
 #include "engine/platform/FrameTimes.h"
+#include "engine/platform/SceneFrameTimes.h"
 #include "engine/platform/Host.h"
 #include "engine/render/DisplayList.h"
 
@@ -74,6 +75,7 @@ class SdlHost : public Host {
   SDL_Renderer* renderer() const { return renderer_; }
   SdlCompositor& compositor() { return *compositor_; }
   const FrameTimes& frameTimes() const { return frameTimes_; }
+  const SceneFrameTimes& sceneFrameTimes() const { return sceneTimes_; }
 
  private:
   static int appEventWatch(void* self, SDL_Event* e);
@@ -100,6 +102,7 @@ class SdlHost : public Host {
   bool fingerDown_ = false;
   bool presented_ = false;  // the first frame is on screen
   FrameTimes frameTimes_;   // drawing and presenting, logged when the window closes
+  SceneFrameTimes sceneTimes_;  // the same, scene by scene
   std::chrono::steady_clock::time_point launched_;
   std::function<void()> firstFrame_;
   int64_t finger_ = 0;  // the touch that is the pointer while fingerDown_

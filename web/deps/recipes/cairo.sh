@@ -14,4 +14,4 @@ emconfigure ./configure --host=wasm32-unknown-none --prefix="$PREFIX" \
   --disable-pdf --disable-ps --disable-svg --disable-script --disable-interpreter \
   --disable-trace --disable-symbol-lookup --disable-gobject --disable-valgrind \
   --disable-full-testing --disable-gtk-doc
-make -C src -j"$JOBS" CFLAGS="$CFLAGS -O2" install
+make -C src -j"$(jobs)" CFLAGS="$CFLAGS -O2" install

@@ -23,5 +23,5 @@ meson setup "$BUILD" --cross-file "$WORK/emscripten.cross" --prefix "$PREFIX" --
   -Darm-simd=disabled -Dneon=disabled -Da64-neon=disabled -Diwmmxt=disabled \
   -Dmips-dspr2=disabled -Dgnu-inline-asm=disabled -Dopenmp=disabled -Dgtk=disabled \
   -Dlibpng=disabled -Dtests=disabled
-ninja -C "$BUILD" -j"$JOBS"
+ninja -C "$BUILD" -j"$(jobs)"
 ninja -C "$BUILD" install

@@ -2,5 +2,5 @@
 emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF \
   -DPUGIXML_BUILD_TESTS=OFF
-cmake --build "$BUILD" -j"$JOBS"
+cmake --build "$BUILD" -j"$(jobs)"
 cmake --install "$BUILD"

@@ -1,11 +1,11 @@
 # zlib, compiled by hand: the Debian tarball's CMake build does not configure.
 mkdir -p "$BUILD"
-objs=()
-for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
-         inftrees trees uncompr zutil; do
-  emcc $CFLAGS -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -c "$c.c" -o "$BUILD/$c.o"
-  objs+=("$BUILD/$c.o")
-done
+sources=(adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate
+         inftrees trees uncompr zutil)
+printf '%s\n' "${sources[@]}" |
+  xargs -P "$(jobs)" -I{} emcc $CFLAGS -O2 -DHAVE_UNISTD_H -DHAVE_STDARG_H -c {}.c -o "$BUILD/{}.o"
+objs=("${sources[@]/#/$BUILD/}")
+objs=("${objs[@]/%/.o}")
 rm -f "$PREFIX/lib/libz.a"
 emar rcs "$PREFIX/lib/libz.a" "${objs[@]}"
 cp zlib.h zconf.h "$PREFIX/include/"

@@ -52,6 +52,15 @@ EM_JS(void, us_web_frame_times, (double count, int medianMs, int p99Ms, double o
   window.usFrames = {count: count, medianMs: medianMs, p99Ms: p99Ms, over60Hz: over60Hz};
 });
 
+// The same for the scene that drew last, in window.usScenes by its label; window.usScene
+// names it, so that the driver can put each browser frame under its scene.
+EM_JS(void, us_web_scene_frames, (const char* label, double count, int medianMs, int p99Ms), {
+  var scene = UTF8ToString(label);
+  window.usScene = scene;
+  window.usScenes = window.usScenes || {};
+  window.usScenes[scene] = {count: count, medianMs: medianMs, p99Ms: p99Ms};
+});
+
 // A new tab that cannot reach back into the game's page.
 EM_JS(int, us_web_open, (const char* url), {
   window.open(UTF8ToString(url), '_blank', 'noopener,noreferrer');
@@ -97,6 +106,8 @@ void WebHost::reportFrames() {
     us_web_mark_first_frame();
   }
   us_web_frame_times(double(times.count()), times.percentileMs(0.5), times.percentileMs(0.99), times.shareOver60Hz());
+  if (const SceneFrameTimes::Scene* s = sdl_.sceneFrameTimes().last())
+    us_web_scene_frames(s->label.c_str(), double(s->times.count()), s->times.percentileMs(0.5), s->times.percentileMs(0.99));
 }
 
 void WebHost::pump() {
@@ -113,17 +124,19 @@ void WebHost::installUrlHandler(UrlOpener& opener) {
   opener.setSystemOpen([](const std::string& url) { return us_web_open(url.c_str()) != 0; });
 }
 
+bool WebHost::realTimeTurn() {
+  pushBackPresses();
+  const bool goesOn = sdl_.turn();
+  reportFrames();
+  if (goesOn) return true;
+  SDL_PauseAudio(1);
+  us_web_leave();
+  return false;
+}
+
 int WebHost::runRealTime() {
   if (!ok()) return 1;
-  everyFrame([this] {
-    pushBackPresses();
-    const bool goesOn = sdl_.turn();
-    reportFrames();
-    if (goesOn) return true;
-    SDL_PauseAudio(1);
-    us_web_leave();
-    return false;
-  });
+  everyFrame([this] { return realTimeTurn(); });
   return 0;
 }
 

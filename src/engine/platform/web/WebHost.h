@@ -33,6 +33,9 @@ class WebHost : public Host {
   // after main() has returned. When the game exits, the page stops and goes back to the
   // page it came from, if any.
   int runRealTime() override;
+  // One turn of runRealTime's loop, for a page that starts the game a few frames in: false
+  // once the game has exited (and the page has been left).
+  bool realTimeTurn();
   // Runs `turn` once every browser frame until it returns false (the replay in the page).
   void everyFrame(std::function<bool()> turn);
 
@@ -42,7 +45,8 @@ class WebHost : public Host {
  private:
   static void frame(void* self);
   void pushBackPresses();  // the browser's Back presses, as the device's Back key
-  // Sets the page's "first-frame" mark once, and window.usFrames after every frame drawn.
+  // Sets the page's "first-frame" mark once, and window.usFrames and the drawing scene's
+  // window.usScenes entry after every frame drawn.
   void reportFrames();
   SdlHost sdl_;
   std::function<bool()> turn_;
