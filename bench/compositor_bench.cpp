@@ -1,6 +1,7 @@
-// The window's compositor on a busy frame at 1600x1200 with SDL's software renderer (the
-// slowest renderer it can meet): compositing from cached textures while a third of the items
-// move, and the cost of a frame in which nothing changed.
+// The window's compositor on a busy frame at 1600x1200 without a GPU (our own blending into a
+// window-like surface, from cached texels), and through OpenGL where a display is there:
+// compositing while a third of the items move, one item moving, stage-wide layers fading in,
+// and the cost of a frame in which nothing changed.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,28 +14,27 @@ namespace {
 
 constexpr int kW = 1600, kH = 1200;
 
+// A surface laid out as an X11 window's (32-bit, no alpha), composited into in software.
 struct SoftwareTarget {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
   ~SoftwareTarget() {
-    if (renderer) SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
   }
 };
 
-// The busy scene on the software renderer, its first frame already drawn.
+// The busy scene composited in software, its first frame already drawn.
 struct SoftwareScene {
   SoftwareTarget target;
   std::unique_ptr<bench::BusyScene> scene = bench::busyScene(300);
   eng::DisplayList list;
   std::unique_ptr<eng::SdlCompositor> comp;
-  // Skips the benchmark when there is no renderer.
+  // Skips the benchmark when there is no surface.
   explicit SoftwareScene(benchmark::State& state) {
-    if (!target.renderer) {
+    if (!target.surface) {
       state.SkipWithError(SDL_GetError());
       return;
     }
-    comp = std::make_unique<eng::SdlCompositor>(target.renderer);
+    comp = std::make_unique<eng::SdlCompositor>(target.surface);
     draw();
   }
   bool ok() const { return comp != nullptr; }
@@ -46,13 +46,13 @@ struct SoftwareScene {
 
 void BM_CompositeBusyScene(benchmark::State& state) {
   SoftwareTarget target;
-  if (!target.renderer) {
+  if (!target.surface) {
     state.SkipWithError(SDL_GetError());
     return;
   }
   auto scene = bench::busyScene(300);
   eng::DisplayList list;
-  eng::SdlCompositor comp(target.renderer);
+  eng::SdlCompositor comp(target.surface);
   // Warm the cache through a whole cycle of the movers' scales.
   int i = 0;
   for (; i < 60; ++i) {
@@ -67,7 +67,6 @@ void BM_CompositeBusyScene(benchmark::State& state) {
     scene->step(i++);
     eng::buildDisplayList(scene->stage.root(), list);
     comp.draw(list);
-    SDL_RenderFlush(target.renderer);
     timer.stop();
   }
   state.counters["items"] = double(comp.stats().items);
@@ -77,8 +76,8 @@ void BM_CompositeBusyScene(benchmark::State& state) {
 }
 BENCHMARK(BM_CompositeBusyScene)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
-// A busy still scene with one item following the pointer, like the tool cursor: the
-// software renderer repaints only the damage.
+// A busy still scene with one item following the pointer, like the tool cursor: only the
+// damage is repainted.
 void BM_CompositeOneMoving(benchmark::State& state) {
   SoftwareScene w(state);
   if (!w.ok()) return;
@@ -91,7 +90,6 @@ void BM_CompositeOneMoving(benchmark::State& state) {
     ++i;
     cursor->setPos(400 + 300 * std::sin(i * 0.05), 300 + 200 * std::cos(i * 0.07));
     w.draw();
-    SDL_RenderFlush(w.target.renderer);
     timer.stop();
     area += w.comp->stats().damage.width() * w.comp->stats().damage.height();
   }
@@ -150,10 +148,13 @@ BENCHMARK(BM_CompositeBusySceneAccelerated)->Unit(benchmark::kMillisecond)->UseR
 
 // A themed background coming in at once: an opaque sky over the scene's own backdrop, and
 // five layers across the whole stage (hills, clouds, a path, flowers, a frame) fading in
-// together, so every frame repaints the whole stage through six layers of pictures.
+// together, so every frame repaints the whole stage through six layers of pictures; with
+// flash 1 they also brighten under a colour offset that fades as they come, as the photo
+// flash does.
 void BM_BackgroundLayersFlashIn(benchmark::State& state) {
+  const bool flash = state.range(0) == 1;
   SoftwareTarget target;
-  if (!target.renderer) {
+  if (!target.surface) {
     state.SkipWithError(SDL_GetError());
     return;
   }
@@ -183,22 +184,24 @@ void BM_BackgroundLayersFlashIn(benchmark::State& state) {
           d.fill(Path().rect(0, 560 - 20 * k, 800, 40 + 20 * k), Paint::solid(Color::hex(0xb0e0a0 - 0x080808 * k)));
         }), 0);
   }
-  eng::SdlCompositor comp(target.renderer);
+  eng::SdlCompositor comp(target.surface);
   comp.draw(list);
   bench::MedianTimer timer;
   int i = 0;
   for (auto _ : state) {
     const double a = 0.1 + 0.9 * double(i++ % 10) / 9;
-    for (size_t k = 2; k < list.items.size(); ++k) list.items[k].alpha = a;
+    for (size_t k = 2; k < list.items.size(); ++k) {
+      list.items[k].alpha = a;
+      if (flash) list.items[k].color = {255 * (1 - a), 255 * (1 - a), 255 * (1 - a)};
+    }
     timer.start();
     comp.draw(list);
-    SDL_RenderFlush(target.renderer);
     timer.stop();
   }
   state.counters["items"] = double(comp.stats().items);
   timer.report(state);
 }
-BENCHMARK(BM_BackgroundLayersFlashIn)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BackgroundLayersFlashIn)->Arg(0)->Arg(1)->ArgNames({"flash"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StillBusyScene(benchmark::State& state) {
   SoftwareScene w(state);

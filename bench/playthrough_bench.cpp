@@ -1,5 +1,5 @@
 // Real scenes at 1600x1200: a replay of whole playthroughs (by default the whole game), drawn
-// after every frame tick by the window's compositor on SDL's software renderer and on OpenGL,
+// after every frame tick by the window's compositor in software (ours) and on OpenGL,
 // and every tenth frame by cairo. Per scene: the median and 99th-percentile frame time as a
 // share of a 60 Hz frame, the compositor's median against cairo's, pictures made and texture
 // uploads per frame once the scene is warm, and the peak memory of the run. Each renderer
@@ -11,7 +11,7 @@
 // --raster-threads: threads painting a frame's new pictures (1: one after another; default:
 // as the game picks).
 //
-// Without a display the OpenGL pass is skipped and the software renderer draws offscreen.
+// Without a display the OpenGL pass is skipped and the software pass draws offscreen.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -73,25 +73,30 @@ struct Target {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool present = false;
 
   explicit Target(Renderer r) {
     if (r == Renderer::Cairo) return;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, r == Renderer::OpenGL ? "opengl" : "software");
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
       SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-      // The software renderer presents through the window's own framebuffer, not OpenGL.
+      // Software composites into the window's own framebuffer, not through OpenGL.
       if (r == Renderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kW, kH,
                                 r == Renderer::OpenGL ? SDL_WINDOW_OPENGL : 0);
-      if (window)
-        renderer = SDL_CreateRenderer(window, -1, r == Renderer::OpenGL ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-      present = renderer != nullptr;
+      if (window && r == Renderer::OpenGL) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+      if (window && r == Renderer::Software && !SDL_GetWindowSurface(window)) {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+      }
     }
-    if (!renderer && r == Renderer::Software) {  // no display: offscreen
-      surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-    }
+    if (!window && r == Renderer::Software)  // no display: offscreen
+      surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+  }
+  bool ok() const { return renderer || surface || window; }
+  std::unique_ptr<eng::SdlCompositor> compositor(eng::SdlTextureCache::Limits limits) const {
+    if (renderer) return std::make_unique<eng::SdlCompositor>(renderer, limits);
+    if (window) return std::make_unique<eng::SdlCompositor>(window, limits);
+    return std::make_unique<eng::SdlCompositor>(surface, limits);
   }
   ~Target() {
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -106,7 +111,7 @@ int rasterThreads = 0;  // as the game picks
 PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   PassResult out;
   Target target(which);
-  if (which != Renderer::Cairo && !target.renderer) {
+  if (which != Renderer::Cairo && !target.ok()) {
     std::fprintf(stderr, "%s: no renderer (%s)\n", nameOf(which), SDL_GetError());
     return out;
   }
@@ -118,7 +123,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     std::unique_ptr<eng::SdlCompositor> comp;
     eng::SdlTextureCache::Limits limits;
     limits.rasterThreads = rasterThreads;
-    if (target.renderer) comp = std::make_unique<eng::SdlCompositor>(target.renderer, limits);
+    if (target.ok()) comp = target.compositor(limits);
     eng::CairoBackend cairo;
     eng::Image image;
     eng::DisplayList list;
@@ -144,9 +149,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       const auto t0 = std::chrono::steady_clock::now();
       eng::buildDisplayList(rt.stage().root(), list);
       if (comp) {
-        comp->draw(list);
-        if (target.present) SDL_RenderPresent(target.renderer);
-        else SDL_RenderFlush(target.renderer);
+        if (comp->draw(list)) comp->present();
       } else {
         cairo.render(list, kW, kH, image);
       }

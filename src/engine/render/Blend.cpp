@@ -7,30 +7,32 @@ namespace eng::blend {
 
 namespace {
 
+// The step helpers below are always inlined: a call that passes vectors costs more than they do.
+
 // Two texels as eight 16-bit lanes (one SIMD register): room for a channel times a weight.
 typedef uint16_t Lanes __attribute__((vector_size(16)));
 typedef uint8_t Bytes __attribute__((vector_size(8)));
 constexpr int kStep = 2;  // texels a step
 
-Lanes load(const uint32_t* p) {
+[[gnu::always_inline]] inline Lanes load(const uint32_t* p) {
   Bytes b;
   std::memcpy(&b, p, sizeof b);
   return __builtin_convertvector(b, Lanes);
 }
-void store(uint32_t* p, Lanes v) {
+[[gnu::always_inline]] inline void store(uint32_t* p, Lanes v) {
   const Bytes b = __builtin_convertvector(v, Bytes);
   std::memcpy(p, &b, sizeof b);
 }
-Lanes splat(unsigned v) { return Lanes{} + uint16_t(v); }
+[[gnu::always_inline]] inline Lanes splat(unsigned v) { return Lanes{} + uint16_t(v); }
 // x / 255, rounded, for x up to 255 * 255.
-Lanes div255(Lanes x) {
+[[gnu::always_inline]] inline Lanes div255(Lanes x) {
   x += 128;
   return (x + (x >> 8)) >> 8;
 }
 // Each texel's alpha in all four of its lanes (bytes B, G, R, A in memory).
-Lanes alphas(Lanes v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
-Lanes lesser(Lanes a, Lanes b) { return a < b ? a : b; }
-Lanes greater(Lanes a, Lanes b) { return a > b ? a : b; }
+[[gnu::always_inline]] inline Lanes alphas(Lanes v) { return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7); }
+[[gnu::always_inline]] inline Lanes lesser(Lanes a, Lanes b) { return a < b ? a : b; }
+[[gnu::always_inline]] inline Lanes greater(Lanes a, Lanes b) { return a > b ? a : b; }
 
 int div255(int x) {
   x += 128;
@@ -52,7 +54,7 @@ struct TintLanes {
 };
 
 template <bool kOffset, bool kFaded>
-Lanes apply(Lanes s, const TintLanes& t) {
+[[gnu::always_inline]] inline Lanes apply(Lanes s, const TintLanes& t) {
   if constexpr (kOffset) {
     const Lanes a = alphas(s);
     s = lesser(s + div255(t.up * a), a);
@@ -111,18 +113,6 @@ void overRow(uint32_t* dst, const uint32_t* src, int n, const Tint& t) {
     faded ? overRowAs<true, true>(dst, src, n, lanes) : overRowAs<true, false>(dst, src, n, lanes);
   else
     faded ? overRowAs<false, true>(dst, src, n, lanes) : overRowAs<false, false>(dst, src, n, lanes);
-}
-
-uint32_t mix(uint32_t a, uint32_t b, unsigned w) {
-  // The channels spread over 16-bit lanes of a 64-bit word: one multiply mixes all four.
-  auto spread = [](uint32_t p) {
-    uint64_t x = p;
-    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
-    return (x | x << 8) & 0x00FF00FF00FF00FFull;
-  };
-  uint64_t x = ((spread(a) * (256 - w) + spread(b) * w) >> 8) & 0x00FF00FF00FF00FFull;
-  x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
-  return uint32_t(x | x >> 16);
 }
 
 void mixRows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, unsigned w) {

@@ -25,8 +25,18 @@ uint32_t over(uint32_t dst, uint32_t src);
 
 // dst[i] = tinted(src[i]) over dst[i] for n texels.
 void overRow(uint32_t* dst, const uint32_t* src, int n, const Tint& t);
-// The two texels' mix, w of 256 parts of b (0..256).
-uint32_t mix(uint32_t a, uint32_t b, unsigned w);
+// The two texels' mix, w of 256 parts of b (0..256): the channels spread over the 16-bit
+// lanes of a 64-bit word, so one multiply mixes all four.
+inline uint32_t mix(uint32_t a, uint32_t b, unsigned w) {
+  auto spread = [](uint32_t p) {
+    uint64_t x = p;
+    x = (x | x << 16) & 0x0000FFFF0000FFFFull;
+    return (x | x << 8) & 0x00FF00FF00FF00FFull;
+  };
+  uint64_t x = ((spread(a) * (256 - w) + spread(b) * w) >> 8) & 0x00FF00FF00FF00FFull;
+  x = (x | x >> 8) & 0x0000FFFF0000FFFFull;
+  return uint32_t(x | x >> 16);
+}
 // out[i] = mix(a[i], b[i], w) for n texels: two texel rows mixed for a sample row between them.
 void mixRows(uint32_t* out, const uint32_t* a, const uint32_t* b, int n, unsigned w);
 void fillRow(uint32_t* dst, int n, uint32_t colour);

@@ -166,7 +166,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   if (renderer_)
     SDL_RenderSetClipRect(renderer_, nullptr);
   else
-    blendPlaced(partial ? pixelsOf(clip) : soft::PixelBox{0, 0, w, h}, !(partial && covered));
+    blendPlaced(partial ? pixelsOf(clip) : soft::PixelBox{0, 0, w, h}, !covered, partial ? soft::PixelBox{} : pixelsOf(clip));
 
   stats_.rasterised = cache_.rasterised() - rasterisedBefore;
   cache_.evict(stats_.frame);
@@ -191,7 +191,7 @@ void SdlCompositor::beginThroughRenderer(const Rect& clip, bool partial, bool co
   }
 }
 
-void SdlCompositor::blendPlaced(const soft::PixelBox& area, bool clear) {
+void SdlCompositor::blendPlaced(const soft::PixelBox& area, bool clear, const soft::PixelBox& stage) {
   pieces_.clear();
   for (const Placed& p : placed_) {
     const CachedDrawing& c = *p.picture;
@@ -209,8 +209,13 @@ void SdlCompositor::blendPlaced(const soft::PixelBox& area, bool clear) {
   if (!direct) staging_.resize(size_t(s->w) * size_t(s->h));
   const soft::Canvas canvas = direct ? soft::Canvas{static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h}
                                      : soft::Canvas{staging_.data(), s->w, s->w, s->h};
-  soft_.draw(canvas, area, clear, pieces_);
   const soft::PixelBox a = area.meet({0, 0, s->w, s->h});
+  if (!clear && !stage.empty())  // a whole frame under a cover: only the bars beside the stage are black
+    for (const soft::PixelBox& bar : {soft::PixelBox{a.x0, a.y0, a.x1, stage.y0}, soft::PixelBox{a.x0, stage.y1, a.x1, a.y1},
+                                      soft::PixelBox{a.x0, stage.y0, stage.x0, stage.y1},
+                                      soft::PixelBox{stage.x1, stage.y0, a.x1, stage.y1}})
+      soft::fill(canvas, bar.meet(a));
+  soft_.draw(canvas, area, clear, pieces_);
   if (!direct && !a.empty())  // another pixel format: converted from the staged frame
     SDL_ConvertPixels(a.x1 - a.x0, a.y1 - a.y0, SDL_PIXELFORMAT_ARGB8888, staging_.data() + size_t(a.y0) * s->w + a.x0,
                       s->w * 4, s->format->format,

@@ -90,8 +90,9 @@ class SdlCompositor {
                     const Rect& onScreen);
   // Clears what the renderer repaints and clips it there.
   void beginThroughRenderer(const Rect& clip, bool partial, bool covered);
-  // Blends the placed pictures into the output's `area`, black first when `clear`.
-  void blendPlaced(const soft::PixelBox& area, bool clear);
+  // Blends the placed pictures into the output's `area`, black first when `clear`; else, in
+  // a whole frame with the `stage` there, the bars around it.
+  void blendPlaced(const soft::PixelBox& area, bool clear, const soft::PixelBox& stage);
   SDL_Surface* output() const;
 
   // A picture placed for the software blend: pixels from its local units, tint, clip.

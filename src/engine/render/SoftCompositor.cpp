@@ -161,6 +161,11 @@ PixelBox PixelBox::meet(const PixelBox& o) const {
   return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
 }
 
+void fill(const Canvas& c, const PixelBox& box) {
+  const PixelBox b = box.meet({0, 0, c.width, c.height});
+  for (int y = b.y0; y < b.y1; ++y) blend::fillRow(c.pixels + size_t(y) * c.stride + b.x0, b.x1 - b.x0, kBlack);
+}
+
 void drawPiece(const Canvas& c, const Piece& p, const PixelBox& within, Scratch& s) {
   if (!p.texels || !p.ink || p.holds.w <= 0 || p.holds.h <= 0 || p.ink->rows() != p.holds.h) return;
   const PixelBox box = p.clip.meet(within).meet({0, 0, c.width, c.height});
@@ -180,9 +185,8 @@ void SoftCompositor::draw(const Canvas& canvas, const PixelBox& area, bool clear
   const PixelBox all = area.meet({0, 0, canvas.width, canvas.height});
   if (all.empty() || !canvas.pixels) return;
   auto band = [&](int y0, int y1, Scratch& s) {
-    if (clear)
-      for (int y = y0; y < y1; ++y) blend::fillRow(canvas.pixels + size_t(y) * canvas.stride + all.x0, all.x1 - all.x0, kBlack);
     const PixelBox rows{all.x0, y0, all.x1, y1};
+    if (clear) fill(canvas, rows);
     for (const Piece& p : pieces) drawPiece(canvas, p, rows, s);
   };
   const int bands = (all.y1 - all.y0 + kBandRows - 1) / kBandRows;

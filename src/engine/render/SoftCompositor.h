@@ -63,6 +63,9 @@ class SoftCompositor {
   std::vector<compat::jthread> helpers_;
 };
 
+// Paints the box black.
+void fill(const Canvas& canvas, const PixelBox& box);
+
 // The piece's pixels within `within` (and its clip and the canvas).
 void drawPiece(const Canvas& canvas, const Piece& piece, const PixelBox& within, Scratch& scratch);
 
