@@ -143,15 +143,24 @@ void drawTurned(const Canvas& c, const Piece& p, const PixelBox& box, Scratch& s
     if (xa >= xb) continue;
     s.samples.resize(size_t(xb - xa));
     int64_t U = fixed(ua + xa * inv.a - 0.5), V = fixed(va + xa * inv.b - 0.5);
+    int first = xb - xa, last = -1;  // the samples that hold ink
     for (int k = 0; k < xb - xa; ++k, U += dU, V += dV) {
       const int i = whole(U), j = whole(V);
       const int i0 = std::clamp(i, h.x, h.x1() - 1) - h.x, i1 = std::clamp(i + 1, h.x, h.x1() - 1) - h.x;
       const uint32_t* r0 = p.texels + size_t(std::clamp(j, h.y, h.y1() - 1) - h.y) * h.w;
       const uint32_t* r1 = p.texels + size_t(std::clamp(j + 1, h.y, h.y1() - 1) - h.y) * h.w;
+      const uint32_t t00 = r0[i0], t01 = r0[i1], t10 = r1[i0], t11 = r1[i1];
+      if (!(t00 | t01 | t10 | t11)) {  // outside the shape: nothing to mix
+        s.samples[size_t(k)] = 0;
+        continue;
+      }
       const unsigned wx = part(U);
-      s.samples[size_t(k)] = blend::mix(blend::mix(r0[i0], r0[i1], wx), blend::mix(r1[i0], r1[i1], wx), part(V));
+      s.samples[size_t(k)] = blend::mix(blend::mix(t00, t01, wx), blend::mix(t10, t11, wx), part(V));
+      first = std::min(first, k);
+      last = k;
     }
-    blend::overRow(c.pixels + size_t(y) * c.stride + xa, s.samples.data(), xb - xa, p.tint);
+    if (last >= first)
+      blend::overRow(c.pixels + size_t(y) * c.stride + xa + first, s.samples.data() + first, last + 1 - first, p.tint);
   }
 }
 
