@@ -5,6 +5,9 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+#include <vector>
+
 #include "busy_scene.h"
 #include "report.h"
 #include "engine/render/DisplayList.h"
@@ -202,6 +205,63 @@ void BM_BackgroundLayersFlashIn(benchmark::State& state) {
   timer.report(state);
 }
 BENCHMARK(BM_BackgroundLayersFlashIn)->Arg(0)->Arg(1)->ArgNames({"flash"})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Showing a whole composited frame of 1600x1200 in a window (a display is needed): written
+// into the window's surface and shown (how the game shows a frame without a GPU), or put in a
+// streaming texture and drawn by SDL's software renderer or by OpenGL. Counters in ms; the
+// last is how long showing a 400x300 damage of the surface takes.
+void BM_ShowFrame(benchmark::State& state) {
+  const int way = int(state.range(0));
+  const char* names[] = {"window surface", "streaming texture, software", "streaming texture, opengl"};
+  if (way == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    state.SkipWithError("no display");
+    return;
+  }
+  SDL_Window* win = SDL_CreateWindow("bench", 0, 0, kW, kH, way == 2 ? SDL_WINDOW_OPENGL : 0);
+  SDL_Surface* surface = win && way == 0 ? SDL_GetWindowSurface(win) : nullptr;
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, way == 1 ? "software" : "opengl");
+  SDL_Renderer* r = win && way > 0 ? SDL_CreateRenderer(win, -1, 0) : nullptr;
+  SDL_Texture* tex = r ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kW, kH) : nullptr;
+  if (!surface && !tex) {
+    state.SkipWithError(SDL_GetError());
+  } else {
+    const std::vector<uint32_t> frame(size_t(kW) * kH, 0xFF336699u);
+    bench::MedianTimer timer, damage;
+    for (auto _ : state) {
+      timer.start();
+      if (surface) {
+        for (int y = 0; y < kH; ++y)
+          std::memcpy(static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch, frame.data() + size_t(y) * kW, kW * 4);
+        SDL_UpdateWindowSurface(win);
+      } else {
+        SDL_UpdateTexture(tex, nullptr, frame.data(), kW * 4);
+        SDL_RenderCopy(r, tex, nullptr, nullptr);
+        SDL_RenderPresent(r);
+      }
+      timer.stop();
+      if (surface) {
+        const SDL_Rect part{100, 100, 400, 300};
+        damage.start();
+        SDL_UpdateWindowSurfaceRects(win, &part, 1);
+        damage.stop();
+      }
+    }
+    if (surface) {
+      damage.report(state);
+      state.counters["damage_ms"] = state.counters["median_ms"];
+    }
+    timer.report(state);
+    state.SetLabel(names[way]);
+  }
+  if (tex) SDL_DestroyTexture(tex);
+  if (r) SDL_DestroyRenderer(r);
+  if (win) SDL_DestroyWindow(win);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+}
+BENCHMARK(BM_ShowFrame)->Arg(0)->Arg(1)->Arg(2)->ArgNames({"way"})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_StillBusyScene(benchmark::State& state) {
   SoftwareScene w(state);
