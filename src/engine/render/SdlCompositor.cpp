@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/display/Stage.h"
@@ -32,6 +33,19 @@ SDL_Rect rectOf(const Rect& r) { return {int(r.x0), int(r.y0), int(r.x1 - r.x0),
 soft::PixelBox pixelsOf(const Rect& r) {
   return {int(std::floor(r.x0)), int(std::floor(r.y0)), int(std::ceil(r.x1)), int(std::ceil(r.y1))};
 }
+
+// Adds the time until it goes to `ms`: asking the cache for pictures, which paints those it lacks.
+class Painting {
+ public:
+  explicit Painting(double& ms) : ms_(ms), start_(std::chrono::steady_clock::now()) {}
+  ~Painting() { ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count(); }
+  Painting(const Painting&) = delete;
+  Painting& operator=(const Painting&) = delete;
+
+ private:
+  double& ms_;
+  std::chrono::steady_clock::time_point start_;
+};
 
 }  // namespace
 
@@ -125,6 +139,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
 
   ++stats_.frame;
   stats_.drew = true;
+  stats_.paintMs = 0;
   const uint64_t rasterisedBefore = cache_.rasterised();
   // Drawing starts at an opaque cover of the repainted part, if there is one.
   const size_t cover = coverIndex(list, toPixels, box_.scale, clip, stageBox);
@@ -138,7 +153,10 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     want(list.items[i], toPixels, box_.scale, clip, stageBox);
   if (over)
     for (const DisplayItem& it : over->items) want(it, overPixels, overScale, overClip, output);
-  cache_.rasteriseAhead(wanted_, stats_.frame);
+  {
+    const Painting timed(stats_.paintMs);
+    cache_.rasteriseAhead(wanted_, stats_.frame);
+  }
 
   if (renderer_) beginThroughRenderer(clip, partial, covered);
   placed_.clear();
@@ -242,6 +260,7 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
     const Affine m = toPixels * it.matrix;
     // The box test first: only a picture as large as the repainted part is worth a look.
     if (!upright(m) || !holdsPixels(m.apply(it.drawing->inkBounds()), clip)) continue;
+    const Painting timed(stats_.paintMs);
     const CachedDrawing* c = cache_.get(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)),
                                         stats_.frame, m.inverse().apply(onScreen));
     if (c && !c->opaque.empty() && holdsPixels(m.apply(c->opaque), clip)) return i;
@@ -280,7 +299,11 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
   // The part of the drawing the screen can show: all a texture of it needs to hold.
   const Rect visible = m.inverse().apply(onScreen);
   const bool tinted = !it.color.zero();
-  CachedDrawing* c = cache_.get(*it.drawing, scale, step, stats_.frame, visible, tinted && renderer_);
+  CachedDrawing* c = nullptr;
+  {
+    const Painting timed(stats_.paintMs);
+    c = cache_.get(*it.drawing, scale, step, stats_.frame, visible, tinted && renderer_);
+  }
   if (!c) return;
   ++stats_.items;
   if (!renderer_) {

@@ -42,6 +42,7 @@ class SdlCompositor {
     int tiles = 0;           // pictures of those: a sparse picture draws only its inked tiles
     int hidden = 0;          // items of the last frame under an opaque cover, not drawn
     uint64_t rasterised = 0; // drawings rasterised in the last frame drawn
+    double paintMs = 0;      // of the last frame drawn: asking for pictures, painting those not kept
     Rect damage;             // output pixels repainted in the last frame drawn (whole pixels)
     size_t textures = 0, textureBytes = 0;
   };
