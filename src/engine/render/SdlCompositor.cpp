@@ -100,7 +100,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     SDL_Surface* s = output();
     if (s != surface_) diff_.reset();  // a new surface (the window was resized) holds nothing yet
     surface_ = s;
-    if (!s || s->format->BytesPerPixel != 4) return false;
+    if (!s) return false;
   }
   int w = 0, h = 0;
   outputSize(w, h);
@@ -237,7 +237,8 @@ void SdlCompositor::blendPlaced(const soft::PixelBox& area, bool clear, const so
   if (!direct && !a.empty())  // another pixel format: converted from the staged frame
     SDL_ConvertPixels(a.x1 - a.x0, a.y1 - a.y0, SDL_PIXELFORMAT_ARGB8888, staging_.data() + size_t(a.y0) * s->w + a.x0,
                       s->w * 4, s->format->format,
-                      static_cast<uint8_t*>(s->pixels) + size_t(a.y0) * s->pitch + size_t(a.x0) * 4, s->pitch);
+                      static_cast<uint8_t*>(s->pixels) + size_t(a.y0) * s->pitch + size_t(a.x0) * s->format->BytesPerPixel,
+                      s->pitch);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   shown_ = a;
 }

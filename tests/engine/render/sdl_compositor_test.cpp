@@ -449,26 +449,35 @@ TEST_P(Compositor, ItemsPutInAndTakenOutRepaintOnlyTheirPlaces) {
   EXPECT_LT(d.badShare, 0.004);
 }
 
-// Blended in software into a surface of another layout (a window whose pixels are BGR or
-// carry no alpha), the frame is the same, also where only the damage is repainted.
+// Blended in software into a surface of another layout (a window whose pixels are BGR, carry
+// no alpha or take 16 bits), the frame is the same, also where only the damage is repainted.
 TEST(SoftwareCompositor, SurfacesOfOtherPixelFormatsShowTheSameFrame) {
-  SoftTarget argb(800, 600, Backend::Software);
-  ASSERT_TRUE(argb.ok);
-  auto plain = argb.make();
-  DisplayList list = scene();
-  ASSERT_TRUE(plain->draw(list));
-  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRX8888}) {
+  // The ARGB frame as a surface of `format` holds it, read back.
+  auto as = [](const eng::Image& img, Uint32 format) {
+    std::vector<uint8_t> px(size_t(img.width) * img.height * 4);
+    const int pitch = img.width * SDL_BYTESPERPIXEL(format);
+    SDL_ConvertPixels(img.width, img.height, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4, format,
+                      px.data(), pitch);
+    eng::Image out = img;
+    SDL_ConvertPixels(img.width, img.height, format, px.data(), pitch, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(),
+                      img.width * 4);
+    for (uint32_t& p : out.pixels) p |= 0xFF000000u;
+    return out.pixels;
+  };
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_RGB565}) {
     SCOPED_TRACE(SDL_GetPixelFormatName(format));
-    SoftTarget t(800, 600, Backend::Software, format);
-    ASSERT_TRUE(t.ok) << SDL_GetError();
+    SoftTarget argb(800, 600, Backend::Software), t(800, 600, Backend::Software, format);
+    ASSERT_TRUE(argb.ok && t.ok) << SDL_GetError();
+    auto plain = argb.make();
     auto comp = t.make();
-    DisplayList moved = list;
-    ASSERT_TRUE(comp->draw(moved));
-    EXPECT_EQ(comp->read().pixels, plain->read().pixels);
-    moved.items[1].matrix = Affine::translate(60, 50);
-    ASSERT_TRUE(comp->draw(moved));
-    eng::Image ref;
-    eng::CairoBackend().render(moved, 800, 600, ref);
-    EXPECT_LT(compare(ref, comp->read()).mean, 0.15);
+    DisplayList list = scene();
+    ASSERT_TRUE(plain->draw(list));
+    ASSERT_TRUE(comp->draw(list));
+    EXPECT_EQ(comp->read().pixels, as(plain->read(), format));
+    list.items[1].matrix = Affine::translate(60, 50);
+    ASSERT_TRUE(plain->draw(list));
+    ASSERT_TRUE(comp->draw(list));
+    EXPECT_LT(comp->stats().damage.width(), 500);
+    EXPECT_EQ(comp->read().pixels, as(plain->read(), format));
   }
 }
