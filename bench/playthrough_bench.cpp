@@ -91,7 +91,7 @@ struct Target {
   explicit Target(Renderer r) {
     if (r == Renderer::Cairo) return;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, r == Renderer::SdlSoftware ? "software" : "opengl");
       SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
       // Software composites into the window's own framebuffer, not through OpenGL.
       if (r != Renderer::OpenGL) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
