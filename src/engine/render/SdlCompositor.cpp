@@ -240,7 +240,9 @@ void SdlCompositor::blendPlaced(const soft::PixelBox& area, bool clear, const so
                       static_cast<uint8_t*>(s->pixels) + size_t(a.y0) * s->pitch + size_t(a.x0) * s->format->BytesPerPixel,
                       s->pitch);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  shown_ = a;
+  // All that was repainted since the window last showed its surface.
+  shown_ = shown_.empty() ? a : soft::PixelBox{std::min(shown_.x0, a.x0), std::min(shown_.y0, a.y0),
+                                               std::max(shown_.x1, a.x1), std::max(shown_.y1, a.y1)};
 }
 
 void SdlCompositor::present() {
