@@ -1,6 +1,6 @@
 // The decoration scene: a pointer move with an item in hand (time and heap allocations per
 // move, against a 30 fps frame), its busiest frames at 1600x1200 in the window's compositor
-// (SDL's software renderer, from cached textures, the whole frame repainted) and in a cairo
+// (without a GPU: our blending from cached texels, the whole frame repainted) and in a cairo
 // redraw (against a 60 Hz frame), and the cost of entering the scene from the chooser: the
 // press alone on every visit, and on a first visit with the scene's first frame drawn.
 #include <SDL.h>
@@ -150,14 +150,13 @@ BENCHMARK(BM_EnterScene)->Unit(benchmark::kMillisecond)->Iterations(40);
 // scene's drawings rasterised for the first time; the chooser's are cached, as in the
 // window). Counters in ms.
 void BM_EnterSceneFirstFrame(benchmark::State& state) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
   bench::MedianTimer press, list, draw, all;
   for (auto _ : state) {
     state.PauseTiming();
     auto d = std::make_unique<Decorating>(false);
     eng::DisplayList l;
-    auto comp = std::make_unique<eng::SdlCompositor>(renderer);
+    auto comp = std::make_unique<eng::SdlCompositor>(surface);
     eng::buildDisplayList(d->rt.stage().root(), l);
     comp->draw(l);
     state.ResumeTiming();
@@ -170,7 +169,6 @@ void BM_EnterSceneFirstFrame(benchmark::State& state) {
     list.stop();
     draw.start();
     comp->draw(l);
-    SDL_RenderFlush(renderer);
     draw.stop();
     all.stop();
     if (!d->ok || d->rt.stage().sceneLabel() != "level2") {
@@ -187,7 +185,6 @@ void BM_EnterSceneFirstFrame(benchmark::State& state) {
     state.counters[name] = state.counters["median_ms"];
   }
   all.report(state);
-  SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
 BENCHMARK(BM_EnterSceneFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -1,5 +1,5 @@
 // Real scenes at 1600x1200: a replay of whole playthroughs (by default the whole game), drawn
-// after every frame tick by the window's compositor on SDL's software renderer and on OpenGL,
+// after every frame tick by the window's compositor in software (ours) and on OpenGL,
 // and every tenth frame by cairo. Per scene: the median and 99th-percentile frame time as a
 // share of a 60 Hz frame, the compositor's median against cairo's, pictures made and texture
 // uploads per frame once the scene is warm, and the peak memory of the run. Each renderer
@@ -8,10 +8,14 @@
 //   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [--raster-threads N]
 //       [SCRIPT.replay ...]
 //
+// --only sdl-software also measures SDL's own software renderer, the window's way without a
+// GPU before our compositor. "blend of p99": in the frames at or over the 99th percentile,
+// the share of the frame not spent painting pictures.
+//
 // --raster-threads: threads painting a frame's new pictures (1: one after another; default:
 // as the game picks).
 //
-// Without a display the OpenGL pass is skipped and the software renderer draws offscreen.
+// Without a display the OpenGL pass is skipped and the software pass draws offscreen.
 #include <SDL.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -43,13 +47,13 @@ constexpr int kW = 1600, kH = 1200;
 constexpr int kCairoEvery = 10;
 constexpr int kWarmFrames = 30;  // a scene's first second: its textures are made then
 
-enum class Renderer { Software, OpenGL, Cairo };
+enum class Renderer { Software, OpenGL, Cairo, SdlSoftware };
 const char* nameOf(Renderer r) {
-  return r == Renderer::Software ? "software" : r == Renderer::OpenGL ? "opengl" : "cairo";
+  return r == Renderer::Software ? "software" : r == Renderer::OpenGL ? "opengl" : r == Renderer::Cairo ? "cairo" : "sdl-software";
 }
 
 struct SceneTimes {
-  std::vector<double> ms;
+  std::vector<double> ms, paintMs;
   uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
 };
 
@@ -68,30 +72,47 @@ double quantile(std::vector<double> v, double q) {
   return v[std::min(v.size() - 1, size_t(q * double(v.size())))];
 }
 
+// The mean share of the frames at or over the 99th percentile that was not painting.
+double blendAtP99(const SceneTimes& t) {
+  const double p99 = quantile(t.ms, 0.99);
+  double sum = 0;
+  int n = 0;
+  for (size_t i = 0; i < t.ms.size() && i < t.paintMs.size(); ++i)
+    if (t.ms[i] >= p99 && t.ms[i] > 0) sum += std::max(0.0, t.ms[i] - t.paintMs[i]) / t.ms[i], ++n;
+  return n ? sum / n : 0;
+}
+
 // The window (or offscreen surface) a compositor draws into.
 struct Target {
   SDL_Window* window = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
-  bool present = false;
 
   explicit Target(Renderer r) {
     if (r == Renderer::Cairo) return;
     if (SDL_Init(SDL_INIT_VIDEO) == 0) {
-      SDL_SetHint(SDL_HINT_RENDER_DRIVER, r == Renderer::OpenGL ? "opengl" : "software");
+      SDL_SetHint(SDL_HINT_RENDER_DRIVER, r == Renderer::SdlSoftware ? "software" : "opengl");
       SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-      // The software renderer presents through the window's own framebuffer, not OpenGL.
-      if (r == Renderer::Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      // Software composites into the window's own framebuffer, not through OpenGL.
+      if (r != Renderer::OpenGL) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
       window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, kW, kH,
                                 r == Renderer::OpenGL ? SDL_WINDOW_OPENGL : 0);
-      if (window)
-        renderer = SDL_CreateRenderer(window, -1, r == Renderer::OpenGL ? SDL_RENDERER_ACCELERATED : SDL_RENDERER_SOFTWARE);
-      present = renderer != nullptr;
+      if (window && r == Renderer::OpenGL) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+      if (window && r == Renderer::SdlSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+      if (window && r == Renderer::Software && !SDL_GetWindowSurface(window)) {
+        SDL_DestroyWindow(window);
+        window = nullptr;
+      }
     }
-    if (!renderer && r == Renderer::Software) {  // no display: offscreen
-      surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-      if (surface) renderer = SDL_CreateSoftwareRenderer(surface);
-    }
+    if (!window && r != Renderer::OpenGL)  // no display: offscreen
+      surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_RGB888);
+    if (!window && surface && r == Renderer::SdlSoftware) renderer = SDL_CreateSoftwareRenderer(surface);
+  }
+  bool ok() const { return renderer || surface || window; }
+  std::unique_ptr<eng::SdlCompositor> compositor(eng::SdlTextureCache::Limits limits) const {
+    if (renderer) return std::make_unique<eng::SdlCompositor>(renderer, limits);
+    if (window) return std::make_unique<eng::SdlCompositor>(window, limits);
+    return std::make_unique<eng::SdlCompositor>(surface, limits);
   }
   ~Target() {
     if (renderer) SDL_DestroyRenderer(renderer);
@@ -106,7 +127,7 @@ int rasterThreads = 0;  // as the game picks
 PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   PassResult out;
   Target target(which);
-  if (which != Renderer::Cairo && !target.renderer) {
+  if (which != Renderer::Cairo && !target.ok()) {
     std::fprintf(stderr, "%s: no renderer (%s)\n", nameOf(which), SDL_GetError());
     return out;
   }
@@ -118,7 +139,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     std::unique_ptr<eng::SdlCompositor> comp;
     eng::SdlTextureCache::Limits limits;
     limits.rasterThreads = rasterThreads;
-    if (target.renderer) comp = std::make_unique<eng::SdlCompositor>(target.renderer, limits);
+    if (target.ok()) comp = target.compositor(limits);
     eng::CairoBackend cairo;
     eng::Image image;
     eng::DisplayList list;
@@ -144,13 +165,13 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       const auto t0 = std::chrono::steady_clock::now();
       eng::buildDisplayList(rt.stage().root(), list);
       if (comp) {
-        comp->draw(list);
-        if (target.present) SDL_RenderPresent(target.renderer);
-        else SDL_RenderFlush(target.renderer);
+        if (comp->draw(list)) comp->present();
+        if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
       } else {
         cairo.render(list, kW, kH, image);
       }
       st.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      st.paintMs.push_back(comp && comp->stats().drew ? comp->stats().paintMs : 0);
       if (comp) out.textureBytes = std::max(out.textureBytes, comp->cache().bytes());
       if (comp && sceneFrame > kWarmFrames) {
         ++st.warmFrames;
@@ -171,13 +192,13 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   return out;
 }
 
-// One line per scene: "scene N median p99 warmFrames warmUploads warmMade", then "peak KB".
+// One line per scene: "scene N median p99 warmFrames warmUploads warmMade blendAtP99", then "peak KB".
 std::string serialise(const PassResult& r) {
   std::ostringstream o;
   for (const std::string& s : r.order) {
     const SceneTimes& t = r.scenes.at(s);
     o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
-      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << '\n';
+      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << ' ' << blendAtP99(t) << '\n';
   }
   o << "peak " << r.peakKb << ' ' << r.textureBytes << '\n';
   return o.str();
@@ -187,6 +208,7 @@ struct SceneFigures {
   size_t frames = 0;
   double median = 0, p99 = 0;
   uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
+  double blendAtP99 = 0;
 };
 struct PassFigures {
   bool ok = false;
@@ -207,7 +229,7 @@ PassFigures parse(const std::string& text) {
       break;
     }
     SceneFigures s;
-    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade;
+    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade >> s.blendAtP99;
     f.order.push_back(word);
     f.scenes[word] = s;
   }
@@ -262,18 +284,20 @@ int main(int argc, char** argv) {
     scripts.push_back(std::move(s.script));
   }
 
-  const Renderer all[] = {Renderer::Cairo, Renderer::Software, Renderer::OpenGL};
+  const Renderer all[] = {Renderer::Cairo, Renderer::Software, Renderer::SdlSoftware, Renderer::OpenGL};
   std::map<Renderer, PassFigures> figs;
-  for (Renderer r : all)
-    if (only.empty() || only.find(nameOf(r)) != std::string::npos) figs[r] = runIsolated(r, scripts);
+  for (Renderer r : all) {
+    const bool asked = ("," + only + ",").find(std::string(",") + nameOf(r) + ",") != std::string::npos;
+    if (asked || (only.empty() && r != Renderer::SdlSoftware)) figs[r] = runIsolated(r, scripts);
+  }
   const PassFigures& cairo = figs[Renderer::Cairo];
 
   std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame.\n", kW, kH,
               bench::kFrame60HzMs, kCairoEvery);
   // Pictures made: drawings rasterised once a scene is warm; uploads: the textures filled
   // (a tiled picture fills one for each of its inked tiles).
-  std::printf("%-12s %-9s %7s %8s %8s %9s %12s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
-              "of cairo", "made/frame", "uploads/frame", "peak MB");
+  std::printf("%-12s %-12s %7s %8s %8s %9s %12s %14s %9s %12s\n", "scene", "renderer", "frames", "median", "p99",
+              "of cairo", "made/frame", "uploads/frame", "peak MB", "blend of p99");
   bool fits = true;
   const PassFigures& order = figs[Renderer::Software].ok ? figs[Renderer::Software] : cairo;
   for (const std::string& scene : order.order) {
@@ -283,15 +307,17 @@ int main(int argc, char** argv) {
       if (!f.ok || !f.scenes.count(scene)) continue;
       const SceneFigures& s = f.scenes.at(scene);
       const double cairoMedian = cairo.ok && cairo.scenes.count(scene) ? cairo.scenes.at(scene).median : 0;
-      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-";
+      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-", blend[16] = "-";
       if (r != Renderer::Cairo && cairoMedian > 0) std::snprintf(ofCairo, sizeof ofCairo, "%.3f", s.median / cairoMedian);
+      if (r != Renderer::Cairo) std::snprintf(blend, sizeof blend, "%.3f", s.blendAtP99);
       if (r != Renderer::Cairo && s.warmFrames)
       {
         std::snprintf(uploads, sizeof uploads, "%.3f", double(s.warmUploads) / double(s.warmFrames));
         std::snprintf(made, sizeof made, "%.3f", double(s.warmMade) / double(s.warmFrames));
       }
-      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %12s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
-                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, uploads, f.peakKb / 1024.0);
+      std::printf("%-12s %-12s %7zu %8.3f %8.3f %9s %12s %14s %9.1f %12s\n", scene.c_str(), nameOf(r), s.frames,
+                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, uploads, f.peakKb / 1024.0,
+                  blend);
       if (r != Renderer::Cairo && s.p99 <= bench::kFrame60HzMs) sceneFits = true;
     }
     if (!sceneFits) fits = false;

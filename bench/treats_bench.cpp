@@ -1,6 +1,6 @@
 // The treats scene: a pointer move with a treat or the knife in hand (time and heap
 // allocations per move, against a 30 fps frame), its busiest frames at 1600x1200 in the
-// window's compositor (SDL's software renderer, the whole frame repainted) and in a cairo
+// window's compositor (without a GPU: our blending, the whole frame repainted) and in a cairo
 // redraw (against a 60 Hz frame), and the closing screen's photo: rendering and writing it.
 #include <SDL.h>
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 // Timing a scene's whole frame at 1600x1200: the cairo redraw, and the window's compositor
-// (SDL's software renderer, from cached textures) repainting the whole frame, as a GPU back
-// buffer needs. Both put the median and its share of a 60 Hz frame in the counters.
+// without a GPU (our own blending from cached texels into a window-like surface) repainting
+// the whole frame. Both put the median and its share of a 60 Hz frame in the counters.
 #pragma once
 
 #include <SDL.h>
@@ -32,11 +32,10 @@ inline void timeCairo(benchmark::State& state, const eng::Clip& root) {
 }
 
 inline void timeCompositor(benchmark::State& state, const eng::Clip& root) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWholeW, kWholeH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWholeW, kWholeH, 32, SDL_PIXELFORMAT_RGB888);
   {
     eng::DisplayList list;
-    eng::SdlCompositor comp(renderer);
+    eng::SdlCompositor comp(surface);
     eng::buildDisplayList(root, list);
     comp.draw(list);  // rasterise every drawing once
     MedianTimer timer;
@@ -45,13 +44,11 @@ inline void timeCompositor(benchmark::State& state, const eng::Clip& root) {
       timer.start();
       eng::buildDisplayList(root, list);
       comp.draw(list);
-      SDL_RenderFlush(renderer);
       timer.stop();
     }
     state.counters["items"] = double(list.items.size());
     timer.report(state);
   }
-  SDL_DestroyRenderer(renderer);
   SDL_FreeSurface(surface);
 }
 

@@ -46,12 +46,13 @@ SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt), launched_(opt.launched) {
     logLine(std::string("No window: ") + SDL_GetError());
     return;
   }
-  renderer_ = createWindowRenderer(window_, opt.software ? RendererChoice::Software : RendererChoice::Auto);
-  if (!renderer_) {
+  const WindowRenderer how = createWindowRenderer(window_, opt.software ? RendererChoice::Software : RendererChoice::Auto);
+  if (!how.ok()) {
     logLine(std::string("No renderer: ") + SDL_GetError());
     return;
   }
-  compositor_ = std::make_unique<SdlCompositor>(renderer_);
+  renderer_ = how.renderer;
+  compositor_ = renderer_ ? std::make_unique<SdlCompositor>(renderer_) : std::make_unique<SdlCompositor>(window_);
   // Trying renderers may hide and show the window again; none of that is the player's doing.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);
@@ -61,7 +62,7 @@ SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt), launched_(opt.launched) {
 SdlHost::~SdlHost() {
   if (frameTimes_.count()) logLine(frameTimes_.summary());
   for (const std::string& line : sceneTimes_.summaries()) logLine(line);
-  if (renderer_) SDL_DelEventWatch(&SdlHost::appEventWatch, this);
+  if (compositor_) SDL_DelEventWatch(&SdlHost::appEventWatch, this);
   compositor_.reset();  // its textures belong to the renderer
   if (renderer_) SDL_DestroyRenderer(renderer_);
   if (window_) SDL_DestroyWindow(window_);
@@ -91,7 +92,7 @@ void SdlHost::installUrlHandler(UrlOpener& opener) {
 Point SdlHost::toStage(double x, double y) const {
   int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  compositor_->outputSize(outW, outH);
   return windowToStage(x, y, winW, winH, outW, outH, overlayTop() * (winH > 0 ? double(outH) / winH : 1));
 }
 
@@ -228,7 +229,7 @@ void SdlHost::handle(const SDL_Event& e) {
         break;
       }
       int outW = 0, outH = 0, winW = 0, winH = 0;
-      SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+      compositor_->outputSize(outW, outH);
       SDL_GetWindowSize(window_, &winW, &winH);
       const PointerType type = e.type == SDL_FINGERDOWN   ? PointerType::Press
                                : e.type == SDL_FINGERUP ? PointerType::Release
@@ -286,7 +287,7 @@ void SdlHost::present() {
   Overlay* over = rt_.overlay();
   int winW = 0, winH = 0, outW = 0, outH = 0;
   SDL_GetWindowSize(window_, &winW, &winH);
-  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  compositor_->outputSize(outW, outH);
   const double pixelsPerPoint = winH > 0 ? double(outH) / winH : 1;
   if (over)
     over->build(winW, winH, overList_);
@@ -294,7 +295,7 @@ void SdlHost::present() {
     overList_.clear();
   compositor_->setTopInset(overlayTop() * pixelsPerPoint);
   if (!compositor_->draw(list_, &overList_, pixelsPerPoint)) return;
-  SDL_RenderPresent(renderer_);
+  compositor_->present();
   const double drawMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
   frameTimes_.add(drawMs);
   sceneTimes_.add(stage.sceneLabel(), drawMs);

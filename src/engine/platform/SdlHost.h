@@ -32,7 +32,7 @@ class SdlHost : public Host {
   struct Options {
     int width = 800, height = 600;  // window size in points
     std::string title = "Unicorn Salon";
-    bool software = false;  // the software renderer even where a GPU is (see SdlRenderer.h)
+    bool software = false;  // the software compositor even where a GPU is (see SdlRenderer.h)
     // When the program started: the first frame on screen logs how long it took.
     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
   };
@@ -42,8 +42,8 @@ class SdlHost : public Host {
   SdlHost(const SdlHost&) = delete;
   SdlHost& operator=(const SdlHost&) = delete;
 
-  // The window and its renderer exist.
-  bool ok() const { return renderer_ != nullptr; }
+  // The window and its compositor exist.
+  bool ok() const { return compositor_ != nullptr; }
 
   void pump() override;
   // Draws the tree if anything on it changed; nothing while in the background.
@@ -72,6 +72,7 @@ class SdlHost : public Host {
   bool active() const { return active_; }
 
   SDL_Window* window() const { return window_; }
+  // The GPU's renderer, or null where the window is composited in software.
   SDL_Renderer* renderer() const { return renderer_; }
   SdlCompositor& compositor() { return *compositor_; }
   const FrameTimes& frameTimes() const { return frameTimes_; }

@@ -60,12 +60,24 @@ std::string glRendererOf(SDL_Renderer* r) {
   return s ? reinterpret_cast<const char*>(s) : "";
 }
 
-SDL_Renderer* software(SDL_Window* w, const char* why) {
-  // Without this SDL tries OpenGL for the window's framebuffer first.
+WindowRenderer accelerated(SDL_Window* w, const char* why);
+
+// Our compositor into the window's own surface.
+WindowRenderer software(SDL_Window* w, const std::string& why) {
+  // Without this SDL backs the window's surface with an OpenGL texture.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-  if (r) logLine(std::string("Renderer: software, ") + why);
-  return r;
+  if (!SDL_GetWindowSurface(w)) {
+    logLine(std::string("No window surface: ") + SDL_GetError());
+    return accelerated(w, "the window has no surface");
+  }
+  logLine("Renderer: software, " + why);
+  return {nullptr, true};
+}
+
+WindowRenderer accelerated(SDL_Window* w, const char* why) {
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+  if (r) logLine("Renderer: " + nameOf(r) + ", " + why);
+  return {r, false};
 }
 
 }  // namespace
@@ -76,13 +88,13 @@ bool isSoftwareRasterizer(std::string_view glRenderer) {
                      [&](std::string_view name) { return s.find(name) != std::string::npos; });
 }
 
-SDL_Renderer* createWindowRenderer(SDL_Window* w, RendererChoice choice) {
+WindowRenderer createWindowRenderer(SDL_Window* w, RendererChoice choice) {
   const std::string hinted = hintedDriver();
   if (choice == RendererChoice::Software || hinted == "software") return software(w, "as asked");
   if (!hinted.empty()) {  // another renderer by name: the player's choice, wherever it runs
     SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0);
     if (r) logLine("Renderer: " + nameOf(r) + ", as asked");
-    return r ? r : software(w, "the renderer asked for failed");
+    return r ? WindowRenderer{r, false} : software(w, "the renderer asked for failed");
   }
   if (desktopWithoutGpuDevice()) return software(w, "no GPU device");
   SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -91,10 +103,10 @@ SDL_Renderer* createWindowRenderer(SDL_Window* w, RendererChoice choice) {
   const std::string gl = glRendererOf(r);
   if (isSoftwareRasterizer(gl)) {
     SDL_DestroyRenderer(r);
-    return software(w, ("OpenGL runs on the CPU (" + gl + ")").c_str());
+    return software(w, "OpenGL runs on the CPU (" + gl + ")");
   }
   logLine("Renderer: " + nameOf(r) + (gl.empty() ? "" : ", " + gl));
-  return r;
+  return {r, false};
 }
 
 }  // namespace eng

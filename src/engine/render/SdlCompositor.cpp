@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/display/Stage.h"
@@ -28,6 +29,24 @@ bool holdsPixels(const Rect& box, const Rect& pixels) {
 // An unrotated, unmirrored transform: it maps boxes to boxes.
 bool upright(const Affine& m) { return m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0; }
 
+SDL_Rect rectOf(const Rect& r) { return {int(r.x0), int(r.y0), int(r.x1 - r.x0), int(r.y1 - r.y0)}; }
+soft::PixelBox pixelsOf(const Rect& r) {
+  return {int(std::floor(r.x0)), int(std::floor(r.y0)), int(std::ceil(r.x1)), int(std::ceil(r.y1))};
+}
+
+// Adds the time until it goes to `ms`: asking the cache for pictures, which paints those it lacks.
+class Painting {
+ public:
+  explicit Painting(double& ms) : ms_(ms), start_(std::chrono::steady_clock::now()) {}
+  ~Painting() { ms_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count(); }
+  Painting(const Painting&) = delete;
+  Painting& operator=(const Painting&) = delete;
+
+ private:
+  double& ms_;
+  std::chrono::steady_clock::time_point start_;
+};
+
 }  // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
@@ -38,15 +57,53 @@ SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
   softwareQuads_ = keepsPixels_;
 }
 
+SdlCompositor::SdlCompositor(SDL_Window* w, SdlTextureCache::Limits limits)
+    : window_(w), cache_(nullptr, limits), keepsPixels_(true) {}
+
+SdlCompositor::SdlCompositor(SDL_Surface* s, SdlTextureCache::Limits limits)
+    : surface_(s), cache_(nullptr, limits), keepsPixels_(true) {}
+
 void SdlCompositor::setTopInset(double px) {
   if (px == top_) return;
   top_ = px;
   outW_ = outH_ = -1;  // lay the stage out again on the next draw
 }
 
+SDL_Surface* SdlCompositor::output() const { return window_ ? SDL_GetWindowSurface(window_) : surface_; }
+
+bool SdlCompositor::outputSize(int& w, int& h) const {
+  w = h = 0;
+  if (renderer_) return SDL_GetRendererOutputSize(renderer_, &w, &h) == 0;
+  SDL_Surface* s = output();
+  if (!s) return false;
+  w = s->w;
+  h = s->h;
+  return true;
+}
+
+Image SdlCompositor::read() const {
+  Image img;
+  if (!outputSize(img.width, img.height) || img.width <= 0 || img.height <= 0) return img;
+  img.pixels.resize(size_t(img.width) * img.height);
+  SDL_Surface* s = renderer_ ? nullptr : output();
+  if (renderer_)
+    SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4);
+  else
+    SDL_ConvertPixels(img.width, img.height, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_ARGB8888,
+                      img.pixels.data(), img.width * 4);
+  for (uint32_t& p : img.pixels) p |= 0xFF000000u;  // the output is opaque
+  return img;
+}
+
 bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, double overScale) {
+  if (!renderer_) {
+    SDL_Surface* s = output();
+    if (s != surface_) diff_.reset();  // a new surface (the window was resized) holds nothing yet
+    surface_ = s;
+    if (!s) return false;
+  }
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  outputSize(w, h);
   if (w != outW_ || h != outH_) {
     outW_ = w;
     outH_ = h;
@@ -78,37 +135,31 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   }
   stats_.damage = Rect{double(x0), double(y0), double(x1), double(y1)};
   const bool partial = keepsPixels_ && !dmg.full;
-  const SDL_Rect clip = partial ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  const Rect clip = partial ? stats_.damage : Rect{double(sx0), double(sy0), double(sx1), double(sy1)};
 
   ++stats_.frame;
   stats_.drew = true;
+  stats_.paintMs = 0;
   const uint64_t rasterisedBefore = cache_.rasterised();
-  const Rect clipBox{double(clip.x), double(clip.y), double(clip.x + clip.w), double(clip.y + clip.h)};
   // Drawing starts at an opaque cover of the repainted part, if there is one.
-  const size_t cover = coverIndex(list, toPixels, box_.scale, clipBox, stageBox);
+  const size_t cover = coverIndex(list, toPixels, box_.scale, clip, stageBox);
   const bool covered = cover < list.items.size();
   // The pictures this frame draws and lacks are painted together, on several threads.
+  const Rect output = Rect::of(0, 0, w, h);
+  const Rect overClip = partial ? clip : output;
+  const Affine overPixels{overScale, 0, 0, overScale, 0, 0};
   wanted_.clear();
   for (size_t i = covered ? cover : 0; i < list.items.size(); ++i)
-    want(list.items[i], toPixels, box_.scale, clipBox, stageBox);
-  if (over) {
-    const Rect output = Rect::of(0, 0, w, h);
-    const Affine scaled{overScale, 0, 0, overScale, 0, 0};
-    for (const DisplayItem& it : over->items) want(it, scaled, overScale, partial ? clipBox : output, output);
+    want(list.items[i], toPixels, box_.scale, clip, stageBox);
+  if (over)
+    for (const DisplayItem& it : over->items) want(it, overPixels, overScale, overClip, output);
+  {
+    const Painting timed(stats_.paintMs);
+    cache_.rasteriseAhead(wanted_, stats_.frame);
   }
-  cache_.rasteriseAhead(wanted_, stats_.frame);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  if (partial) {
-    SDL_RenderSetClipRect(renderer_, &clip);
-    if (!covered) {
-      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-      SDL_RenderFillRect(renderer_, &clip);
-    }
-  } else {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);  // the bars too
-    SDL_RenderSetClipRect(renderer_, &clip);
-  }
+
+  if (renderer_) beginThroughRenderer(clip, partial, covered);
+  placed_.clear();
   stats_.items = 0;
   stats_.tiles = 0;
   stats_.hidden = 0;
@@ -120,25 +171,88 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
       ++stats_.hidden;
       continue;
     }
-    drawItem(it, toPixels, box_.scale, clipBox, stageBox, covered && i == cover);
+    drawItem(it, toPixels, box_.scale, clip, stageBox, covered && i == cover);
   }
   if (over && !over->items.empty()) {
     // Over the whole output, or only over the repainted part when the rest keeps its pixels.
-    const Rect output = Rect::of(0, 0, w, h);
-    if (partial)
-      SDL_RenderSetClipRect(renderer_, &clip);
-    else
-      SDL_RenderSetClipRect(renderer_, nullptr);
-    const Affine scaled{overScale, 0, 0, overScale, 0, 0};
-    for (const DisplayItem& it : over->items) drawItem(it, scaled, overScale, partial ? clipBox : output, output);
+    if (renderer_) {
+      const SDL_Rect r = rectOf(clip);
+      SDL_RenderSetClipRect(renderer_, partial ? &r : nullptr);
+    }
+    for (const DisplayItem& it : over->items) drawItem(it, overPixels, overScale, overClip, output);
   }
-  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (renderer_)
+    SDL_RenderSetClipRect(renderer_, nullptr);
+  else
+    blendPlaced(partial ? pixelsOf(clip) : soft::PixelBox{0, 0, w, h}, !covered, partial ? soft::PixelBox{} : pixelsOf(clip));
 
   stats_.rasterised = cache_.rasterised() - rasterisedBefore;
   cache_.evict(stats_.frame);
   stats_.textures = cache_.count();
   stats_.textureBytes = cache_.bytes();
   return true;
+}
+
+void SdlCompositor::beginThroughRenderer(const Rect& clip, bool partial, bool covered) {
+  const SDL_Rect r = rectOf(clip);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  if (partial) {
+    SDL_RenderSetClipRect(renderer_, &r);
+    if (!covered) {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_RenderFillRect(renderer_, &r);
+    }
+  } else {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);  // the bars too
+    SDL_RenderSetClipRect(renderer_, &r);
+  }
+}
+
+void SdlCompositor::blendPlaced(const soft::PixelBox& area, bool clear, const soft::PixelBox& stage) {
+  pieces_.clear();
+  for (const Placed& p : placed_) {
+    const CachedDrawing& c = *p.picture;
+    // The picture's texels to output pixels.
+    const Affine toOut = p.toPixels * Affine{1 / c.scale, 0, 0, 1 / c.scale, c.origin.x, c.origin.y};
+    for (const TextureTile& t : c.tiles) {
+      if (c.tiled && !p.toPixels.apply(c.localBox(t)).overlaps(p.clip)) continue;
+      pieces_.push_back({t.texels.data(), &t.ink, t.holds, t.draws, toOut, p.tint, pixelsOf(p.clip)});
+      ++stats_.tiles;
+    }
+  }
+  SDL_Surface* s = surface_;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  const bool direct = s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888;
+  if (!direct) staging_.resize(size_t(s->w) * size_t(s->h));
+  const soft::Canvas canvas = direct ? soft::Canvas{static_cast<uint32_t*>(s->pixels), s->pitch / 4, s->w, s->h}
+                                     : soft::Canvas{staging_.data(), s->w, s->w, s->h};
+  const soft::PixelBox a = area.meet({0, 0, s->w, s->h});
+  if (!clear && !stage.empty())  // a whole frame under a cover: only the bars beside the stage are black
+    for (const soft::PixelBox& bar : {soft::PixelBox{a.x0, a.y0, a.x1, stage.y0}, soft::PixelBox{a.x0, stage.y1, a.x1, a.y1},
+                                      soft::PixelBox{a.x0, stage.y0, stage.x0, stage.y1},
+                                      soft::PixelBox{stage.x1, stage.y0, a.x1, stage.y1}})
+      soft::fill(canvas, bar.meet(a));
+  soft_.draw(canvas, area, clear, pieces_);
+  if (!direct && !a.empty())  // another pixel format: converted from the staged frame
+    SDL_ConvertPixels(a.x1 - a.x0, a.y1 - a.y0, SDL_PIXELFORMAT_ARGB8888, staging_.data() + size_t(a.y0) * s->w + a.x0,
+                      s->w * 4, s->format->format,
+                      static_cast<uint8_t*>(s->pixels) + size_t(a.y0) * s->pitch + size_t(a.x0) * s->format->BytesPerPixel,
+                      s->pitch);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  // All that was repainted since the window last showed its surface.
+  shown_ = shown_.empty() ? a : soft::PixelBox{std::min(shown_.x0, a.x0), std::min(shown_.y0, a.y0),
+                                               std::max(shown_.x1, a.x1), std::max(shown_.y1, a.y1)};
+}
+
+void SdlCompositor::present() {
+  if (renderer_) {
+    SDL_RenderPresent(renderer_);
+  } else if (window_ && !shown_.empty()) {
+    const SDL_Rect r{shown_.x0, shown_.y0, shown_.x1 - shown_.x0, shown_.y1 - shown_.y0};
+    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
+    shown_ = {};
+  }
 }
 
 size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
@@ -149,6 +263,7 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
     const Affine m = toPixels * it.matrix;
     // The box test first: only a picture as large as the repainted part is worth a look.
     if (!upright(m) || !holdsPixels(m.apply(it.drawing->inkBounds()), clip)) continue;
+    const Painting timed(stats_.paintMs);
     const CachedDrawing* c = cache_.get(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)),
                                         stats_.frame, m.inverse().apply(onScreen));
     if (c && !c->opaque.empty() && holdsPixels(m.apply(c->opaque), clip)) return i;
@@ -186,9 +301,22 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
   }
   // The part of the drawing the screen can show: all a texture of it needs to hold.
   const Rect visible = m.inverse().apply(onScreen);
-  CachedDrawing* c = cache_.get(*it.drawing, scale, step, stats_.frame, visible, !it.color.zero());
+  const bool tinted = !it.color.zero();
+  CachedDrawing* c = nullptr;
+  {
+    const Painting timed(stats_.paintMs);
+    c = cache_.get(*it.drawing, scale, step, stats_.frame, visible, tinted && renderer_);
+  }
   if (!c) return;
-  const bool flashed = !it.color.zero() && cache_.applyOffset(*it.drawing, *c, it.color);
+  ++stats_.items;
+  if (!renderer_) {
+    // Blended once every item has its picture: a later get() may make an earlier one again.
+    const blend::Tint tint{alpha, int(std::lround(it.color.r)), int(std::lround(it.color.g)),
+                           int(std::lround(it.color.b))};
+    placed_.push_back({c, m, tint, clip});
+    return;
+  }
+  const bool flashed = tinted && cache_.applyOffset(*it.drawing, *c, it.color);
   // The software renderer places an upright quad on whole pixels, cutting off the
   // fractions of its corners: given whole pixels, neighbouring tiles meet without a gap.
   const bool snap = softwareQuads_ && upright(m);
@@ -225,7 +353,6 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
     if (opaque) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     ++stats_.tiles;
   }
-  ++stats_.items;
 }
 
 }  // namespace eng

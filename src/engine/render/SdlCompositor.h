@@ -1,17 +1,20 @@
-// The window's renderer: composites a display list with SDL from cached drawing textures.
-// Each item is one textured quad under its affine transform, its alpha as the vertex colour;
-// under a colour offset (the photo flash) the quad takes a copy of the texture with the offset
-// added to its texels, remade only when the offset changes (no re-rasterising).
-// The stage is letterboxed into the renderer's output with black bars. A frame whose list
+// The window's renderer: composites a display list from cached pictures of its drawings, in
+// one of two ways.
+//  - Through an SDL renderer (OpenGL or GLES on a GPU): each item is one textured quad under
+//    its affine transform, its alpha as the vertex colour; under a colour offset (the photo
+//    flash) the quad takes a copy of the texture with the offset added to its texels, remade
+//    only when the offset changes. GPU back buffers do not keep their pixels, so the frame is
+//    recomposited whole. On SDL's own software renderer (kept for comparison) upright quads
+//    go on whole pixels and turned ones in pieces, as its triangles need.
+//  - In software, our own (a machine without a GPU): pictures are kept as premultiplied
+//    texels in memory and blended into the window's surface (or a surface of the caller's),
+//    the alpha and colour offset applied while blending (see SoftCompositor.h); the surface
+//    keeps its pixels, so only the damage is repainted and shown.
+// Either way the stage is letterboxed into the output with black bars. A frame whose list
 // looks exactly like the previous one is not drawn at all; otherwise the damage (the boxes of
-// what changed) is reported, and where the output keeps its pixels between frames (SDL's
-// software renderer) only the damage is repainted. GPU back buffers do not keep them, so
-// there the frame is recomposited whole from the cached textures. A sparse picture is drawn
-// as its inked tiles, each its own quad, skipping those outside the damage. An opaque
-// picture that covers all that is repainted (a backdrop) is copied without blending, and
-// nothing under it is drawn. On SDL's software renderer upright quads are placed on whole
-// pixels (it cuts their fractions off, which would open gaps between tiles), and turned
-// ones go in pieces (its triangles read outside the texture when large and turned).
+// what changed) is reported. A sparse picture is drawn as its inked tiles, skipping those
+// outside the damage. An opaque picture that covers all that is repainted (a backdrop) is
+// copied without blending, and nothing under it is drawn.
 #pragma once
 
 #include <cstdint>
@@ -22,8 +25,11 @@
 #include "engine/render/DisplayList.h"
 #include "engine/render/FrameDiff.h"
 #include "engine/render/SdlTextureCache.h"
+#include "engine/render/SoftCompositor.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Window;
 
 namespace eng {
 
@@ -32,32 +38,49 @@ class SdlCompositor {
   struct Stats {
     uint64_t frame = 0;      // frames drawn
     bool drew = false;       // the last draw() call drew
-    int items = 0;           // quads composited in the last frame drawn
-    int tiles = 0;           // textures of those quads: a sparse picture draws only its inked tiles
+    int items = 0;           // items composited in the last frame drawn
+    int tiles = 0;           // pictures of those: a sparse picture draws only its inked tiles
     int hidden = 0;          // items of the last frame under an opaque cover, not drawn
     uint64_t rasterised = 0; // drawings rasterised in the last frame drawn
+    double paintMs = 0;      // of the last frame drawn: asking for pictures, painting those not kept
     Rect damage;             // output pixels repainted in the last frame drawn (whole pixels)
     size_t textures = 0, textureBytes = 0;
   };
 
+  // Through `r`.
   explicit SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits = {});
+  // In software into the window's own surface; present() shows what was repainted.
+  explicit SdlCompositor(SDL_Window* w, SdlTextureCache::Limits limits = {});
+  // In software into `s`, a 32-bit surface that outlives the compositor (offscreen).
+  explicit SdlCompositor(SDL_Surface* s, SdlTextureCache::Limits limits = {});
 
-  // Draws `list` into the renderer's current output, letterboxed; does not present.
+  // Draws `list` into the output, letterboxed; does not present.
   // Returns false, drawing nothing, when nothing visible changed since the last frame drawn.
   // `over`, in units of `overScale` pixels, is drawn above it over the whole output: the
   // platform's overlay. Any change in it repaints the frame.
   bool draw(const DisplayList& list, const DisplayList* over = nullptr, double overScale = 1);
+  // Shows what the last draw() drew: the renderer's frame, or the repainted part of the
+  // window's surface.
+  void present();
   // Pixels at the top of the output the stage leaves free (a banner strip).
   void setTopInset(double px);
   // The next draw() repaints even an unchanged list (window exposed, output lost).
   void invalidate() { diff_.reset(); }
 
+  // The output's size in pixels; false when there is none (the window lost its surface).
+  bool outputSize(int& w, int& h) const;
+  // What the output shows now, opaque ARGB (tests).
+  Image read() const;
+
   const Stats& stats() const { return stats_; }
   const Letterbox& letterbox() const { return box_; }
   bool repaintsDamageOnly() const { return keepsPixels_; }
+  // Composited by our own blending rather than an SDL renderer.
+  bool software() const { return renderer_ == nullptr; }
   SdlTextureCache& cache() { return cache_; }
 
  private:
+  // Draws the item through the renderer, or in software places its picture for blendPlaced().
   void drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen,
                 bool opaque = false);
   // Adds the texture drawItem() would ask for to those wanted this frame.
@@ -66,8 +89,24 @@ class SdlCompositor {
   // list's size when none does.
   size_t coverIndex(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
                     const Rect& onScreen);
+  // Clears what the renderer repaints and clips it there.
+  void beginThroughRenderer(const Rect& clip, bool partial, bool covered);
+  // Blends the placed pictures into the output's `area`, black first when `clear`; else, in
+  // a whole frame with the `stage` there, the bars around it.
+  void blendPlaced(const soft::PixelBox& area, bool clear, const soft::PixelBox& stage);
+  SDL_Surface* output() const;
 
-  SDL_Renderer* renderer_;
+  // A picture placed for the software blend: pixels from its local units, tint, clip.
+  struct Placed {
+    const CachedDrawing* picture;
+    Affine toPixels;
+    blend::Tint tint;
+    Rect clip;
+  };
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Window* window_ = nullptr;    // its surface is the output
+  SDL_Surface* surface_ = nullptr;  // the output in software, as of the last draw
   SdlTextureCache cache_;
   FrameDiff diff_, overDiff_;
   double top_ = 0;
@@ -78,6 +117,11 @@ class SdlCompositor {
   int outW_ = -1, outH_ = -1;
   Stats stats_;
   std::vector<SdlTextureCache::Wanted> wanted_;  // kept from frame to frame
+  soft::SoftCompositor soft_;
+  std::vector<Placed> placed_;       // kept from frame to frame
+  std::vector<soft::Piece> pieces_;
+  std::vector<uint32_t> staging_;    // the frame in ARGB for a surface of another format
+  soft::PixelBox shown_;             // what present() shows of the window's surface
 };
 
 }  // namespace eng

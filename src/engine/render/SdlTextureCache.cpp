@@ -59,11 +59,11 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r),
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
   int w = 0, h = 0;
-  if (SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
+  if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
   setOutputSize(w, h);
   threads_ = limits_.rasterThreads > 0 ? limits_.rasterThreads : bandThreads();
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r, &info) == 0) {
+  if (r && SDL_GetRendererInfo(r, &info) == 0) {
     if (info.max_texture_width > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_width);
     if (info.max_texture_height > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_height);
   }
@@ -120,6 +120,13 @@ void SdlTextureCache::store(CachedDrawing& c, const std::vector<uint32_t>& pictu
   ++rasterised_;
   for (TextureTile& t : c.tiles) {
     const texels::Area& h = t.holds;
+    if (!renderer_) {  // kept as they are, with their ink
+      copyHeld(picture, c.width, t);
+      t.ink = InkRows::of(t.texels.data(), h.w, h.w, h.h);
+      c.bytes += t.texels.size() * 4 + t.ink.bytes();
+      ++uploads_;
+      continue;
+    }
     t.texture = upload(picture.data() + size_t(h.y) * c.width + h.x, c.width, h.w, h.h, SDL_TEXTUREACCESS_STATIC);
     if (!t.texture) {
       bytes_ += c.bytes;  // release() takes back what was counted
@@ -240,7 +247,7 @@ void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint
 }
 
 bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
-  if (c.tiles.empty()) return false;
+  if (!renderer_ || c.tiles.empty()) return false;  // texels take the offset as they are blended
   const int r = int(std::lround(offset.r)), g = int(std::lround(offset.g)), b = int(std::lround(offset.b));
   if (c.flashed && r == c.flashR && g == c.flashG && b == c.flashB) {
     c.flashUsed = c.lastUsed;
@@ -317,13 +324,16 @@ bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale
     for (const texels::Tile& t : inked) held += size_t(t.holds.w) * t.holds.h;
     if (double(held) <= limits_.tiledShare * double(whole.w) * whole.h) {
       out.tiled = true;
-      for (const texels::Tile& t : inked) out.tiles.push_back(TextureTile{nullptr, nullptr, t.draws, t.holds, {}});
+      for (const texels::Tile& t : inked) out.tiles.push_back(TextureTile{nullptr, nullptr, t.draws, t.holds, {}, {}});
     }
   }
-  if (!out.tiled) out.tiles.push_back(TextureTile{nullptr, nullptr, whole, whole, {}});
-  // Every inked texel lies in a kept tile, and so does every texel beside one.
-  for (const TextureTile& t : out.tiles) texels::unpremultiply(texels.data(), l.w, t.draws);
-  for (const TextureTile& t : out.tiles) texels::bleedEdges(texels.data(), l.w, l.h, t.draws);
+  if (!out.tiled) out.tiles.push_back(TextureTile{nullptr, nullptr, whole, whole, {}, {}});
+  // Every inked texel lies in a kept tile, and so does every texel beside one. Textures are
+  // straight alpha; texels blended in software stay premultiplied, as cairo made them.
+  if (renderer_) {
+    for (const TextureTile& t : out.tiles) texels::unpremultiply(texels.data(), l.w, t.draws);
+    for (const TextureTile& t : out.tiles) texels::bleedEdges(texels.data(), l.w, l.h, t.draws);
+  }
 
   // Opaque from the first texel inside the padding (ink edges on whole texels), or else
   // from the one after it; filtered, it is opaque between the centres of those texels.
@@ -385,7 +395,7 @@ void SdlTextureCache::evict(uint64_t frame) {
       it = map_.erase(it);
       continue;
     }
-    const bool copies = !c.tiles.empty() && !c.tiles.front().texels.empty();
+    const bool copies = renderer_ && !c.tiles.empty() && !c.tiles.front().texels.empty();
     if (copies && c.flashUsed + limits_.flashIdleFrames < frame) releaseFlash(c);
     ++it;
   }

@@ -3,7 +3,8 @@
 // being redrawn on every step of a zoom. Least recently used textures go first when the
 // memory budget is exceeded or when they have not been used for a while. The budget is a
 // number of full-output images, so a phone and a large tablet each keep what their screen
-// needs and no more.
+// needs and no more. Without a renderer (the software compositor's cache) a picture is kept as
+// its premultiplied texels in memory instead, with the ink of each row, and nothing is uploaded.
 #pragma once
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/display/Drawing.h"
+#include "engine/render/InkRows.h"
 #include "engine/render/Texels.h"
 
 struct SDL_Renderer;
@@ -27,6 +29,8 @@ struct TextureTile {
   texels::Area draws;              // the texels it draws, within the drawing's picture
   texels::Area holds;              // the texels the texture holds: those and a ring
   std::vector<uint32_t> texels;    // straight alpha, as uploaded; kept for the flash
+                                   // (without a renderer: the held texels, premultiplied)
+  InkRows ink;                     // without a renderer: where each row of `texels` holds ink
 };
 
 struct CachedDrawing {
@@ -81,6 +85,7 @@ class SdlTextureCache {
     Rect visible;
     bool keepTexels;
   };
+  // `r` null: pictures kept as premultiplied texels, for the software compositor.
   explicit SdlTextureCache(SDL_Renderer* r) : SdlTextureCache(r, Limits{}) {}
   SdlTextureCache(SDL_Renderer* r, Limits limits);
   ~SdlTextureCache();
@@ -118,6 +123,8 @@ class SdlTextureCache {
   // The output's size in pixels: sets the budget when it counts in screens.
   void setOutputSize(int width, int height);
   size_t budget() const { return budget_; }
+  // Pictures are held as texels in memory, not as textures.
+  bool holdsTexels() const { return renderer_ == nullptr; }
 
   size_t bytes() const { return bytes_; }
   size_t count() const { return map_.size(); }

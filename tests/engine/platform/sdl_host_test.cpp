@@ -50,21 +50,12 @@ struct World {
     inputs.clear();
   }
 
-  eng::Image readBack() const {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(host->renderer(), &w, &h);
-    eng::Image img;
-    img.width = w;
-    img.height = h;
-    img.pixels.resize(size_t(w) * h);
-    SDL_RenderReadPixels(host->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), w * 4);
-    return img;
-  }
+  eng::Image readBack() const { return host->compositor().read(); }
   eng::Image reference() {
     eng::DisplayList list;
     eng::buildDisplayList(rt.stage().root(), list);
     int w = 0, h = 0;
-    SDL_GetRendererOutputSize(host->renderer(), &w, &h);
+    host->compositor().outputSize(w, h);
     eng::Image img;
     eng::CairoBackend().render(list, w, h, img);
     return img;

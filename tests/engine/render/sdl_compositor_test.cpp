@@ -7,9 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <memory>
 #include <string>
+#include <tuple>
 
 #include "engine/render/CairoBackend.h"
+#include "engine/render/CompositorTargets.h"
 #include "engine/render/DisplayItems.h"
 
 namespace {
@@ -22,55 +25,12 @@ using eng::Drawing;
 using eng::Paint;
 using eng::Path;
 
+using eng::testing::Backend;
+using eng::testing::compare;
+using eng::testing::Difference;
 using eng::testing::item;
-
-// SDL's software renderer drawing into a surface of w x h, read back as premultiplied ARGB.
-struct SoftTarget {
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* renderer = nullptr;
-  SoftTarget(int w, int h) {
-    surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
-  }
-  ~SoftTarget() {
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
-  }
-  eng::Image read() const {
-    eng::Image img;
-    img.width = surface->w;
-    img.height = surface->h;
-    img.pixels.resize(size_t(img.width) * img.height);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4);
-    return img;
-  }
-};
-
-// How far two opaque images are apart: the mean channel difference and the share of
-// pixels that differ by more than `bad` on some channel.
-struct Difference {
-  double mean = 0, badShare = 0;
-  int worst = 0;
-};
-
-Difference compare(const eng::Image& a, const eng::Image& b, int bad = 24) {
-  Difference d;
-  size_t badCount = 0;
-  double sum = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) {
-    int most = 0;
-    for (int sh : {0, 8, 16}) {
-      const int ca = int((a.pixels[i] >> sh) & 255), cb = int((b.pixels[i] >> sh) & 255);
-      sum += std::abs(ca - cb);
-      most = std::max(most, std::abs(ca - cb));
-    }
-    d.worst = std::max(d.worst, most);
-    if (most > bad) ++badCount;
-  }
-  d.mean = sum / (3.0 * a.pixels.size());
-  d.badShare = double(badCount) / a.pixels.size();
-  return d;
-}
+using eng::testing::nameOf;
+using eng::testing::SoftTarget;
 
 // A small scene: a white stage, a red rectangle, a rotated gradient star with a stroke,
 // a translucent ellipse, a scaled-up heart, a flashed square and a translucent flashed disc.
@@ -109,19 +69,20 @@ struct SizeCase {
 };
 void PrintTo(const SizeCase& c, std::ostream* os) { *os << c.w << "x" << c.h; }
 
-class CompositorVsCairo : public ::testing::TestWithParam<SizeCase> {};
+class CompositorVsCairo : public ::testing::TestWithParam<std::tuple<Backend, SizeCase>> {};
 
 TEST_P(CompositorVsCairo, MatchesTheReferenceRenderer) {
-  const auto [w, h] = GetParam();
+  const auto [backend, size] = GetParam();
+  const auto [w, h] = size;
   const DisplayList list = scene();
   eng::Image ref;
   eng::CairoBackend().render(list, w, h, ref);
 
-  SoftTarget t(w, h);
-  ASSERT_NE(t.renderer, nullptr) << SDL_GetError();
-  eng::SdlCompositor comp(t.renderer);
-  ASSERT_TRUE(comp.draw(list));
-  const eng::Image got = t.read();
+  SoftTarget t(w, h, backend);
+  ASSERT_TRUE(t.ok) << SDL_GetError();
+  auto comp = t.make();
+  ASSERT_TRUE(comp->draw(list));
+  const eng::Image got = comp->read();
 
   const Difference d = compare(ref, got);
   if (std::getenv("US_DUMP_IMAGES")) {
@@ -129,9 +90,11 @@ TEST_P(CompositorVsCairo, MatchesTheReferenceRenderer) {
     eng::CairoBackend::writePng(got, "/tmp/got_" + std::to_string(w) + ".png");
     std::printf("%dx%d mean %.3f bad %.5f worst %d\n", w, h, d.mean, d.badShare, d.worst);
   }
-  // Resampling a rotated or scaled texture softens edges a little; a texel off shows.
-  EXPECT_LT(d.mean, 0.3);
-  EXPECT_LT(d.badShare, 0.004) << "worst " << d.worst;
+  // Resampling a rotated or scaled texture softens edges a little; a texel off shows. Our
+  // own blending filters premultiplied texels and keeps closer to the reference.
+  const bool ours = backend == Backend::Software;
+  EXPECT_LT(d.mean, ours ? 0.15 : 0.3);
+  EXPECT_LT(d.badShare, ours ? 0.002 : 0.004) << "worst " << d.worst;
   // Spot checks: the rectangle's inside, the bars, the flash's colour.
   const eng::Letterbox lb = eng::Letterbox::fit(w, h);
   auto px = [&](double sx, double sy) {
@@ -151,28 +114,36 @@ TEST_P(CompositorVsCairo, MatchesTheReferenceRenderer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, CompositorVsCairo,
-                         ::testing::Values(SizeCase{800, 600}, SizeCase{1200, 900}, SizeCase{1000, 600},
-                                           SizeCase{640, 600}, SizeCase{1600, 1200}),
+                         ::testing::Combine(::testing::Values(Backend::Renderer, Backend::Software),
+                                            ::testing::Values(SizeCase{800, 600}, SizeCase{1200, 900},
+                                                              SizeCase{1000, 600}, SizeCase{640, 600},
+                                                              SizeCase{1600, 1200})),
                          [](const auto& info) {
-                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                           const SizeCase& c = std::get<1>(info.param);
+                           return nameOf(std::get<0>(info.param)) + "_" + std::to_string(c.w) + "x" +
+                                  std::to_string(c.h);
                          });
 
-TEST(SdlCompositor, StillFrameIsNotDrawnAgainAndOnlyTheDamageIsRepainted) {
-  SoftTarget t(1600, 1200);
-  ASSERT_NE(t.renderer, nullptr);
-  eng::SdlCompositor comp(t.renderer);
-  ASSERT_TRUE(comp.repaintsDamageOnly());
+class Compositor : public ::testing::TestWithParam<Backend> {};
+INSTANTIATE_TEST_SUITE_P(Backends, Compositor, ::testing::Values(Backend::Renderer, Backend::Software),
+                         [](const auto& info) { return nameOf(info.param); });
+
+TEST_P(Compositor, StillFrameIsNotDrawnAgainAndOnlyTheDamageIsRepainted) {
+  SoftTarget t(1600, 1200, GetParam());
+  ASSERT_TRUE(t.ok);
+  auto comp = t.make();
+  ASSERT_TRUE(comp->repaintsDamageOnly());
   DisplayList list = scene();
-  ASSERT_TRUE(comp.draw(list));
-  EXPECT_EQ(comp.stats().rasterised, list.items.size());
-  EXPECT_FALSE(comp.draw(list));
-  EXPECT_FALSE(comp.stats().drew);
+  ASSERT_TRUE(comp->draw(list));
+  EXPECT_EQ(comp->stats().rasterised, list.items.size());
+  EXPECT_FALSE(comp->draw(list));
+  EXPECT_FALSE(comp->stats().drew);
 
   // Move the red rectangle 10 units right: damage spans old and new place, in pixels (x2).
   list.items[1].matrix = Affine::translate(50, 40);
-  ASSERT_TRUE(comp.draw(list));
-  EXPECT_EQ(comp.stats().rasterised, 0u);
-  const eng::Rect d = comp.stats().damage;
+  ASSERT_TRUE(comp->draw(list));
+  EXPECT_EQ(comp->stats().rasterised, 0u);
+  const eng::Rect d = comp->stats().damage;
   EXPECT_LE(d.x0, 80);
   EXPECT_GE(d.x1, 500);
   EXPECT_LE(d.y0, 80);
@@ -180,97 +151,97 @@ TEST(SdlCompositor, StillFrameIsNotDrawnAgainAndOnlyTheDamageIsRepainted) {
   EXPECT_LT(d.width(), 440);
   EXPECT_LT(d.height(), 220);
   // Only what overlaps the damage was composited: the background and the rectangle.
-  EXPECT_EQ(comp.stats().items, 2);
+  EXPECT_EQ(comp->stats().items, 2);
 
   // Then over the star, under it in the list order: the repainted part still matches.
   list.items[1].matrix = Affine::translate(330, 150);
-  ASSERT_TRUE(comp.draw(list));
+  ASSERT_TRUE(comp->draw(list));
   eng::Image ref;
   eng::CairoBackend().render(list, 1600, 1200, ref);
-  EXPECT_LT(compare(ref, t.read()).mean, 0.3);
+  EXPECT_LT(compare(ref, comp->read()).mean, 0.3);
 
-  comp.invalidate();
-  EXPECT_TRUE(comp.draw(list));
-  EXPECT_EQ(comp.stats().items, int(list.items.size()));
+  comp->invalidate();
+  EXPECT_TRUE(comp->draw(list));
+  EXPECT_EQ(comp->stats().items, int(list.items.size()));
 }
 
-TEST(SdlCompositor, WhatStaysOnScreenStaysCachedWhileOnlyOthersAreRepainted) {
-  SoftTarget t(800, 600);
-  ASSERT_NE(t.renderer, nullptr);
+TEST_P(Compositor, WhatStaysOnScreenStaysCachedWhileOnlyOthersAreRepainted) {
+  SoftTarget t(800, 600, GetParam());
+  ASSERT_TRUE(t.ok);
   eng::SdlTextureCache::Limits lim;
   lim.idleFrames = 5;
-  eng::SdlCompositor comp(t.renderer, lim);
+  auto comp = t.make(lim);
   DisplayList list = scene();
-  comp.draw(list);
-  const size_t textures = comp.cache().count();
+  comp->draw(list);
+  const size_t textures = comp->cache().count();
   for (int i = 1; i <= 20; ++i) {
     list.items[1].matrix = Affine::translate(40 + i % 2, 40);
-    ASSERT_TRUE(comp.draw(list));
-    EXPECT_LT(comp.stats().items, 3);
+    ASSERT_TRUE(comp->draw(list));
+    EXPECT_LT(comp->stats().items, 3);
   }
-  EXPECT_EQ(comp.cache().count(), textures);
+  EXPECT_EQ(comp->cache().count(), textures);
   list.items.pop_back();  // gone from the screen: dropped once idle
   for (int i = 0; i < 10; ++i) {
     list.items[1].matrix = Affine::translate(40 + i % 2, 40);
-    comp.draw(list);
+    comp->draw(list);
   }
-  EXPECT_EQ(comp.cache().count(), textures - 1);
+  EXPECT_EQ(comp->cache().count(), textures - 1);
 }
 
-TEST(SdlCompositor, ChangesOffTheStageDrawNothing) {
-  SoftTarget t(800, 600);
-  ASSERT_NE(t.renderer, nullptr);
-  eng::SdlCompositor comp(t.renderer);
+TEST_P(Compositor, ChangesOffTheStageDrawNothing) {
+  SoftTarget t(800, 600, GetParam());
+  ASSERT_TRUE(t.ok);
+  auto comp = t.make();
   DisplayList list = scene();
   auto cursor = Drawing::make();
   cursor->fill(Path().circle(0, 0, 20), Paint::solid(Color::hex(0x0000ff)));
   list.items.push_back(item(cursor, Affine::translate(2800, 300)));  // parked far outside
-  ASSERT_TRUE(comp.draw(list));
-  const size_t textures = comp.cache().count();
+  ASSERT_TRUE(comp->draw(list));
+  const size_t textures = comp->cache().count();
   list.items.back().matrix = Affine::translate(2900, 300);
-  EXPECT_FALSE(comp.draw(list));
-  EXPECT_EQ(comp.cache().count(), textures);
+  EXPECT_FALSE(comp->draw(list));
+  EXPECT_EQ(comp->cache().count(), textures);
   EXPECT_EQ(textures, list.items.size() - 1);
 }
 
-TEST(SdlCompositor, ScaledUpItemIsRasterisedAtItsScale) {
-  SoftTarget t(800, 600);
-  ASSERT_NE(t.renderer, nullptr);
-  eng::SdlCompositor comp(t.renderer);
+TEST_P(Compositor, ScaledUpItemIsRasterisedAtItsScale) {
+  SoftTarget t(800, 600, GetParam());
+  ASSERT_TRUE(t.ok);
+  auto comp = t.make();
   auto dot = Drawing::make();
   dot->fill(Path().circle(0, 0, 10), Paint::solid(Color::hex(0x0000ff)));
   DisplayList list;
   list.items.push_back(item(dot, Affine::scale(1, 1)));
-  comp.draw(list);
-  const size_t small = comp.cache().bytes();
+  comp->draw(list);
+  const size_t small = comp->cache().bytes();
   list.items[0].matrix = Affine::fromProps(400, 300, 8, 8, 0);
-  comp.draw(list);
-  EXPECT_EQ(comp.stats().rasterised, 1u);
-  EXPECT_GT(comp.cache().bytes(), small * 40);
+  comp->draw(list);
+  EXPECT_EQ(comp->stats().rasterised, 1u);
+  EXPECT_GT(comp->cache().bytes(), small * 40);
   // A hair more keeps the same texture; the next step makes a new one.
   list.items[0].matrix = Affine::fromProps(400, 300, 7.9, 7.9, 0);
-  comp.draw(list);
-  EXPECT_EQ(comp.stats().rasterised, 0u);
+  comp->draw(list);
+  EXPECT_EQ(comp->stats().rasterised, 0u);
 }
 
-TEST(SdlCompositor, HiddenAndEmptyItemsDrawNothing) {
-  SoftTarget t(800, 600);
-  ASSERT_NE(t.renderer, nullptr);
-  eng::SdlCompositor comp(t.renderer);
+TEST_P(Compositor, HiddenAndEmptyItemsDrawNothing) {
+  SoftTarget t(800, 600, GetParam());
+  ASSERT_TRUE(t.ok);
+  auto comp = t.make();
   auto dot = Drawing::make();
   dot->fill(Path().circle(0, 0, 10), Paint::solid(Color::hex(0x0000ff)));
   DisplayList list;
   list.items.push_back(item(dot, Affine::translate(100, 100), 0));
   list.items.push_back(item(Drawing::make(), Affine{}));
   list.items.push_back(item(dot, Affine::scale(0, 0)));
-  ASSERT_TRUE(comp.draw(list));
-  EXPECT_EQ(comp.stats().items, 0);
-  EXPECT_EQ(t.read().at(100, 100) & 0xFFFFFF, 0u);
+  ASSERT_TRUE(comp->draw(list));
+  EXPECT_EQ(comp->stats().items, 0);
+  EXPECT_EQ(comp->read().at(100, 100) & 0xFFFFFF, 0u);
 }
 
 // What lies under an opaque backdrop that covers all that is repainted is not drawn, and the
 // picture stays the reference renderer's; a backdrop that lets anything through hides nothing.
-TEST(SdlCompositor, OpaqueBackdropHidesWhatIsUnderIt) {
+TEST_P(Compositor, OpaqueBackdropHidesWhatIsUnderIt) {
   struct Case {
     const char* name;
     eng::Rect backdrop;  // stage units
@@ -290,9 +261,9 @@ TEST(SdlCompositor, OpaqueBackdropHidesWhatIsUnderIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SoftTarget t(1600, 1200);
-    ASSERT_NE(t.renderer, nullptr);
-    eng::SdlCompositor comp(t.renderer);
+    SoftTarget t(1600, 1200, GetParam());
+    ASSERT_TRUE(t.ok);
+    auto comp = t.make();
     auto under = Drawing::make();
     under->fill(Path().rect(0, 0, 800, 600), Paint::solid(Color::hex(0xff0000)));
     auto back = Drawing::make();
@@ -306,20 +277,20 @@ TEST(SdlCompositor, OpaqueBackdropHidesWhatIsUnderIt) {
     list.items.push_back(item(back, c.at, c.alpha));
     list.items.push_back(item(dot, Affine::translate(400, 300), 0.7));
 
-    ASSERT_TRUE(comp.draw(list));
-    EXPECT_EQ(comp.stats().hidden, c.hidden);
-    EXPECT_EQ(comp.stats().items + comp.stats().hidden, int(list.items.size()));
+    ASSERT_TRUE(comp->draw(list));
+    EXPECT_EQ(comp->stats().hidden, c.hidden);
+    EXPECT_EQ(comp->stats().items + comp->stats().hidden, int(list.items.size()));
     // SDL's blending rounds a little differently from cairo's over a whole translucent screen.
     eng::Image ref;
     eng::CairoBackend().render(list, 1600, 1200, ref);
-    EXPECT_LT(compare(ref, t.read()).mean, 0.6);
+    EXPECT_LT(compare(ref, comp->read()).mean, 0.6);
 
     // A repaint of the moved dot: a backdrop short of the stage's edge still covers that.
     list.items[3].matrix = Affine::translate(420, 310);
-    ASSERT_TRUE(comp.draw(list));
-    EXPECT_EQ(comp.stats().hidden, c.hiddenRepaint);
+    ASSERT_TRUE(comp->draw(list));
+    EXPECT_EQ(comp->stats().hidden, c.hiddenRepaint);
     eng::CairoBackend().render(list, 1600, 1200, ref);
-    const Difference d = compare(ref, t.read());
+    const Difference d = compare(ref, comp->read());
     EXPECT_LT(d.mean, 0.6);
     EXPECT_LT(d.badShare, 0.001);
   }
@@ -346,7 +317,7 @@ eng::DrawingPtr sparseOverlay() {
 
 // A sparse stage-wide picture is kept as its inked tiles only, and drawn so that neither the
 // reference renderer nor the same picture held whole shows where the tiles meet.
-TEST(SdlCompositor, SparsePictureIsDrawnFromItsInkedTiles) {
+TEST_P(Compositor, SparsePictureIsDrawnFromItsInkedTiles) {
   struct Case {
     const char* name;
     Affine at;
@@ -373,22 +344,22 @@ TEST(SdlCompositor, SparsePictureIsDrawnFromItsInkedTiles) {
     eng::Image ref;
     eng::CairoBackend().render(list, 1600, 1200, ref);
 
-    SoftTarget tiled(1600, 1200), whole(1600, 1200);
-    ASSERT_NE(tiled.renderer, nullptr);
-    ASSERT_NE(whole.renderer, nullptr);
-    eng::SdlCompositor tiles(tiled.renderer);
+    SoftTarget tiled(1600, 1200, GetParam()), whole(1600, 1200, GetParam());
+    ASSERT_TRUE(tiled.ok);
+    ASSERT_TRUE(whole.ok);
+    auto tiles = tiled.make();
     eng::SdlTextureCache::Limits one;
     one.tileSide = 0;
-    eng::SdlCompositor plain(whole.renderer, one);
-    ASSERT_TRUE(tiles.draw(list));
-    ASSERT_TRUE(plain.draw(list));
+    auto plain = whole.make(one);
+    ASSERT_TRUE(tiles->draw(list));
+    ASSERT_TRUE(plain->draw(list));
     // Less kept than the whole picture, and more than one tile drawn.
-    EXPECT_LT(tiles.cache().bytes(), plain.cache().bytes() * 3 / 4);
-    EXPECT_GT(tiles.stats().tiles, 3);
-    EXPECT_EQ(plain.stats().tiles, 2);
+    EXPECT_LT(tiles->cache().bytes(), plain->cache().bytes() * 3 / 4);
+    EXPECT_GT(tiles->stats().tiles, 3);
+    EXPECT_EQ(plain->stats().tiles, 2);
 
-    const eng::Image got = tiled.read();
-    const Difference toRef = compare(ref, got), toWhole = compare(whole.read(), got);
+    const eng::Image got = tiles->read();
+    const Difference toRef = compare(ref, got), toWhole = compare(plain->read(), got);
     if (std::getenv("US_DUMP_IMAGES")) {
       eng::CairoBackend::writePng(got, std::string("/tmp/tiles_") + c.name + ".png");
       std::printf("%s: ref mean %.3f bad %.5f worst %d; whole mean %.3f bad %.5f\n", c.name, toRef.mean,
@@ -417,60 +388,96 @@ TEST(SdlCompositor, SparsePictureIsDrawnFromItsInkedTiles) {
 
     // Moving only the overlay repaints just the tiles under the damage, still matching.
     list.items[1].matrix = Affine::translate(3, 2) * c.at;
-    ASSERT_TRUE(tiles.draw(list));
+    ASSERT_TRUE(tiles->draw(list));
     eng::CairoBackend().render(list, 1600, 1200, ref);
-    EXPECT_LT(compare(ref, tiled.read()).mean, 0.3);
+    EXPECT_LT(compare(ref, tiles->read()).mean, 0.3);
   }
 }
 
 // The flash keeps a copy of a picture's texels and a texture under its offset only while it
 // lasts; flashed again later, the picture is still right.
-TEST(SdlCompositor, AFlashsCopiesAreDroppedOnceItIsOver) {
-  SoftTarget t(800, 600);
-  ASSERT_NE(t.renderer, nullptr);
+TEST_P(Compositor, AFlashsCopiesAreDroppedOnceItIsOver) {
+  SoftTarget t(800, 600, GetParam());
+  ASSERT_TRUE(t.ok);
   eng::SdlTextureCache::Limits lim;
   lim.flashIdleFrames = 3;
-  eng::SdlCompositor comp(t.renderer, lim);
+  auto comp = t.make(lim);
   auto square = Drawing::make();
   square->fill(Path().rect(0, 0, 100, 100), Paint::solid(Color::hex(0x804020)));
   DisplayList list;
   list.items.push_back(item(square, Affine::translate(100, 100), 1, {100, 100, 100}));
-  ASSERT_TRUE(comp.draw(list));
-  const size_t flashed = comp.cache().bytes();
-  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0xE4A484u);
+  ASSERT_TRUE(comp->draw(list));
+  const size_t flashed = comp->cache().bytes();
+  EXPECT_EQ(comp->read().at(150, 150) & 0xFFFFFF, 0xE4A484u);
   list.items[0].color = {};
   for (int i = 1; i <= 6; ++i) {
     list.items[0].matrix = Affine::translate(100 + i % 2, 100);
-    ASSERT_TRUE(comp.draw(list));
+    ASSERT_TRUE(comp->draw(list));
   }
-  EXPECT_EQ(comp.cache().bytes() * 3, flashed);  // the picture alone
-  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0x804020u);
+  if (GetParam() == Backend::Software)
+    EXPECT_EQ(comp->cache().bytes(), flashed);  // blended under the offset: never a copy
+  else
+    EXPECT_EQ(comp->cache().bytes() * 3, flashed);  // the picture alone
+  EXPECT_EQ(comp->read().at(150, 150) & 0xFFFFFF, 0x804020u);
   list.items[0].color = {40, 0, 0};
-  ASSERT_TRUE(comp.draw(list));
-  EXPECT_EQ(t.read().at(150, 150) & 0xFFFFFF, 0xA84020u);
+  ASSERT_TRUE(comp->draw(list));
+  EXPECT_EQ(comp->read().at(150, 150) & 0xFFFFFF, 0xA84020u);
 }
 
 // An item put in low in the list and one taken out repaint only their places, and the
 // frame is still the reference renderer's.
-TEST(SdlCompositor, ItemsPutInAndTakenOutRepaintOnlyTheirPlaces) {
-  SoftTarget t(1600, 1200);
-  ASSERT_NE(t.renderer, nullptr);
-  eng::SdlCompositor comp(t.renderer);
+TEST_P(Compositor, ItemsPutInAndTakenOutRepaintOnlyTheirPlaces) {
+  SoftTarget t(1600, 1200, GetParam());
+  ASSERT_TRUE(t.ok);
+  auto comp = t.make();
   DisplayList list = scene();
-  ASSERT_TRUE(comp.draw(list));
+  ASSERT_TRUE(comp->draw(list));
   auto dot = Drawing::make();
   dot->fill(Path().circle(0, 0, 25), Paint::solid(Color::hex(0x2244ff)));
   list.items.insert(list.items.begin() + 1, item(dot, Affine::translate(120, 80)));  // under the red rectangle
-  ASSERT_TRUE(comp.draw(list));
-  EXPECT_LT(comp.stats().damage.width(), 120);
+  ASSERT_TRUE(comp->draw(list));
+  EXPECT_LT(comp->stats().damage.width(), 120);
   eng::Image ref;
   eng::CairoBackend().render(list, 1600, 1200, ref);
-  EXPECT_LT(compare(ref, t.read()).mean, 0.3);
+  EXPECT_LT(compare(ref, comp->read()).mean, 0.3);
   list.items.erase(list.items.begin() + 2);  // the red rectangle goes
-  ASSERT_TRUE(comp.draw(list));
-  EXPECT_LT(comp.stats().damage.width(), 420);
+  ASSERT_TRUE(comp->draw(list));
+  EXPECT_LT(comp->stats().damage.width(), 420);
   eng::CairoBackend().render(list, 1600, 1200, ref);
-  const Difference d = compare(ref, t.read());
+  const Difference d = compare(ref, comp->read());
   EXPECT_LT(d.mean, 0.3);
   EXPECT_LT(d.badShare, 0.004);
+}
+
+// Blended in software into a surface of another layout (a window whose pixels are BGR, carry
+// no alpha or take 16 bits), the frame is the same, also where only the damage is repainted.
+TEST(SoftwareCompositor, SurfacesOfOtherPixelFormatsShowTheSameFrame) {
+  // The ARGB frame as a surface of `format` holds it, read back.
+  auto as = [](const eng::Image& img, Uint32 format) {
+    std::vector<uint8_t> px(size_t(img.width) * img.height * 4);
+    const int pitch = img.width * SDL_BYTESPERPIXEL(format);
+    SDL_ConvertPixels(img.width, img.height, SDL_PIXELFORMAT_ARGB8888, img.pixels.data(), img.width * 4, format,
+                      px.data(), pitch);
+    eng::Image out = img;
+    SDL_ConvertPixels(img.width, img.height, format, px.data(), pitch, SDL_PIXELFORMAT_ARGB8888, out.pixels.data(),
+                      img.width * 4);
+    for (uint32_t& p : out.pixels) p |= 0xFF000000u;
+    return out.pixels;
+  };
+  for (Uint32 format : {SDL_PIXELFORMAT_RGB888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_RGB565}) {
+    SCOPED_TRACE(SDL_GetPixelFormatName(format));
+    SoftTarget argb(800, 600, Backend::Software), t(800, 600, Backend::Software, format);
+    ASSERT_TRUE(argb.ok && t.ok) << SDL_GetError();
+    auto plain = argb.make();
+    auto comp = t.make();
+    DisplayList list = scene();
+    ASSERT_TRUE(plain->draw(list));
+    ASSERT_TRUE(comp->draw(list));
+    EXPECT_EQ(comp->read().pixels, as(plain->read(), format));
+    list.items[1].matrix = Affine::translate(60, 50);
+    ASSERT_TRUE(plain->draw(list));
+    ASSERT_TRUE(comp->draw(list));
+    EXPECT_LT(comp->stats().damage.width(), 500);
+    EXPECT_EQ(comp->read().pixels, as(plain->read(), format));
+  }
 }
