@@ -5,11 +5,16 @@
 // uploads per frame once the scene is warm, and the peak memory of the run. Each renderer
 // runs in a process of its own, so that its peak memory is its own.
 //
-//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [--raster-threads N]
-//       [SCRIPT.replay ...]
+// The window renderers are paced as the window paces them: a frame starts no sooner than a
+// frame period (at the game's frame rate) after the last one, and between frames the painters
+// paint what the next frames are expected to draw, as the window has them do. --back-to-back
+// draws the frames one after another instead, leaving the painters no time between them.
 //
-// --raster-threads: threads painting a frame's new pictures (1: one after another; default:
-// as the game picks).
+//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo]
+//       [--raster-threads 1] [--back-to-back] [SCRIPT.replay ...]
+//
+// --raster-threads 1: every picture painted on the frame's thread as it is asked for, none
+// ahead (default: across the painter pool, as the game does).
 //
 // Without a display the OpenGL pass is skipped and the software renderer draws offscreen.
 #include <SDL.h>
@@ -20,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -35,6 +41,7 @@
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
+#include "engine/render/SdlLookahead.h"
 #include "report.h"
 
 namespace {
@@ -60,6 +67,7 @@ struct PassResult {
   std::vector<std::string> order;
   long peakKb = 0;
   size_t textureBytes = 0;  // the most the texture cache held after a frame
+  uint64_t paintedAhead = 0, aheadDrawn = 0;
 };
 
 double quantile(std::vector<double> v, double q) {
@@ -102,6 +110,7 @@ struct Target {
 };
 
 int rasterThreads = 0;  // as the game picks
+bool paced = true;
 
 PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   PassResult out;
@@ -122,15 +131,18 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     eng::CairoBackend cairo;
     eng::Image image;
     eng::DisplayList list;
+    eng::Lookahead lookahead;
     std::string scene;
     uint64_t frame = 0, sceneFrame = 0;
+    auto slot = std::chrono::steady_clock::now();  // when the next frame may start
 
     app::Replay::Options ro;
     ro.shotWidth = kW;
     ro.shotHeight = kH;
     ro.onStep = [&] {
       ++frame;
-      const std::string now(rt.stage().sceneLabel());
+      std::string now(rt.stage().sceneLabel());
+      if (now.empty()) now = "logo";  // the main timeline's first frame has no label
       if (now != scene) {
         scene = now;
         sceneFrame = 0;
@@ -147,6 +159,8 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         comp->draw(list);
         if (target.present) SDL_RenderPresent(target.renderer);
         else SDL_RenderFlush(target.renderer);
+        comp->cache().paintAhead(lookahead.after(list, rt.stage().root()), comp->letterbox().scale, lookahead.scene(),
+                                 comp->stats().frame);
       } else {
         cairo.render(list, kW, kH, image);
       }
@@ -157,11 +171,20 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
         st.warmMade += comp->cache().rasterised() - madeBefore;
       }
+      if (comp && paced && rt.frameRate() > 0) {
+        slot += std::chrono::microseconds(int64_t(1e6 / rt.frameRate()));
+        if (slot < std::chrono::steady_clock::now()) slot = std::chrono::steady_clock::now();
+        std::this_thread::sleep_until(slot);
+      }
     };
     std::ostringstream err;
     if (app::Replay(h, ro).run(script, err) != app::kReplayOk) {
       std::fprintf(stderr, "%s: the replay failed: %s\n", nameOf(which), err.str().c_str());
       return out;
+    }
+    if (comp) {
+      out.paintedAhead += comp->cache().paintedAhead();
+      out.aheadDrawn += comp->cache().aheadDrawn();
     }
   }
   rusage ru{};
@@ -179,7 +202,7 @@ std::string serialise(const PassResult& r) {
     o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
       << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << '\n';
   }
-  o << "peak " << r.peakKb << ' ' << r.textureBytes << '\n';
+  o << "peak " << r.peakKb << ' ' << r.textureBytes << ' ' << r.paintedAhead << ' ' << r.aheadDrawn << '\n';
   return o.str();
 }
 
@@ -194,6 +217,7 @@ struct PassFigures {
   std::map<std::string, SceneFigures> scenes;
   long peakKb = 0;
   size_t textureBytes = 0;
+  uint64_t paintedAhead = 0, aheadDrawn = 0;
 };
 
 PassFigures parse(const std::string& text) {
@@ -202,7 +226,7 @@ PassFigures parse(const std::string& text) {
   std::string word;
   while (in >> word) {
     if (word == "peak") {
-      in >> f.peakKb >> f.textureBytes;
+      in >> f.peakKb >> f.textureBytes >> f.paintedAhead >> f.aheadDrawn;
       f.ok = true;
       break;
     }
@@ -246,6 +270,7 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--only" && i + 1 < argc) only = argv[++i];
     else if (a == "--raster-threads" && i + 1 < argc) rasterThreads = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--back-to-back") paced = false;
     else paths.push_back(a);
   }
   // By default the whole game: the logo, all three activities, the closing screen.
@@ -268,8 +293,8 @@ int main(int argc, char** argv) {
     if (only.empty() || only.find(nameOf(r)) != std::string::npos) figs[r] = runIsolated(r, scripts);
   const PassFigures& cairo = figs[Renderer::Cairo];
 
-  std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame.\n", kW, kH,
-              bench::kFrame60HzMs, kCairoEvery);
+  std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame; %s.\n", kW, kH,
+              bench::kFrame60HzMs, kCairoEvery, paced ? "paced at the game's frame rate" : "back to back");
   // Pictures made: drawings rasterised once a scene is warm; uploads: the textures filled
   // (a tiled picture fills one for each of its inked tiles).
   std::printf("%-12s %-9s %7s %8s %8s %9s %12s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
@@ -299,7 +324,10 @@ int main(int argc, char** argv) {
   std::printf("every scene's p99 within one 60 Hz frame on a window renderer: %s\n", fits ? "yes" : "no");
   for (Renderer r : all) {
     if (!figs[r].ok) std::printf("%s: not measured\n", nameOf(r));
-    else if (r != Renderer::Cairo) std::printf("%s: textures held at most %.1f MB\n", nameOf(r), figs[r].textureBytes / 1048576.0);
+    else if (r != Renderer::Cairo)
+      std::printf("%s: textures held at most %.1f MB; pictures painted ahead %llu, of them drawn %llu\n", nameOf(r),
+                  figs[r].textureBytes / 1048576.0, (unsigned long long)figs[r].paintedAhead,
+                  (unsigned long long)figs[r].aheadDrawn);
   }
   return 0;
 }
