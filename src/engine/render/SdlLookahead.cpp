@@ -22,12 +22,16 @@ bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
 const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Clip& root) {
   out_.clear();
   scene_ = root.currentFrame();
-  std::swap(scales_, lastScales_);
-  scales_.clear();
+  std::swap(seen_, lastSeen_);
+  seen_.clear();
   for (const DisplayItem& it : drawn.items) {
     if (!it.clip || !it.drawing) continue;
-    nextFrames(it);
-    zoom(it);
+    const auto was = lastSeen_.find(it.clip);
+    const Seen* before = was == lastSeen_.end() ? nullptr : &was->second;
+    const double scale = axisScale(it.matrix);
+    nextFrames(it, before);
+    zoom(it, scale, before);
+    seen_[it.clip] = Seen{scale, it.clip->currentFrame()};
   }
   // The next scene's entry, once this one's own pictures are asked for.
   const Symbol& timeline = root.symbol();
@@ -45,29 +49,37 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   return out_;
 }
 
-void Lookahead::nextFrames(const DisplayItem& it) {
+void Lookahead::nextFrames(const DisplayItem& it, const Seen* was) {
   const Clip& c = *it.clip;
   const Symbol& s = c.symbol();
-  if (!c.isPlaying() || s.frames < 2 || !s.drawing || s.drawing(c.currentFrame()) != it.drawing) return;
+  if (s.frames < 2 || !s.drawing) return;
+  // Its own picture, not one set on the instance (a painted frame may have been painted
+  // again since: the same id).
+  if (const DrawingPtr own = s.drawing(c.currentFrame()); !own || own->id() != it.drawing->id()) return;
   int f = c.currentFrame();
+  // Held still, but moved on by the game since the last frame: as far again.
+  const int moved = !c.isPlaying() && was ? f - was->frame : 0;
+  if (!c.isPlaying() && moved == 0) return;
   DrawingPtr last = it.drawing;
   for (int k = 0; k < kFrames; ++k) {
-    f = f < s.frames ? f + 1 : 1;
+    if (moved) {
+      f += moved;
+      if (f < 1 || f > s.frames) break;
+    } else {
+      f = f < s.frames ? f + 1 : 1;
+    }
     DrawingPtr d = s.drawing(f);
-    if (shows(d) && d != last) out_.push_back({d, it.matrix, scene_});
+    if (shows(d) && d->id() != last->id()) out_.push_back({d, it.matrix, scene_});
     if (d) last = std::move(d);
-    if (s.scripts.count(f)) break;  // it may stop or go elsewhere there
+    if (!moved && s.scripts.count(f)) break;  // it may stop or go elsewhere there
   }
 }
 
-void Lookahead::zoom(const DisplayItem& it) {
-  const double now = axisScale(it.matrix);
-  scales_[it.clip] = now;
-  const auto was = lastScales_.find(it.clip);
-  if (was == lastScales_.end() || was->second == now || !(now > 0)) return;
+void Lookahead::zoom(const DisplayItem& it, double now, const Seen* was) {
+  if (!was || was->scale == now || !(now > 0)) return;
   const int step = SdlTextureCache::scaleStep(now);
   for (int k = 1; k <= kFrames; ++k) {
-    const double then = now + (now - was->second) * k;
+    const double then = now + (now - was->scale) * k;
     if (!(then > 0) || SdlTextureCache::scaleStep(then) == step) continue;
     out_.push_back({it.drawing, it.matrix * Affine::scale(then / now, then / now), scene_});
     break;

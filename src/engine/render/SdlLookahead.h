@@ -1,8 +1,8 @@
 // What the next frames are expected to draw, guessed on the game's thread from the frame
 // just drawn, for the window's texture cache to paint ahead of need:
-// - the next frames of clips that are playing their own pictures (a twinkle, a curtain, a
-//   brush stroke), where they stand now, up to a frame with a script (which may stop or
-//   jump);
+// - the next frames of clips that are playing their own pictures (a twinkle, a brush
+//   stroke), where they stand now, up to a frame with a script (which may stop or jump); and
+//   of clips that the game moves on frame by frame (a curtain), as far again as they moved;
 // - pictures whose scale is moving (a zoom) at the next scale steps the motion reaches;
 // - the pictures the main timeline's next frame places (the next scene's entry), from the
 //   symbols' definitions alone: nothing is constructed, no script runs.
@@ -31,13 +31,18 @@ class Lookahead {
   int scene() const { return scene_; }
 
  private:
-  void nextFrames(const DisplayItem& it);
-  void zoom(const DisplayItem& it);
+  // How a clip stood in the last frame looked at.
+  struct Seen {
+    double scale = 0;
+    int frame = 0;
+  };
+  void nextFrames(const DisplayItem& it, const Seen* was);
+  void zoom(const DisplayItem& it, double scale, const Seen* was);
   // The pictures `s` shows on its first frame under `m`, and those of its children.
   void entry(const Symbol& s, const Affine& m, int scene, int depth);
 
   std::vector<Upcoming> out_;
-  std::unordered_map<const Clip*, double> scales_, lastScales_;  // by clip: this frame's, the last's
+  std::unordered_map<const Clip*, Seen> seen_, lastSeen_;  // by clip: this frame's, the last's
   int scene_ = 0;
 };
 

@@ -27,9 +27,10 @@ constexpr int kPad = 2;  // transparent texels around the drawing, so filtering 
 constexpr int kBandRows = 128;
 constexpr int kBandedRows = 3 * kBandRows;
 constexpr size_t kBandedTexels = 512 * 512;
-// Pictures painted ahead may push out only pictures not drawn for this many frames: for
-// this scene's next frames, and for the next scene's entry.
-constexpr uint64_t kSoonSpares = 2, kLaterSpares = 30;
+// Pictures painted ahead may push out only pictures not drawn for more than this many
+// frames: none but the frame just drawn for this scene's next frames, a second for the next
+// scene's entry.
+constexpr uint64_t kSoonSpares = 0, kLaterSpares = 30;
 
 // The larger of the transform's two axis scales: how many stage units a local unit spans.
 double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
@@ -103,8 +104,11 @@ double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kS
 namespace {
 
 // A drawing is held whole unless a good part of its ink is off the stage; the part held
-// then reaches a little past the stage, for small moves.
-Rect areaToHold(const Rect& ink, const Rect& visible) {
+// then reaches a little past the stage, for small moves. One no larger than the output
+// (`screen` texels at `scale`) is held whole all the same: sliding in, it would otherwise be
+// made again on every frame as more of it shows.
+Rect areaToHold(const Rect& ink, const Rect& visible, double scale, double screen) {
+  if (ink.width() * scale * ink.height() * scale <= screen) return ink;
   constexpr double kWholeShare = 0.8;  // hold it whole when the stage shows this much of it
   Rect v{std::max(ink.x0, visible.x0), std::max(ink.y0, visible.y0), std::min(ink.x1, visible.x1),
          std::min(ink.y1, visible.y1)};
@@ -126,6 +130,19 @@ void SdlTextureCache::copyHeld(const uint32_t* picture, int width, TextureTile& 
 }
 
 void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels) {
+  Plan p;
+  if (pool_ && plan(area, scale, p) && p.bands() > 1) {
+    // A large picture goes in bands across the pool, this thread among the painters.
+    Painting job(*pool_, Key(d.id(), scale, 0));
+    job.drawing = &d;
+    job.plan = p;
+    start(job, PainterPool::When::Now);
+    job.group.wait();
+    if (!job.painted) return;
+    c = std::move(job.c);
+    store(c, job.picture.get(), keepTexels);
+    return;
+  }
   std::vector<uint32_t>& picture = scratch();
   if (rasterise(d, area, scale, c, picture)) store(c, picture.data(), keepTexels);
 }
@@ -170,7 +187,7 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
   if (it != map_.end() && it->second.clipped) {
     const Rect ink = d.inkBounds();
     Rect area = it->second.covers;
-    const Rect need = areaToHold(ink, visible);
+    const Rect need = areaToHold(ink, visible, deviceScale * stepScale(step), screenTexels());
     if (need.x0 < area.x0 || need.y0 < area.y0 || need.x1 > area.x1 || need.y1 > area.y1) {
       // It shows more now: made again over all it has shown, so it grows only as far as it
       // is seen and settles once it stops moving.
@@ -184,7 +201,7 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
     // An entry without a texture remembers a drawing that shows nothing.
     CachedDrawing c;
     const Rect ink = d.inkBounds();
-    const Rect area = ink.empty() ? ink : areaToHold(ink, visible);
+    const Rect area = ink.empty() ? ink : areaToHold(ink, visible, deviceScale * stepScale(step), screenTexels());
     make(d, area, deviceScale * stepScale(step), c, keepTexels);
     c.clipped = holdsPart(c, area, ink);
     it = map_.emplace(key, std::move(c)).first;
@@ -258,7 +275,8 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     const Rect ink = w.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);
-    if (!plan(areaToHold(ink, w.visible), w.deviceScale * stepScale(w.step), p->plan)) continue;
+    const double scale = w.deviceScale * stepScale(w.step);
+    if (!plan(areaToHold(ink, w.visible, scale, screenTexels()), scale, p->plan)) continue;
     p->drawing = w.drawing;
     p->ink = ink;
     p->keepTexels = w.keepTexels;
@@ -305,8 +323,10 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
   const double screens = std::max(1.0, limits_.budgetScreens);
   const size_t most = size_t(limits_.aheadScreens * double(budget_) / screens);
   const Rect stage = Rect::of(0, 0, kStageWidth, kStageHeight);
+  // The next scene's entry waits until this scene's next frames are all painted.
+  const bool painting = !paintings_.empty();
   for (const Upcoming& u : upcoming) {
-    if (!u.drawing || !u.matrix.invertible()) continue;
+    if (!u.drawing || !u.matrix.invertible() || (painting && u.scene != scene)) continue;
     const double itemScale = axisScale(u.matrix);
     if (!(itemScale > 0)) continue;
     const int step = scaleStep(itemScale);
@@ -315,9 +335,10 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
     const Rect ink = u.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);
-    if (!plan(areaToHold(ink, u.matrix.inverse().apply(stage)), deviceScale * stepScale(step), p->plan)) continue;
+    const double scale = deviceScale * stepScale(step);
+    if (!plan(areaToHold(ink, u.matrix.inverse().apply(stage), scale, screenTexels()), scale, p->plan)) continue;
     const size_t bytes = size_t(p->plan.w) * size_t(p->plan.h) * 4;
-    if (reserved_ + bytes > most || !makeRoom(bytes, frame, u.scene == scene ? kSoonSpares : kLaterSpares)) break;
+    if (reserved_ + bytes > most || !makeRoom(bytes, frame, u.scene == scene ? kSoonSpares : kLaterSpares)) continue;
     p->hold = u.drawing;
     p->drawing = p->hold.get();
     p->ink = ink;

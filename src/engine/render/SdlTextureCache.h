@@ -12,6 +12,7 @@
 // here; textures are made and filled on this thread.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
@@ -85,7 +86,7 @@ class SdlTextureCache {
     // and none ahead; otherwise across the shared painter pool.
     int rasterThreads = 0;
     // Pictures painted ahead and not yet in hand take at most this many output images.
-    double aheadScreens = 1.5;
+    double aheadScreens = 3;
   };
   // A picture a frame is about to draw, as get() would be asked for it.
   struct Wanted {
@@ -178,6 +179,8 @@ class SdlTextureCache {
     int bands() const;  // rows painted apart; the same on every path, so the same texels
   };
   struct Painting;
+  // Texels of one output image.
+  double screenTexels() const { return double(budget_) / std::max(1.0, limits_.budgetScreens) / 4; }
   // False when the picture would hold nothing.
   bool plan(const Rect& area, double scale, Plan& p) const;
   // Draws band `band` of the plan's rows into `texels` (premultiplied, as cairo leaves them).

@@ -83,6 +83,23 @@ TEST_F(LookaheadTest, APlayingClipsNextFramesUpToAFrameWithAScript) {
   }
 }
 
+TEST_F(LookaheadTest, AClipTheGameMovesFrameByFrameIsFollowedAsFarAgain) {
+  Clip& anim = clip("anim");
+  auto next = [&] {
+    std::vector<DrawingPtr> got;
+    for (const Upcoming& u : look())
+      if (u.scene == 1 && u.drawing != clip("zoomer").drawing()) got.push_back(u.drawing);
+    return got;
+  };
+  anim.gotoAndStop(1);
+  EXPECT_TRUE(next().empty());
+  anim.gotoAndStop(2);
+  EXPECT_EQ(next(), (std::vector<DrawingPtr>{frames[3], frames[4]}));
+  anim.gotoAndStop(4);  // two at a time, past the script's frame, not past the end
+  EXPECT_EQ(next(), (std::vector<DrawingPtr>{frames[6]}));
+  EXPECT_TRUE(next().empty()) << "held still";
+}
+
 TEST_F(LookaheadTest, AZoomIsFollowedToItsNextScaleStep) {
   clip("anim").stop();
   Clip& zoomer = clip("zoomer");

@@ -216,7 +216,7 @@ TEST_F(PaintAheadBudget, PaintingAheadNeverGoesOverTheBudgetAndGoesFirst) {
   EXPECT_EQ(cache.rasterised(), made) << "a picture in use was pushed out";
 }
 
-TEST_F(PaintAheadBudget, PicturesNotDrawnForAWhileMakeRoomForTheNextFrames) {
+TEST_F(PaintAheadBudget, PicturesNotInTheFrameJustDrawnMakeRoomForTheNextFrames) {
   const size_t budget = 4 * bytesOf(100);
   SdlTextureCache cache(renderer, limits(budget));
   std::vector<std::shared_ptr<Drawing>> old;
@@ -224,16 +224,18 @@ TEST_F(PaintAheadBudget, PicturesNotDrawnForAWhileMakeRoomForTheNextFrames) {
   for (auto& d : old) cache.get(*d, 1, 0, 1);  // the cache is full
   auto next = square(100, 0x00ff00);
   const std::vector<Upcoming> upcoming{{next, Affine{}, 1}};
-  cache.get(*old[0], 1, 0, 2);
-  cache.paintAhead(upcoming, 1, 1, 2);  // all drawn within the last two frames: no room
+  cache.paintAhead(upcoming, 1, 1, 1);  // all in the frame just drawn: no room
   EXPECT_EQ(cache.paintingAhead(), 0u);
-  cache.get(*old[0], 1, 0, 9);
-  cache.paintAhead(upcoming, 1, 1, 9);  // the others have not been drawn since frame 1
-  settle(cache, 1, 1, 9);
+  // The next scene's entry may take only pictures not drawn for a second.
+  cache.get(*old[0], 1, 0, 2);
+  cache.paintAhead({{square(100), Affine{}, 2}}, 1, 1, 2);
+  EXPECT_EQ(cache.paintingAhead(), 0u);
+  cache.paintAhead(upcoming, 1, 1, 2);  // the others were not drawn in frame 2
+  settle(cache, 1, 1, 2);
   EXPECT_EQ(cache.paintedAhead(), 1u);
   EXPECT_LE(cache.bytes(), budget);
   const uint64_t made = cache.rasterised();
-  cache.get(*old[0], 1, 0, 10);
+  cache.get(*old[0], 1, 0, 3);
   EXPECT_EQ(cache.rasterised(), made) << "the picture drawn lately went";
 }
 
