@@ -57,7 +57,7 @@ const char* nameOf(Renderer r) {
 
 struct SceneTimes {
   std::vector<double> ms;
-  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0, warmWaited = 0;
 };
 
 // What one process measured, written to its parent as text.
@@ -153,6 +153,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       SceneTimes& st = out.scenes[scene];
       const uint64_t uploadsBefore = comp ? comp->cache().uploads() : 0;
       const uint64_t madeBefore = comp ? comp->cache().rasterised() : 0;
+      const uint64_t waitedBefore = comp ? comp->cache().waitedFor() : 0;
       const auto t0 = std::chrono::steady_clock::now();
       eng::buildDisplayList(rt.stage().root(), list);
       if (comp) {
@@ -170,6 +171,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         ++st.warmFrames;
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
         st.warmMade += comp->cache().rasterised() - madeBefore;
+        st.warmWaited += comp->cache().waitedFor() - waitedBefore;
       }
       if (comp && paced && rt.frameRate() > 0) {
         slot += std::chrono::microseconds(int64_t(1e6 / rt.frameRate()));
@@ -194,13 +196,14 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   return out;
 }
 
-// One line per scene: "scene N median p99 warmFrames warmUploads warmMade", then "peak KB".
+// One line per scene: "scene N median p99 warmFrames warmUploads warmMade warmWaited", then
+// "peak KB textureBytes paintedAhead aheadDrawn".
 std::string serialise(const PassResult& r) {
   std::ostringstream o;
   for (const std::string& s : r.order) {
     const SceneTimes& t = r.scenes.at(s);
     o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
-      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << '\n';
+      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << ' ' << t.warmWaited << '\n';
   }
   o << "peak " << r.peakKb << ' ' << r.textureBytes << ' ' << r.paintedAhead << ' ' << r.aheadDrawn << '\n';
   return o.str();
@@ -209,7 +212,7 @@ std::string serialise(const PassResult& r) {
 struct SceneFigures {
   size_t frames = 0;
   double median = 0, p99 = 0;
-  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0, warmWaited = 0;
 };
 struct PassFigures {
   bool ok = false;
@@ -231,7 +234,7 @@ PassFigures parse(const std::string& text) {
       break;
     }
     SceneFigures s;
-    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade;
+    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade >> s.warmWaited;
     f.order.push_back(word);
     f.scenes[word] = s;
   }
@@ -295,10 +298,11 @@ int main(int argc, char** argv) {
 
   std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame; %s.\n", kW, kH,
               bench::kFrame60HzMs, kCairoEvery, paced ? "paced at the game's frame rate" : "back to back");
-  // Pictures made: drawings rasterised once a scene is warm; uploads: the textures filled
-  // (a tiled picture fills one for each of its inked tiles).
-  std::printf("%-12s %-9s %7s %8s %8s %9s %12s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
-              "of cairo", "made/frame", "uploads/frame", "peak MB");
+  // Pictures made: drawings rasterised once a scene is warm, painted ahead or not; waited:
+  // those of them a frame had to wait for; uploads: the textures filled (a tiled picture
+  // fills one for each of its inked tiles).
+  std::printf("%-12s %-9s %7s %8s %8s %9s %11s %13s %14s %9s\n", "scene", "renderer", "frames", "median", "p99",
+              "of cairo", "made/frame", "waited/frame", "uploads/frame", "peak MB");
   bool fits = true;
   const PassFigures& order = figs[Renderer::Software].ok ? figs[Renderer::Software] : cairo;
   for (const std::string& scene : order.order) {
@@ -308,15 +312,17 @@ int main(int argc, char** argv) {
       if (!f.ok || !f.scenes.count(scene)) continue;
       const SceneFigures& s = f.scenes.at(scene);
       const double cairoMedian = cairo.ok && cairo.scenes.count(scene) ? cairo.scenes.at(scene).median : 0;
-      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-";
+      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-", waited[16] = "-";
       if (r != Renderer::Cairo && cairoMedian > 0) std::snprintf(ofCairo, sizeof ofCairo, "%.3f", s.median / cairoMedian);
       if (r != Renderer::Cairo && s.warmFrames)
       {
         std::snprintf(uploads, sizeof uploads, "%.3f", double(s.warmUploads) / double(s.warmFrames));
         std::snprintf(made, sizeof made, "%.3f", double(s.warmMade) / double(s.warmFrames));
+        std::snprintf(waited, sizeof waited, "%.3f", double(s.warmWaited) / double(s.warmFrames));
       }
-      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %12s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
-                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, uploads, f.peakKb / 1024.0);
+      std::printf("%-12s %-9s %7zu %8.3f %8.3f %9s %11s %13s %14s %9.1f\n", scene.c_str(), nameOf(r), s.frames,
+                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, waited, uploads,
+                  f.peakKb / 1024.0);
       if (r != Renderer::Cairo && s.p99 <= bench::kFrame60HzMs) sceneFits = true;
     }
     if (!sceneFits) fits = false;

@@ -33,19 +33,22 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
     zoom(it, scale, before);
     seen_[it.clip] = Seen{scale, it.clip->currentFrame()};
   }
-  // The next scene's entry, once this one's own pictures are asked for.
-  const Symbol& timeline = root.symbol();
-  const int next = scene_ + 1;
-  if (next <= timeline.frames) {
-    const size_t before = out_.size();
+  // The next scene's entry, looked up once a scene.
+  if (scene_ != entryOf_) {
+    entryOf_ = scene_;
+    entry_.clear();
+    const Symbol& timeline = root.symbol();
+    const int next = scene_ + 1;
     for (const Placement& p : timeline.placements) {
+      if (next > timeline.frames) break;
       if (!p.symbol || !p.visible || p.alpha <= 0 || !p.spans(next, timeline.frames) ||
           p.spans(scene_, timeline.frames))
         continue;
       entry(*p.symbol, Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), next, 0);
-      if (out_.size() - before >= kEntryPictures) break;
+      if (entry_.size() >= kEntryPictures) break;
     }
   }
+  out_.insert(out_.end(), entry_.begin(), entry_.end());
   return out_;
 }
 
@@ -89,7 +92,7 @@ void Lookahead::zoom(const DisplayItem& it, double now, const Seen* was) {
 void Lookahead::entry(const Symbol& s, const Affine& m, int scene, int depth) {
   // Pictures painted per frame are left out: asking for them would paint them here.
   if (s.drawing && !s.painted)
-    if (DrawingPtr d = s.drawing(1); shows(d)) out_.push_back({std::move(d), m, scene});
+    if (DrawingPtr d = s.drawing(1); shows(d)) entry_.push_back({std::move(d), m, scene});
   if (depth >= kEntryDepth) return;
   for (const Placement& p : s.placements)
     if (p.symbol && p.visible && p.alpha > 0 && p.first == 1)

@@ -42,6 +42,8 @@ class Lookahead {
   void entry(const Symbol& s, const Affine& m, int scene, int depth);
 
   std::vector<Upcoming> out_;
+  std::vector<Upcoming> entry_;  // the next scene's, for the scene `entryOf_`
+  int entryOf_ = -1;
   std::unordered_map<const Clip*, Seen> seen_, lastSeen_;  // by clip: this frame's, the last's
   int scene_ = 0;
 };

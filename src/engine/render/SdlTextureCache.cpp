@@ -131,7 +131,9 @@ void SdlTextureCache::copyHeld(const uint32_t* picture, int width, TextureTile& 
 
 void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels) {
   Plan p;
-  if (pool_ && plan(area, scale, p) && p.bands() > 1) {
+  if (!plan(area, scale, p)) return;  // shows nothing
+  ++waitedFor_;
+  if (pool_ && p.bands() > 1) {
     // A large picture goes in bands across the pool, this thread among the painters.
     Painting job(*pool_, Key(d.id(), scale, 0));
     job.drawing = &d;
@@ -173,6 +175,7 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
   if (it == map_.end()) {
     // Being painted ahead: finished here rather than painted again.
     if (auto p = paintings_.find(key); p != paintings_.end()) {
+      if (!p->second->group.done()) ++waitedFor_;
       p->second->group.hurry();
       p->second->group.wait();
       collect(*p->second, frame);
@@ -266,6 +269,7 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     if (map_.count(key)) continue;
     if (auto p = paintings_.find(key); p != paintings_.end()) {
       if (std::find(ahead.begin(), ahead.end(), p->second.get()) == ahead.end()) {
+        if (!p->second->group.done()) ++waitedFor_;
         p->second->group.hurry();
         ahead.push_back(p->second.get());
       }
@@ -299,6 +303,7 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     }
     if (last - first > 1) mostHeld_ = std::max(mostHeld_, bytes_ + bytes);
     for (size_t i = first; i < last; ++i) start(*fresh[i], PainterPool::When::Now);
+    waitedFor_ += last - first;
     for (size_t i = first; i < last; ++i) {
       fresh[i]->group.wait();
       collect(*fresh[i], frame);

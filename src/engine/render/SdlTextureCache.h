@@ -148,6 +148,9 @@ class SdlTextureCache {
   size_t reserved() const { return reserved_; }
   // Rasterisations since construction (each one an upload), painted ahead or not.
   uint64_t rasterised() const { return rasterised_; }
+  // Pictures a frame had to wait for cairo to paint: painted as asked for, or painted ahead
+  // and not finished yet.
+  uint64_t waitedFor() const { return waitedFor_; }
   // Texture uploads since construction: rasterisations and flash copies.
   uint64_t uploads() const { return uploads_; }
   // The most texture bytes held while pictures beside a batch's first were in hand, those
@@ -226,7 +229,7 @@ class SdlTextureCache {
   size_t reserved_ = 0;  // the picture bytes those may hold
   int scene_ = 0;
   size_t mostHeld_ = 0;
-  uint64_t rasterised_ = 0, uploads_ = 0, paintedAhead_ = 0, aheadDrawn_ = 0;
+  uint64_t rasterised_ = 0, uploads_ = 0, paintedAhead_ = 0, aheadDrawn_ = 0, waitedFor_ = 0;
 };
 
 }  // namespace eng

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/render/DisplayItems.h"
-#include "engine/render/SdlCompositor.h"
+#include "engine/render/SoftwareTarget.h"
 
 namespace {
 
@@ -85,25 +85,14 @@ void settle(SdlTextureCache& cache, double device, int scene, uint64_t frame) {
   ASSERT_EQ(cache.paintingAhead(), 0u);
 }
 
-struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1600, 1200, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  eng::SdlCompositor comp;
-  explicit Target(int threads) : comp(renderer, limits(threads)) {}
-  ~Target() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+// A target whose cache paints on the frame's thread (1) or across the pool (0).
+struct Target : eng::testing::SoftwareTarget {
+  explicit Target(int threads) : SoftwareTarget(limits(threads)) {}
   static SdlTextureCache::Limits limits(int threads) {
     SdlTextureCache::Limits l;
     l.rasterThreads = threads;
     l.aheadScreens = 6;  // room for the whole table at once
     return l;
-  }
-  std::vector<uint32_t> pixels() const {
-    std::vector<uint32_t> px(size_t(surface->w) * surface->h);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), surface->w * 4);
-    return px;
   }
 };
 
@@ -164,12 +153,8 @@ TEST(PaintAhead, AFrameWaitsForWhatIsStillBeingPaintedInsteadOfPaintingItAgain) 
 }
 
 struct PaintAheadBudget : ::testing::Test {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~PaintAheadBudget() override {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+  eng::testing::SoftwareSurface target{64, 64};
+  SDL_Renderer* renderer = target.renderer;
   static SdlTextureCache::Limits limits(size_t budget) {
     SdlTextureCache::Limits l;
     l.budgetBytes = budget;
