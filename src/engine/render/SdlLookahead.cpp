@@ -81,7 +81,7 @@ void Lookahead::nextFrames(const DisplayItem& it, const Seen* was) {
 void Lookahead::zoom(const DisplayItem& it, double now, const Seen* was) {
   if (!was || was->scale == now || !(now > 0)) return;
   const int step = SdlTextureCache::scaleStep(now);
-  for (int k = 1; k <= kFrames; ++k) {
+  for (int k = 1; k <= kZoomFrames; ++k) {
     const double then = now + (now - was->scale) * k;
     if (!(then > 0) || SdlTextureCache::scaleStep(then) == step) continue;
     out_.push_back({it.drawing, it.matrix * Affine::scale(then / now, then / now), scene_});

@@ -22,8 +22,9 @@ struct Symbol;
 
 class Lookahead {
  public:
-  // Frames of a playing clip looked at beyond the one drawn.
-  static constexpr int kFrames = 2;
+  // Frames of a playing clip looked at beyond the one drawn; frames a zoom is followed for
+  // (it crosses a scale step every few frames, and each step paints all its pictures anew).
+  static constexpr int kFrames = 2, kZoomFrames = 4;
 
   // The pictures expected after `drawn`, which `root` (the main timeline) drew; nearest first.
   const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root);

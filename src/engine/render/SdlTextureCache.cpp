@@ -286,6 +286,15 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     p->keepTexels = w.keepTexels;
     fresh.push_back(std::move(p));
   }
+  // Room for the new ones first, so that the frame does not hold more than the budget: out go
+  // pictures this frame does not draw.
+  size_t incoming = 0;
+  for (const auto& f : fresh) incoming += size_t(f->plan.w) * size_t(f->plan.h) * 4;
+  if (incoming) {
+    for (const Wanted& w : wanted)
+      if (auto it = map_.find(Key(w.drawing->id(), w.deviceScale, w.step)); it != map_.end()) it->second.lastUsed = frame;
+    shrink(frame, incoming);
+  }
   // One small picture alone is painted as it is asked for: handing it over gains nothing.
   if (ahead.empty() && fresh.size() == 1 && fresh.front()->plan.bands() == 1) return;
   // The first picture of a batch is always painted. Those beside it take only what the
@@ -313,7 +322,8 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
   for (Painting* p : ahead) {
     p->group.wait();
     collect(*p, frame);
-    paintings_.erase(p->key);
+    const Key key = p->key;  // not a reference into what is erased
+    paintings_.erase(key);
   }
 }
 
@@ -581,14 +591,18 @@ void SdlTextureCache::evict(uint64_t frame) {
     if (copies && c.flashUsed + limits_.flashIdleFrames < frame) releaseFlash(c);
     ++it;
   }
-  if (bytes_ <= budget_) return;
+  shrink(frame, 0);
+}
+
+void SdlTextureCache::shrink(uint64_t frame, size_t incoming) {
+  if (bytes_ + incoming <= budget_) return;
   // What was painted ahead and not drawn goes first, then the least recently used.
   std::vector<std::pair<uint64_t, Key>> old;
   for (auto& [k, c] : map_)
     if ((c.ahead || c.lastUsed < frame) && c.bytes > 0) old.emplace_back(c.ahead ? 0 : c.lastUsed + 1, k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [used, k] : old) {
-    if (bytes_ <= budget_) break;
+    if (bytes_ + incoming <= budget_) break;
     auto it = map_.find(k);
     release(it->second);
     map_.erase(it);

@@ -85,8 +85,9 @@ class SdlTextureCache {
     // 1: pictures are painted on the frame's own thread when asked for, one after another,
     // and none ahead; otherwise across the shared painter pool.
     int rasterThreads = 0;
-    // Pictures painted ahead and not yet in hand take at most this many output images.
-    double aheadScreens = 3;
+    // Pictures painted ahead and not yet in hand take at most this many output images (a
+    // backdrop a little larger than the stage fits).
+    double aheadScreens = 1.25;
   };
   // A picture a frame is about to draw, as get() would be asked for it.
   struct Wanted {
@@ -203,6 +204,9 @@ class SdlTextureCache {
   void harvest(uint64_t frame);
   // Drops what was painted ahead for scenes other than `scene`.
   void dropAheadOf(int scene);
+  // Drops what was painted ahead and not drawn, then the least recently used, until
+  // `incoming` more bytes fit the budget; never what `frame` used.
+  void shrink(uint64_t frame, size_t incoming);
   // Makes room for `bytes` more painted ahead: free budget, or pictures not drawn for more
   // than `spares` frames; false when there is not enough.
   bool makeRoom(size_t bytes, uint64_t frame, uint64_t spares);
