@@ -5,15 +5,20 @@
 // uploads per frame once the scene is warm, and the peak memory of the run. Each renderer
 // runs in a process of its own, so that its peak memory is its own.
 //
-//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo] [--raster-threads N]
-//       [SCRIPT.replay ...]
+// The window renderers are paced as the window paces them: a frame starts no sooner than a
+// frame period (at the game's frame rate) after the last one, and between frames the painters
+// paint what the next frames are expected to draw, as the window has them do. --back-to-back
+// draws the frames one after another instead, leaving the painters no time between them.
 //
 // --only sdl-software also measures SDL's own software renderer, the window's way without a
 // GPU before our compositor. "blend of p99": in the frames at or over the 99th percentile,
 // the share of the frame not spent painting pictures.
 //
-// --raster-threads: threads painting a frame's new pictures (1: one after another; default:
-// as the game picks).
+//   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo]
+//       [--raster-threads 1] [--back-to-back] [SCRIPT.replay ...]
+//
+// --raster-threads 1: every picture painted on the frame's thread as it is asked for, none
+// ahead (default: across the painter pool, as the game does).
 //
 // Without a display the OpenGL pass is skipped and the software pass draws offscreen.
 #include <SDL.h>
@@ -24,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <thread>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -39,6 +45,7 @@
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
+#include "engine/render/SdlLookahead.h"
 #include "report.h"
 
 namespace {
@@ -54,7 +61,7 @@ const char* nameOf(Renderer r) {
 
 struct SceneTimes {
   std::vector<double> ms, paintMs;
-  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0, warmWaited = 0;
 };
 
 // What one process measured, written to its parent as text.
@@ -64,6 +71,7 @@ struct PassResult {
   std::vector<std::string> order;
   long peakKb = 0;
   size_t textureBytes = 0;  // the most the texture cache held after a frame
+  uint64_t paintedAhead = 0, aheadDrawn = 0;
 };
 
 double quantile(std::vector<double> v, double q) {
@@ -123,6 +131,7 @@ struct Target {
 };
 
 int rasterThreads = 0;  // as the game picks
+bool paced = true;
 
 PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   PassResult out;
@@ -143,15 +152,18 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     eng::CairoBackend cairo;
     eng::Image image;
     eng::DisplayList list;
+    eng::Lookahead lookahead;
     std::string scene;
     uint64_t frame = 0, sceneFrame = 0;
+    auto slot = std::chrono::steady_clock::now();  // when the next frame may start
 
     app::Replay::Options ro;
     ro.shotWidth = kW;
     ro.shotHeight = kH;
     ro.onStep = [&] {
       ++frame;
-      const std::string now(rt.stage().sceneLabel());
+      std::string now(rt.stage().sceneLabel());
+      if (now.empty()) now = "logo";  // the main timeline's first frame has no label
       if (now != scene) {
         scene = now;
         sceneFrame = 0;
@@ -162,11 +174,14 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       SceneTimes& st = out.scenes[scene];
       const uint64_t uploadsBefore = comp ? comp->cache().uploads() : 0;
       const uint64_t madeBefore = comp ? comp->cache().rasterised() : 0;
+      const uint64_t waitedBefore = comp ? comp->cache().waitedFor() : 0;
       const auto t0 = std::chrono::steady_clock::now();
       eng::buildDisplayList(rt.stage().root(), list);
       if (comp) {
         if (comp->draw(list)) comp->present();
         if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
+        comp->cache().paintAhead(lookahead.after(list, rt.stage().root()), comp->letterbox().scale, lookahead.scene(),
+                                 comp->stats().frame);
       } else {
         cairo.render(list, kW, kH, image);
       }
@@ -177,12 +192,22 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         ++st.warmFrames;
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
         st.warmMade += comp->cache().rasterised() - madeBefore;
+        st.warmWaited += comp->cache().waitedFor() - waitedBefore;
+      }
+      if (comp && paced && rt.frameRate() > 0) {
+        slot += std::chrono::microseconds(int64_t(1e6 / rt.frameRate()));
+        if (slot < std::chrono::steady_clock::now()) slot = std::chrono::steady_clock::now();
+        std::this_thread::sleep_until(slot);
       }
     };
     std::ostringstream err;
     if (app::Replay(h, ro).run(script, err) != app::kReplayOk) {
       std::fprintf(stderr, "%s: the replay failed: %s\n", nameOf(which), err.str().c_str());
       return out;
+    }
+    if (comp) {
+      out.paintedAhead += comp->cache().paintedAhead();
+      out.aheadDrawn += comp->cache().aheadDrawn();
     }
   }
   rusage ru{};
@@ -192,22 +217,24 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   return out;
 }
 
-// One line per scene: "scene N median p99 warmFrames warmUploads warmMade blendAtP99", then "peak KB".
+// One line per scene: "scene N median p99 warmFrames warmUploads warmMade warmWaited blendAtP99",
+// then "peak KB textureBytes paintedAhead aheadDrawn".
 std::string serialise(const PassResult& r) {
   std::ostringstream o;
   for (const std::string& s : r.order) {
     const SceneTimes& t = r.scenes.at(s);
     o << s << ' ' << t.ms.size() << ' ' << quantile(t.ms, 0.5) << ' ' << quantile(t.ms, 0.99) << ' '
-      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << ' ' << blendAtP99(t) << '\n';
+      << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << ' ' << t.warmWaited << ' ' << blendAtP99(t)
+      << '\n';
   }
-  o << "peak " << r.peakKb << ' ' << r.textureBytes << '\n';
+  o << "peak " << r.peakKb << ' ' << r.textureBytes << ' ' << r.paintedAhead << ' ' << r.aheadDrawn << '\n';
   return o.str();
 }
 
 struct SceneFigures {
   size_t frames = 0;
   double median = 0, p99 = 0;
-  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0;
+  uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0, warmWaited = 0;
   double blendAtP99 = 0;
 };
 struct PassFigures {
@@ -216,6 +243,7 @@ struct PassFigures {
   std::map<std::string, SceneFigures> scenes;
   long peakKb = 0;
   size_t textureBytes = 0;
+  uint64_t paintedAhead = 0, aheadDrawn = 0;
 };
 
 PassFigures parse(const std::string& text) {
@@ -224,12 +252,12 @@ PassFigures parse(const std::string& text) {
   std::string word;
   while (in >> word) {
     if (word == "peak") {
-      in >> f.peakKb >> f.textureBytes;
+      in >> f.peakKb >> f.textureBytes >> f.paintedAhead >> f.aheadDrawn;
       f.ok = true;
       break;
     }
     SceneFigures s;
-    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade >> s.blendAtP99;
+    in >> s.frames >> s.median >> s.p99 >> s.warmFrames >> s.warmUploads >> s.warmMade >> s.warmWaited >> s.blendAtP99;
     f.order.push_back(word);
     f.scenes[word] = s;
   }
@@ -268,6 +296,7 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--only" && i + 1 < argc) only = argv[++i];
     else if (a == "--raster-threads" && i + 1 < argc) rasterThreads = std::max(1, std::atoi(argv[++i]));
+    else if (a == "--back-to-back") paced = false;
     else paths.push_back(a);
   }
   // By default the whole game: the logo, all three activities, the closing screen.
@@ -292,12 +321,13 @@ int main(int argc, char** argv) {
   }
   const PassFigures& cairo = figs[Renderer::Cairo];
 
-  std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame.\n", kW, kH,
-              bench::kFrame60HzMs, kCairoEvery);
-  // Pictures made: drawings rasterised once a scene is warm; uploads: the textures filled
-  // (a tiled picture fills one for each of its inked tiles).
-  std::printf("%-12s %-12s %7s %8s %8s %9s %12s %14s %9s %12s\n", "scene", "renderer", "frames", "median", "p99",
-              "of cairo", "made/frame", "uploads/frame", "peak MB", "blend of p99");
+  std::printf("Frames at %dx%d, as a share of a 60 Hz frame (%.2f ms); cairo every %dth frame; %s.\n", kW, kH,
+              bench::kFrame60HzMs, kCairoEvery, paced ? "paced at the game's frame rate" : "back to back");
+  // Pictures made: drawings rasterised once a scene is warm, painted ahead or not; waited:
+  // those of them a frame had to wait for; uploads: the textures filled (a tiled picture
+  // fills one for each of its inked tiles).
+  std::printf("%-12s %-12s %7s %8s %8s %9s %11s %13s %14s %9s %12s\n", "scene", "renderer", "frames", "median", "p99",
+              "of cairo", "made/frame", "waited/frame", "uploads/frame", "peak MB", "blend of p99");
   bool fits = true;
   const PassFigures& order = figs[Renderer::Software].ok ? figs[Renderer::Software] : cairo;
   for (const std::string& scene : order.order) {
@@ -307,17 +337,18 @@ int main(int argc, char** argv) {
       if (!f.ok || !f.scenes.count(scene)) continue;
       const SceneFigures& s = f.scenes.at(scene);
       const double cairoMedian = cairo.ok && cairo.scenes.count(scene) ? cairo.scenes.at(scene).median : 0;
-      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-", blend[16] = "-";
+      char ofCairo[16] = "-", uploads[16] = "-", made[16] = "-", waited[16] = "-", blend[16] = "-";
       if (r != Renderer::Cairo && cairoMedian > 0) std::snprintf(ofCairo, sizeof ofCairo, "%.3f", s.median / cairoMedian);
       if (r != Renderer::Cairo) std::snprintf(blend, sizeof blend, "%.3f", s.blendAtP99);
       if (r != Renderer::Cairo && s.warmFrames)
       {
         std::snprintf(uploads, sizeof uploads, "%.3f", double(s.warmUploads) / double(s.warmFrames));
         std::snprintf(made, sizeof made, "%.3f", double(s.warmMade) / double(s.warmFrames));
+        std::snprintf(waited, sizeof waited, "%.3f", double(s.warmWaited) / double(s.warmFrames));
       }
-      std::printf("%-12s %-12s %7zu %8.3f %8.3f %9s %12s %14s %9.1f %12s\n", scene.c_str(), nameOf(r), s.frames,
-                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, uploads, f.peakKb / 1024.0,
-                  blend);
+      std::printf("%-12s %-12s %7zu %8.3f %8.3f %9s %11s %13s %14s %9.1f %12s\n", scene.c_str(), nameOf(r), s.frames,
+                  s.median / bench::kFrame60HzMs, s.p99 / bench::kFrame60HzMs, ofCairo, made, waited, uploads,
+                  f.peakKb / 1024.0, blend);
       if (r != Renderer::Cairo && s.p99 <= bench::kFrame60HzMs) sceneFits = true;
     }
     if (!sceneFits) fits = false;
@@ -325,7 +356,10 @@ int main(int argc, char** argv) {
   std::printf("every scene's p99 within one 60 Hz frame on a window renderer: %s\n", fits ? "yes" : "no");
   for (Renderer r : all) {
     if (!figs[r].ok) std::printf("%s: not measured\n", nameOf(r));
-    else if (r != Renderer::Cairo) std::printf("%s: textures held at most %.1f MB\n", nameOf(r), figs[r].textureBytes / 1048576.0);
+    else if (r != Renderer::Cairo)
+      std::printf("%s: textures held at most %.1f MB; pictures painted ahead %llu, of them drawn %llu\n", nameOf(r),
+                  figs[r].textureBytes / 1048576.0, (unsigned long long)figs[r].paintedAhead,
+                  (unsigned long long)figs[r].aheadDrawn);
   }
   return 0;
 }

@@ -294,8 +294,13 @@ void SdlHost::present() {
   else
     overList_.clear();
   compositor_->setTopInset(overlayTop() * pixelsPerPoint);
-  if (!compositor_->draw(list_, &overList_, pixelsPerPoint)) return;
-  compositor_->present();
+  const bool drew = compositor_->draw(list_, &overList_, pixelsPerPoint);
+  if (drew) compositor_->present();
+  // Until the next frame is due, the painters paint what it is expected to draw.
+  if (stage.hasRoot())
+    compositor_->cache().paintAhead(lookahead_.after(list_, stage.root()), compositor_->letterbox().scale,
+                                    lookahead_.scene(), compositor_->stats().frame);
+  if (!drew) return;
   const double drawMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
   frameTimes_.add(drawMs);
   sceneTimes_.add(stage.sceneLabel(), drawMs);

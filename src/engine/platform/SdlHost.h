@@ -16,6 +16,7 @@
 #include "engine/platform/SceneFrameTimes.h"
 #include "engine/platform/Host.h"
 #include "engine/render/DisplayList.h"
+#include "engine/render/SdlLookahead.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -95,6 +96,7 @@ class SdlHost : public Host {
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<SdlCompositor> compositor_;
   DisplayList list_, overList_;
+  Lookahead lookahead_;  // what the next frames are expected to draw
   bool videoInit_ = false;
   bool quit_ = false;
   bool active_ = true;

@@ -1,18 +1,15 @@
 #include "engine/render/BandedRender.h"
 
 #include <algorithm>
-#include <atomic>
-#include <system_error>
 #include <thread>
-#include <vector>
 
-#include "engine/core/Compat.h"
+#include "engine/core/PainterPool.h"
 
 namespace eng {
 
 namespace {
 
-constexpr int kBandRows = 128;  // small enough that the threads share the busy middle
+constexpr int kBandRows = 128;  // small enough that the painters share the busy middle
 constexpr int kMostThreads = 4;
 
 }  // namespace
@@ -35,19 +32,19 @@ void renderInBands(const DisplayList& list, int w, int h, const Letterbox& box, 
   img.height = h;
   img.pixels.resize(size_t(w) * size_t(h));
   const int bands = (h + kBandRows - 1) / kBandRows;
-  std::atomic<int> next{0};
-  auto work = [&] {
-    CairoBackend cairo;
-    for (int b = next++; b < bands; b = next++)
-      cairo.renderRows(list, box, img, b * kBandRows, std::min(h, (b + 1) * kBandRows), bars);
+  auto band = [&list, &box, &img, bars, h](int b) {
+    CairoBackend().renderRows(list, box, img, b * kBandRows, std::min(h, (b + 1) * kBandRows), bars);
   };
-  std::vector<compat::jthread> helpers;
-  try {
-    for (int t = 1; t < std::min(threads, bands); ++t) helpers.emplace_back(work);
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started and this one draw every band.
+  if (threads <= 1) {
+    for (int b = 0; b < bands; ++b) band(b);
+    return;
   }
-  work();
+  // Every band but the first goes to the painters; this thread draws the first, then takes
+  // whatever bands they have not started.
+  PainterPool::Group group(PainterPool::shared());
+  for (int b = 1; b < bands; ++b) group.post([&band, b] { band(b); });
+  band(0);
+  group.wait();
 }
 
 }  // namespace eng

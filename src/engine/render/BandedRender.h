@@ -1,6 +1,6 @@
-// A big picture drawn by cairo in horizontal bands on several threads at once: a photo of
-// the stage at 1600x1200 in a fraction of the time where cores are free. Each band is drawn
-// as the whole picture would draw it.
+// A big picture drawn by cairo in horizontal bands across the painter pool: a photo of the
+// stage at 1600x1200 in a fraction of the time where cores are free. Each band is drawn as
+// the whole picture would draw it.
 #pragma once
 
 #include "engine/render/CairoBackend.h"
@@ -11,7 +11,8 @@ namespace eng {
 // drawing it afterwards only read the drawings.
 void prepareToDraw(const DisplayList& list);
 
-// CairoBackend::render on up to `threads` threads (this one among them); `list` prepared.
+// CairoBackend::render in bands, on this thread alone when `threads` is 1, else across the
+// painter pool with this thread among them; `list` prepared.
 void renderInBands(const DisplayList& list, int w, int h, const Letterbox& box, Image& img, int threads,
                    Color bars = Color::hex(0x000000));
 

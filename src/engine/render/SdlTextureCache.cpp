@@ -9,11 +9,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <system_error>
-#include <thread>
 
-#include "engine/core/Compat.h"
-#include "engine/render/BandedRender.h"
+#include "engine/display/Stage.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/Texels.h"
 
@@ -25,19 +22,18 @@ constexpr int kStepsPerOctave = 4;
 constexpr int kMinStep = -6 * kStepsPerOctave;  // 1/64
 constexpr int kMaxStep = 3 * kStepsPerOctave;   // 8x
 constexpr int kPad = 2;  // transparent texels around the drawing, so filtering fades out
+// Pictures at least this tall and this large are painted in bands of kBandRows rows, which
+// the painters share; a little smaller, one painter does it faster.
+constexpr int kBandRows = 128;
+constexpr int kBandedRows = 3 * kBandRows;
+constexpr size_t kBandedTexels = 512 * 512;
+// Pictures painted ahead may push out only pictures not drawn for more than this many
+// frames: none but the frame just drawn for this scene's next frames, a second for the next
+// scene's entry.
+constexpr uint64_t kSoonSpares = 0, kLaterSpares = 30;
 
-struct Layout {
-  int ox = 0, oy = 0, w = 0, h = 0;
-};
-
-Layout layout(const Rect& b, double s) {
-  Layout l;
-  l.ox = int(std::floor(b.x0 * s)) - kPad;
-  l.oy = int(std::floor(b.y0 * s)) - kPad;
-  l.w = int(std::ceil(b.x1 * s)) + kPad - l.ox;
-  l.h = int(std::ceil(b.y1 * s)) + kPad - l.oy;
-  return l;
-}
+// The larger of the transform's two axis scales: how many stage units a local unit spans.
+double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 // The picture being made: cairo draws into it, then it is made straight-alpha in place.
 std::vector<uint32_t>& scratch() {
@@ -51,6 +47,25 @@ std::vector<uint32_t>& flashScratch() {
 
 }  // namespace
 
+// One picture painted on the pool: its bands, then the finish, by whichever painter ends the
+// last band.
+struct SdlTextureCache::Painting {
+  Painting(PainterPool& pool, const Key& k) : key(k), group(pool) {}
+  Key key;
+  DrawingPtr hold;  // painted ahead: kept alive for the painters
+  const Drawing* drawing = nullptr;
+  Rect ink;
+  Plan plan;
+  bool keepTexels = false, ahead = false;
+  int scene = 0;
+  size_t reserved = 0;
+  std::unique_ptr<uint32_t[]> picture;
+  CachedDrawing c;
+  std::atomic<int> bandsLeft{0};
+  bool painted = false;      // by the last band; read once the group is done
+  PainterPool::Group group;  // last: goes first, waiting for the tasks that use the rest
+};
+
 SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r), limits_(limits) {
 #if defined(__GLIBC__)
   // Textures come and go in blocks of megabytes. glibc raises its mmap threshold past the
@@ -61,7 +76,7 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r),
   int w = 0, h = 0;
   if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;
   setOutputSize(w, h);
-  threads_ = limits_.rasterThreads > 0 ? limits_.rasterThreads : bandThreads();
+  if (limits_.rasterThreads != 1) pool_ = &PainterPool::shared();
   SDL_RendererInfo info;
   if (r && SDL_GetRendererInfo(r, &info) == 0) {
     if (info.max_texture_width > 0) limits_.maxTextureSide = std::min(limits_.maxTextureSide, info.max_texture_width);
@@ -89,8 +104,11 @@ double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kS
 namespace {
 
 // A drawing is held whole unless a good part of its ink is off the stage; the part held
-// then reaches a little past the stage, for small moves.
-Rect areaToHold(const Rect& ink, const Rect& visible) {
+// then reaches a little past the stage, for small moves. One no larger than the output
+// (`screen` texels at `scale`) is held whole all the same: sliding in, it would otherwise be
+// made again on every frame as more of it shows.
+Rect areaToHold(const Rect& ink, const Rect& visible, double scale, double screen) {
+  if (ink.width() * scale * ink.height() * scale <= screen) return ink;
   constexpr double kWholeShare = 0.8;  // hold it whole when the stage shows this much of it
   Rect v{std::max(ink.x0, visible.x0), std::max(ink.y0, visible.y0), std::min(ink.x1, visible.x1),
          std::min(ink.y1, visible.y1)};
@@ -102,21 +120,36 @@ Rect areaToHold(const Rect& ink, const Rect& visible) {
 
 }  // namespace
 
-void SdlTextureCache::copyHeld(const std::vector<uint32_t>& picture, int width, TextureTile& t) {
+void SdlTextureCache::copyHeld(const uint32_t* picture, int width, TextureTile& t) {
   const texels::Area& h = t.holds;
   t.texels.resize(size_t(h.w) * h.h);
   for (int y = 0; y < h.h; ++y) {
-    const uint32_t* from = picture.data() + size_t(h.y + y) * width + h.x;
+    const uint32_t* from = picture + size_t(h.y + y) * width + h.x;
     std::copy(from, from + h.w, t.texels.data() + size_t(y) * h.w);
   }
 }
 
 void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels) {
+  Plan p;
+  if (!plan(area, scale, p)) return;  // shows nothing
+  ++waitedFor_;
+  if (pool_ && p.bands() > 1) {
+    // A large picture goes in bands across the pool, this thread among the painters.
+    Painting job(*pool_, Key(d.id(), scale, 0));
+    job.drawing = &d;
+    job.plan = p;
+    start(job, PainterPool::When::Now);
+    job.group.wait();
+    if (!job.painted) return;
+    c = std::move(job.c);
+    store(c, job.picture.get(), keepTexels);
+    return;
+  }
   std::vector<uint32_t>& picture = scratch();
-  if (rasterise(d, area, scale, c, picture)) store(c, picture, keepTexels);
+  if (rasterise(d, area, scale, c, picture)) store(c, picture.data(), keepTexels);
 }
 
-void SdlTextureCache::store(CachedDrawing& c, const std::vector<uint32_t>& picture, bool keepTexels) {
+void SdlTextureCache::store(CachedDrawing& c, const uint32_t* picture, bool keepTexels) {
   ++rasterised_;
   for (TextureTile& t : c.tiles) {
     const texels::Area& h = t.holds;
@@ -127,7 +160,7 @@ void SdlTextureCache::store(CachedDrawing& c, const std::vector<uint32_t>& pictu
       ++uploads_;
       continue;
     }
-    t.texture = upload(picture.data() + size_t(h.y) * c.width + h.x, c.width, h.w, h.h, SDL_TEXTUREACCESS_STATIC);
+    t.texture = upload(picture + size_t(h.y) * c.width + h.x, c.width, h.w, h.h, SDL_TEXTUREACCESS_STATIC);
     if (!t.texture) {
       bytes_ += c.bytes;  // release() takes back what was counted
       release(c);
@@ -146,10 +179,25 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
                                     const Rect& visible, bool keepTexels) {
   const Key key(d.id(), deviceScale, step);
   auto it = map_.find(key);
+  if (it == map_.end()) {
+    // Being painted ahead: finished here rather than painted again.
+    if (auto p = paintings_.find(key); p != paintings_.end()) {
+      if (!p->second->group.done()) ++waitedFor_;
+      p->second->group.hurry();
+      p->second->group.wait();
+      collect(*p->second, frame);
+      paintings_.erase(p);
+      it = map_.find(key);
+    }
+  }
+  if (it != map_.end() && it->second.ahead) {
+    it->second.ahead = false;
+    ++aheadDrawn_;
+  }
   if (it != map_.end() && it->second.clipped) {
     const Rect ink = d.inkBounds();
     Rect area = it->second.covers;
-    const Rect need = areaToHold(ink, visible);
+    const Rect need = areaToHold(ink, visible, deviceScale * stepScale(step), screenTexels());
     if (need.x0 < area.x0 || need.y0 < area.y0 || need.x1 > area.x1 || need.y1 > area.y1) {
       // It shows more now: made again over all it has shown, so it grows only as far as it
       // is seen and settles once it stops moving.
@@ -163,7 +211,7 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
     // An entry without a texture remembers a drawing that shows nothing.
     CachedDrawing c;
     const Rect ink = d.inkBounds();
-    const Rect area = ink.empty() ? ink : areaToHold(ink, visible);
+    const Rect area = ink.empty() ? ink : areaToHold(ink, visible, deviceScale * stepScale(step), screenTexels());
     make(d, area, deviceScale * stepScale(step), c, keepTexels);
     c.clipped = holdsPart(c, area, ink);
     it = map_.emplace(key, std::move(c)).first;
@@ -176,74 +224,202 @@ bool SdlTextureCache::holdsPart(const CachedDrawing& c, const Rect& area, const 
   return !c.tiles.empty() && (area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1);
 }
 
+int SdlTextureCache::Plan::bands() const {
+  return h >= kBandedRows && size_t(w) * size_t(h) >= kBandedTexels ? (h + kBandRows - 1) / kBandRows : 1;
+}
+
+void SdlTextureCache::start(Painting& p, PainterPool::When when) {
+  p.picture.reset(new uint32_t[size_t(p.plan.w) * size_t(p.plan.h)]);  // each band clears its rows
+  const int bands = p.plan.bands();
+  p.bandsLeft = bands;
+  for (int b = 0; b < bands; ++b)
+    p.group.post(
+        [this, &p, b] {
+          paintBand(*p.drawing, p.plan, p.picture.get(), b);
+          if (--p.bandsLeft == 0) p.painted = finish(p.plan, p.picture.get(), p.c);
+        },
+        when);
+}
+
+void SdlTextureCache::collect(Painting& p, uint64_t frame) {
+  if (p.painted) store(p.c, p.picture.get(), p.keepTexels);
+  if (p.painted && p.ahead) ++paintedAhead_;
+  p.picture.reset();
+  p.c.clipped = holdsPart(p.c, p.plan.area, p.ink);
+  p.c.lastUsed = frame;
+  p.c.ahead = p.ahead;
+  p.c.scene = p.scene;
+  reserved_ -= p.reserved;
+  p.reserved = 0;
+  map_.emplace(p.key, std::move(p.c));
+}
+
+void SdlTextureCache::harvest(uint64_t frame) {
+  for (auto it = paintings_.begin(); it != paintings_.end();) {
+    if (!it->second->group.done()) {
+      ++it;
+      continue;
+    }
+    it->second->group.wait();  // passes on a painter's exception
+    collect(*it->second, frame);
+    it = paintings_.erase(it);
+  }
+}
+
 void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame) {
-  if (threads_ < 2) return;
-  struct Job {
-    const Wanted* want;
-    Key key;
-    Rect ink, area;
-    CachedDrawing c;
-    std::vector<uint32_t> picture;
-    bool painted = false;
-  };
-  std::vector<Job> jobs;
+  harvest(frame);
+  if (!pool_) return;
+  std::vector<Painting*> ahead;                   // painted ahead, drawn now: hurried
+  std::vector<std::unique_ptr<Painting>> fresh;  // not begun
   for (const Wanted& w : wanted) {
     const Key key(w.drawing->id(), w.deviceScale, w.step);
-    if (map_.count(key) || std::any_of(jobs.begin(), jobs.end(), [&](const Job& j) { return j.key == key; }))
+    if (map_.count(key)) continue;
+    if (auto p = paintings_.find(key); p != paintings_.end()) {
+      if (std::find(ahead.begin(), ahead.end(), p->second.get()) == ahead.end()) {
+        if (!p->second->group.done()) ++waitedFor_;
+        p->second->group.hurry();
+        ahead.push_back(p->second.get());
+      }
       continue;
+    }
+    if (std::any_of(fresh.begin(), fresh.end(), [&](const auto& f) { return f->key == key; })) continue;
     const Rect ink = w.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
-    jobs.push_back(Job{&w, key, ink, areaToHold(ink, w.visible), {}, {}});
+    auto p = std::make_unique<Painting>(*pool_, key);
+    const double scale = w.deviceScale * stepScale(w.step);
+    if (!plan(areaToHold(ink, w.visible, scale, screenTexels()), scale, p->plan)) continue;
+    p->drawing = w.drawing;
+    p->ink = ink;
+    p->keepTexels = w.keepTexels;
+    fresh.push_back(std::move(p));
   }
-  if (jobs.size() < 2) return;  // one picture is painted here, as it is asked for
-  // The first picture of a batch is painted into the buffer kept for pictures. Those beside it
-  // take only what the texture budget has not spent, at most a screen's worth, so painting
-  // together never holds more than the budget allows; a full cache paints one at a time.
+  // Room for the new ones first, so that the frame does not hold more than the budget: out go
+  // pictures this frame does not draw.
+  size_t incoming = 0;
+  for (const auto& f : fresh) incoming += size_t(f->plan.w) * size_t(f->plan.h) * 4;
+  if (incoming) {
+    for (const Wanted& w : wanted)
+      if (auto it = map_.find(Key(w.drawing->id(), w.deviceScale, w.step)); it != map_.end()) it->second.lastUsed = frame;
+    shrink(frame, incoming);
+  }
+  // One small picture alone is painted as it is asked for: handing it over gains nothing.
+  if (ahead.empty() && fresh.size() == 1 && fresh.front()->plan.bands() == 1) return;
+  // The first picture of a batch is always painted. Those beside it take only what the
+  // texture budget has not spent, at most a screen's worth, so painting together never
+  // holds more than the budget allows; a full cache paints one at a time.
   const size_t screen = size_t(double(budget_) / std::max(1.0, limits_.budgetScreens));
-  for (size_t first = 0; first < jobs.size();) {
-    const size_t inHand = std::min(screen, budget_ - std::min(budget_, bytes_));
+  for (size_t first = 0; first < fresh.size();) {
+    const size_t inHand = std::min(screen, budget_ - std::min(budget_, bytes_ + reserved_));
     size_t last = first, bytes = 0;
-    while (last < jobs.size()) {
-      const Job& j = jobs[last];
-      const double s = j.want->deviceScale * stepScale(j.want->step);
-      if (last > first)
-        bytes += size_t(std::min(1e12, (j.area.width() * s + 2 * kPad + 1) * (j.area.height() * s + 2 * kPad + 1) * 4));
+    while (last < fresh.size()) {
+      const Plan& pl = fresh[last]->plan;
+      if (last > first) bytes += size_t(pl.w) * size_t(pl.h) * 4;
       if (bytes > inHand) break;
       ++last;
     }
     if (last - first > 1) mostHeld_ = std::max(mostHeld_, bytes_ + bytes);
-    jobs[first].picture.swap(scratch());
-    std::atomic<size_t> next{first};
-    auto paint = [&] {
-      for (size_t i = next++; i < last; i = next++) {
-        Job& j = jobs[i];
-        j.painted = rasterise(*j.want->drawing, j.area, j.want->deviceScale * stepScale(j.want->step), j.c, j.picture);
-      }
-    };
-    std::vector<compat::jthread> painters;
-    try {
-      for (int t = 1; t < std::min<int>(threads_, int(last - first)); ++t) painters.emplace_back(paint);
-    } catch (const std::system_error&) {
-      // No more threads to be had: those started and this one paint them all.
-    }
-    paint();
-    painters.clear();  // joined
+    for (size_t i = first; i < last; ++i) start(*fresh[i], PainterPool::When::Now);
+    waitedFor_ += last - first;
     for (size_t i = first; i < last; ++i) {
-      Job& j = jobs[i];
-      if (j.painted) store(j.c, j.picture, j.want->keepTexels);
-      if (i == first) j.picture.swap(scratch());
-      j.picture = {};
-      j.c.clipped = holdsPart(j.c, j.area, j.ink);
-      j.c.lastUsed = frame;
-      map_.emplace(j.key, std::move(j.c));
+      fresh[i]->group.wait();
+      collect(*fresh[i], frame);
     }
-    first = last;
+    fresh.erase(fresh.begin() + std::ptrdiff_t(first), fresh.begin() + std::ptrdiff_t(last));
   }
+  for (Painting* p : ahead) {
+    p->group.wait();
+    collect(*p, frame);
+    const Key key = p->key;  // not a reference into what is erased
+    paintings_.erase(key);
+  }
+}
+
+void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double deviceScale, int scene,
+                                 uint64_t frame) {
+  if (scene != scene_) {
+    scene_ = scene;
+    dropAheadOf(scene);
+  }
+  harvest(frame);
+  if (!pool_ || pool_->threads() == 0) return;
+  const double screens = std::max(1.0, limits_.budgetScreens);
+  const size_t most = size_t(limits_.aheadScreens * double(budget_) / screens);
+  const Rect stage = Rect::of(0, 0, kStageWidth, kStageHeight);
+  // The next scene's entry waits until this scene's next frames are all painted.
+  const bool painting = !paintings_.empty();
+  for (const Upcoming& u : upcoming) {
+    if (!u.drawing || !u.matrix.invertible() || (painting && u.scene != scene)) continue;
+    const double itemScale = axisScale(u.matrix);
+    if (!(itemScale > 0)) continue;
+    const int step = scaleStep(itemScale);
+    const Key key(u.drawing->id(), deviceScale, step);
+    if (map_.count(key) || paintings_.count(key)) continue;
+    const Rect ink = u.drawing->inkBounds();  // made here: the painters only read it
+    if (ink.empty()) continue;
+    auto p = std::make_unique<Painting>(*pool_, key);
+    const double scale = deviceScale * stepScale(step);
+    if (!plan(areaToHold(ink, u.matrix.inverse().apply(stage), scale, screenTexels()), scale, p->plan)) continue;
+    const size_t bytes = size_t(p->plan.w) * size_t(p->plan.h) * 4;
+    if (reserved_ + bytes > most || !makeRoom(bytes, frame, u.scene == scene ? kSoonSpares : kLaterSpares)) continue;
+    p->hold = u.drawing;
+    p->drawing = p->hold.get();
+    p->ink = ink;
+    p->ahead = true;
+    p->scene = u.scene;
+    p->reserved = bytes;
+    reserved_ += bytes;
+    start(*p, PainterPool::When::Later);
+    paintings_.emplace(key, std::move(p));
+  }
+}
+
+void SdlTextureCache::dropAheadOf(int scene) {
+  for (auto it = paintings_.begin(); it != paintings_.end();) {
+    if (it->second->scene == scene) {
+      ++it;
+      continue;
+    }
+    it->second->group.cancel();
+    reserved_ -= it->second->reserved;
+    it = paintings_.erase(it);  // waits for a band already begun
+  }
+  for (auto it = map_.begin(); it != map_.end();) {
+    if (it->second.ahead && it->second.scene != scene) {
+      release(it->second);
+      it = map_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+bool SdlTextureCache::makeRoom(size_t bytes, uint64_t frame, uint64_t spares) {
+  if (bytes_ + reserved_ + bytes <= budget_) return true;
+  if (bytes + reserved_ > budget_) return false;
+  std::vector<std::pair<uint64_t, Key>> old;
+  for (auto& [k, c] : map_)
+    if (!c.ahead && c.bytes > 0 && c.lastUsed + spares < frame) old.emplace_back(c.lastUsed, k);
+  std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  size_t freed = 0, n = 0;
+  const size_t need = bytes_ + reserved_ + bytes - budget_;
+  while (n < old.size() && freed < need) freed += map_.at(old[n++].second).bytes;
+  if (freed < need) return false;
+  for (size_t i = 0; i < n; ++i) {
+    auto it = map_.find(old[i].second);
+    release(it->second);
+    map_.erase(it);
+  }
+  return true;
 }
 
 void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
   auto it = map_.find(Key(d.id(), deviceScale, step));
-  if (it != map_.end()) it->second.lastUsed = frame;
+  if (it == map_.end()) return;
+  it->second.lastUsed = frame;
+  if (it->second.ahead) {
+    it->second.ahead = false;
+    ++aheadDrawn_;
+  }
 }
 
 bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
@@ -261,7 +437,7 @@ bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffse
         again.tiles.size() != c.tiles.size())
       return false;
     for (TextureTile& t : c.tiles) {
-      copyHeld(picture, c.width, t);
+      copyHeld(picture.data(), c.width, t);
       c.bytes += t.texels.size() * 4;
       bytes_ += t.texels.size() * 4;
     }
@@ -286,40 +462,66 @@ bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffse
   return true;
 }
 
-bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
-                                std::vector<uint32_t>& texels) const {
+bool SdlTextureCache::plan(const Rect& area, double scale, Plan& p) const {
   const Rect& b = area;
   if (b.empty() || !(scale > 0)) return false;
   double s = scale;
-  Layout l = layout(b, s);
-  while (l.w > limits_.maxTextureSide || l.h > limits_.maxTextureSide) {
-    s *= 0.98 * double(limits_.maxTextureSide) / std::max(l.w, l.h);
-    l = layout(b, s);
+  auto lay = [&] {
+    p.ox = int(std::floor(b.x0 * s)) - kPad;
+    p.oy = int(std::floor(b.y0 * s)) - kPad;
+    p.w = int(std::ceil(b.x1 * s)) + kPad - p.ox;
+    p.h = int(std::ceil(b.y1 * s)) + kPad - p.oy;
+  };
+  lay();
+  while (p.w > limits_.maxTextureSide || p.h > limits_.maxTextureSide) {
+    s *= 0.98 * double(limits_.maxTextureSide) / std::max(p.w, p.h);
+    lay();
   }
-  if (l.w <= 0 || l.h <= 0) return false;
+  p.area = area;
+  p.s = s;
+  return p.w > 0 && p.h > 0;
+}
 
-  // Drawn into a buffer kept from picture to picture, so a large one costs no fresh pages.
-  texels.assign(size_t(l.w) * l.h, 0);
-  cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(texels.data()),
-                                                              CAIRO_FORMAT_ARGB32, l.w, l.h, l.w * 4);
+void SdlTextureCache::paintBand(const Drawing& d, const Plan& p, uint32_t* texels, int band) {
+  const int bands = p.bands();
+  const int y0 = bands == 1 ? 0 : band * kBandRows, y1 = bands == 1 ? p.h : std::min(p.h, (band + 1) * kBandRows);
+  uint32_t* rows = texels + size_t(y0) * size_t(p.w);
+  std::fill(rows, rows + size_t(y1 - y0) * size_t(p.w), 0u);
+  cairo_surface_t* surf = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(rows),
+                                                              CAIRO_FORMAT_ARGB32, p.w, y1 - y0, p.w * 4);
   if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surf);
-    return false;
+    return;
   }
+  cairo_surface_set_device_offset(surf, 0, -y0);
   cairo_t* cr = cairo_create(surf);
-  cairo_translate(cr, -l.ox, -l.oy);
-  cairo_scale(cr, s, s);
+  cairo_translate(cr, -p.ox, -p.oy);
+  cairo_scale(cr, p.s, p.s);
   drawDrawing(cr, d, 1.0, ColorOffset{});
   cairo_destroy(cr);
   cairo_surface_flush(surf);
   cairo_surface_destroy(surf);
+}
 
+bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
+                                std::vector<uint32_t>& texels) const {
+  Plan p;
+  if (!plan(area, scale, p)) return false;
+  // Drawn into a buffer kept from picture to picture, so a large one costs no fresh pages.
+  texels.resize(size_t(p.w) * size_t(p.h));
+  for (int b = 0, n = p.bands(); b < n; ++b) paintBand(d, p, texels.data(), b);
+  return finish(p, texels.data(), out);
+}
+
+bool SdlTextureCache::finish(const Plan& p, uint32_t* texels, CachedDrawing& out) const {
+  const int w = p.w, h = p.h;
+  const double s = p.s;
   out.tiles.clear();
   out.tiled = false;
-  const texels::Area whole{0, 0, l.w, l.h};
+  const texels::Area whole{0, 0, w, h};
   const int side = limits_.tileSide;
-  if (side > 0 && l.w >= 2 * side && l.h >= 2 * side) {
-    std::vector<texels::Tile> inked = texels::inkedTiles(texels.data(), l.w, l.h, side);
+  if (side > 0 && w >= 2 * side && h >= 2 * side) {
+    std::vector<texels::Tile> inked = texels::inkedTiles(texels, w, h, side);
     size_t held = 0;
     for (const texels::Tile& t : inked) held += size_t(t.holds.w) * t.holds.h;
     if (double(held) <= limits_.tiledShare * double(whole.w) * whole.h) {
@@ -331,24 +533,24 @@ bool SdlTextureCache::rasterise(const Drawing& d, const Rect& area, double scale
   // Every inked texel lies in a kept tile, and so does every texel beside one. Textures are
   // straight alpha; texels blended in software stay premultiplied, as cairo made them.
   if (renderer_) {
-    for (const TextureTile& t : out.tiles) texels::unpremultiply(texels.data(), l.w, t.draws);
-    for (const TextureTile& t : out.tiles) texels::bleedEdges(texels.data(), l.w, l.h, t.draws);
+    for (const TextureTile& t : out.tiles) texels::unpremultiply(texels, w, t.draws);
+    for (const TextureTile& t : out.tiles) texels::bleedEdges(texels, w, h, t.draws);
   }
 
   // Opaque from the first texel inside the padding (ink edges on whole texels), or else
   // from the one after it; filtered, it is opaque between the centres of those texels.
   out.opaque = Rect{0, 0, -1, -1};
   for (int inset : {kPad, kPad + 1}) {
-    if (out.tiled || !texels::opaqueWithin(texels.data(), l.w, l.h, inset)) continue;
+    if (out.tiled || !texels::opaqueWithin(texels, w, h, inset)) continue;
     const double in = inset + 0.5;
-    out.opaque = Rect{(l.ox + in) / s, (l.oy + in) / s, (l.ox + l.w - in) / s, (l.oy + l.h - in) / s};
+    out.opaque = Rect{(p.ox + in) / s, (p.oy + in) / s, (p.ox + w - in) / s, (p.oy + h - in) / s};
     break;
   }
-  out.width = l.w;
-  out.height = l.h;
+  out.width = w;
+  out.height = h;
   out.scale = s;
-  out.origin = {l.ox / s, l.oy / s};
-  out.covers = area;
+  out.origin = {p.ox / s, p.oy / s};
+  out.covers = p.area;
   if (out.tiled && out.tiles.empty()) return false;  // all transparent
   return true;
 }
@@ -399,13 +601,18 @@ void SdlTextureCache::evict(uint64_t frame) {
     if (copies && c.flashUsed + limits_.flashIdleFrames < frame) releaseFlash(c);
     ++it;
   }
-  if (bytes_ <= budget_) return;
+  shrink(frame, 0);
+}
+
+void SdlTextureCache::shrink(uint64_t frame, size_t incoming) {
+  if (bytes_ + incoming <= budget_) return;
+  // What was painted ahead and not drawn goes first, then the least recently used.
   std::vector<std::pair<uint64_t, Key>> old;
   for (auto& [k, c] : map_)
-    if (c.lastUsed < frame && c.bytes > 0) old.emplace_back(c.lastUsed, k);
+    if ((c.ahead || c.lastUsed < frame) && c.bytes > 0) old.emplace_back(c.ahead ? 0 : c.lastUsed + 1, k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [used, k] : old) {
-    if (bytes_ <= budget_) break;
+    if (bytes_ + incoming <= budget_) break;
     auto it = map_.find(k);
     release(it->second);
     map_.erase(it);
@@ -413,6 +620,8 @@ void SdlTextureCache::evict(uint64_t frame) {
 }
 
 void SdlTextureCache::clear() {
+  paintings_.clear();  // each waits for its painters
+  reserved_ = 0;
   for (auto& [k, c] : map_) release(c);
   map_.clear();
   bytes_ = 0;

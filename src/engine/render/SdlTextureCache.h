@@ -5,17 +5,27 @@
 // number of full-output images, so a phone and a large tablet each keep what their screen
 // needs and no more. Without a renderer (the software compositor's cache) a picture is kept as
 // its premultiplied texels in memory instead, with the ink of each row, and nothing is uploaded.
+//
+// Pictures are painted across the painter pool: those a frame lacks at once (a large one in
+// bands), and, between frames, those the next frames are expected to draw (painted ahead,
+// within what the budget leaves, and the first to go when space is needed). A frame waits
+// only for what it draws. Only cairo runs on the painters, on drawings whose boxes were made
+// here; textures are made and filled on this thread.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/PainterPool.h"
 #include "engine/display/Drawing.h"
 #include "engine/render/InkRows.h"
 #include "engine/render/Texels.h"
+#include "engine/render/Upcoming.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -48,6 +58,9 @@ struct CachedDrawing {
   Rect opaque{0, 0, -1, -1};
   size_t bytes = 0;
   uint64_t lastUsed = 0;
+  // Painted ahead for `scene` and not drawn yet: the first to go.
+  bool ahead = false;
+  int scene = 0;
   // The offset the tiles' flash textures show (the photo flash), remade when it changes;
   // the copies are dropped once the flash is over.
   int flashR = 0, flashG = 0, flashB = 0;
@@ -64,7 +77,7 @@ struct CachedDrawing {
 class SdlTextureCache {
  public:
   struct Limits {
-    double budgetScreens = 6;  // texels kept, in images the size of the output
+    double budgetScreens = 4;  // texels kept, in images the size of the output
     size_t budgetBytes = 0;    // a fixed budget instead, when not 0
     uint64_t idleFrames = 300;  // unused this long: dropped even within budget
     uint64_t flashIdleFrames = 30;  // not flashed this long: the flash copies are dropped
@@ -73,9 +86,12 @@ class SdlTextureCache {
     // keeps at most `tiledShare` of the texels; 0: never tiled.
     int tileSide = 128;
     double tiledShare = 0.75;
-    // Threads that paint a frame's new pictures at once (this one among them); 0: the free
-    // cores, at most four; 1: one after another.
+    // 1: pictures are painted on the frame's own thread when asked for, one after another,
+    // and none ahead; otherwise across the shared painter pool.
     int rasterThreads = 0;
+    // Pictures painted ahead and not yet in hand take at most this many output images (a
+    // backdrop a little larger than the stage fits).
+    double aheadScreens = 1.25;
   };
   // A picture a frame is about to draw, as get() would be asked for it.
   struct Wanted {
@@ -105,11 +121,19 @@ class SdlTextureCache {
   // rather than drawn again.
   CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame,
                      const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300}, bool keepTexels = false);
-  // Paints those of `wanted` the cache lacks on several threads at once, each into its own
-  // picture, and uploads them here, marked used in `frame`: get() then finds them, the same
-  // textures it would have made. Only cairo runs on the other threads; the drawings are
-  // only read there (their boxes are made here first).
+  // Paints those of `wanted` the cache lacks across the painter pool, each into its own
+  // picture, waits for them (and for those of them painted ahead) and uploads them here,
+  // marked used in `frame`: get() then finds them, the same textures it would have made.
   void rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame);
+  // Between frames: starts painting, for later, those of `upcoming` the cache lacks, while
+  // the budget has room beside what `frame` drew. On a change of `scene`, what was painted
+  // ahead for another scene and not drawn yet is dropped.
+  void paintAhead(const std::vector<Upcoming>& upcoming, double deviceScale, int scene, uint64_t frame);
+  // Pictures painted ahead whose painting is still going on.
+  size_t paintingAhead() const { return paintings_.size(); }
+  // Pictures painted ahead so far, and those of them a frame drew.
+  uint64_t paintedAhead() const { return paintedAhead_; }
+  uint64_t aheadDrawn() const { return aheadDrawn_; }
   // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).
   void touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
   // Makes every tile's flash texture show the picture with `offset` added to every channel
@@ -128,8 +152,13 @@ class SdlTextureCache {
 
   size_t bytes() const { return bytes_; }
   size_t count() const { return map_.size(); }
-  // Rasterisations since construction (each one an upload).
+  // Bytes held and set aside for pictures being painted ahead.
+  size_t reserved() const { return reserved_; }
+  // Rasterisations since construction (each one an upload), painted ahead or not.
   uint64_t rasterised() const { return rasterised_; }
+  // Pictures a frame had to wait for cairo to paint: painted as asked for, or painted ahead
+  // and not finished yet.
+  uint64_t waitedFor() const { return waitedFor_; }
   // Texture uploads since construction: rasterisations and flash copies.
   uint64_t uploads() const { return uploads_; }
   // The most texture bytes held while pictures beside a batch's first were in hand, those
@@ -152,20 +181,50 @@ class SdlTextureCache {
       return size_t(h);
     }
   };
-  // Draws the `area` of `d` at `scale` (made coarser if too big) into the straight-alpha
-  // texels of `texels`, and lays out `out`: its size, scale and origin, whether it is opaque,
-  // and its tiles (without textures), or none when it shows nothing.
-  // Reads nothing of the cache but its limits: safe on any thread.
+  // Where a picture's texels go: `area` of the drawing at scale `s` (coarser than asked
+  // when too big) in a w x h picture whose top-left texel is (ox, oy).
+  struct Plan {
+    Rect area;
+    double s = 0;
+    int ox = 0, oy = 0, w = 0, h = 0;
+    int bands() const;  // rows painted apart; the same on every path, so the same texels
+  };
+  struct Painting;
+  // Texels of one output image.
+  double screenTexels() const { return double(budget_) / std::max(1.0, limits_.budgetScreens) / 4; }
+  // False when the picture would hold nothing.
+  bool plan(const Rect& area, double scale, Plan& p) const;
+  // Draws band `band` of the plan's rows into `texels` (premultiplied, as cairo leaves them).
+  static void paintBand(const Drawing& d, const Plan& p, uint32_t* texels, int band);
+  // Makes the painted picture straight-alpha and lays out `out`: its size, scale and origin,
+  // whether it is opaque, and its tiles (without textures); false when it shows nothing.
+  // Neither reads the cache but its limits: safe on any thread.
+  bool finish(const Plan& p, uint32_t* texels, CachedDrawing& out) const;
+  // The three together on this thread.
   bool rasterise(const Drawing& d, const Rect& area, double scale, CachedDrawing& out,
                  std::vector<uint32_t>& texels) const;
+  // Posts the painting's bands to the pool.
+  void start(Painting& p, PainterPool::When when);
+  // A painting from the pool into the map, marked used (or, painted ahead, held) in `frame`.
+  void collect(Painting& p, uint64_t frame);
+  // Collects the paintings ahead that are done.
+  void harvest(uint64_t frame);
+  // Drops what was painted ahead for scenes other than `scene`.
+  void dropAheadOf(int scene);
+  // Drops what was painted ahead and not drawn, then the least recently used, until
+  // `incoming` more bytes fit the budget; never what `frame` used.
+  void shrink(uint64_t frame, size_t incoming);
+  // Makes room for `bytes` more painted ahead: free budget, or pictures not drawn for more
+  // than `spares` frames; false when there is not enough.
+  bool makeRoom(size_t bytes, uint64_t frame, uint64_t spares);
   // Rasterises and uploads into `c` (empty), counting its bytes.
   void make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels);
   // Uploads the tiles of `c`, laid out by rasterise() over `picture`, counting its bytes.
-  void store(CachedDrawing& c, const std::vector<uint32_t>& picture, bool keepTexels);
+  void store(CachedDrawing& c, const uint32_t* picture, bool keepTexels);
   // Whether `c`, holding `area` of a drawing whose ink is `ink`, holds less than all of it.
   static bool holdsPart(const CachedDrawing& c, const Rect& area, const Rect& ink);
   // A tile's texels out of the whole picture.
-  static void copyHeld(const std::vector<uint32_t>& picture, int width, TextureTile& t);
+  static void copyHeld(const uint32_t* picture, int width, TextureTile& t);
   SDL_Texture* upload(const uint32_t* texels, int pitchTexels, int w, int h, int access);
   void release(CachedDrawing& c);
   void releaseFlash(CachedDrawing& c);
@@ -175,9 +234,13 @@ class SdlTextureCache {
   std::unordered_map<Key, CachedDrawing, KeyHash> map_;
   size_t budget_;
   size_t bytes_ = 0;
-  int threads_ = 1;
+  PainterPool* pool_ = nullptr;  // null: everything painted here, as asked for
+  // Pictures being painted ahead, or painted and not collected yet.
+  std::unordered_map<Key, std::unique_ptr<Painting>, KeyHash> paintings_;
+  size_t reserved_ = 0;  // the picture bytes those may hold
+  int scene_ = 0;
   size_t mostHeld_ = 0;
-  uint64_t rasterised_ = 0, uploads_ = 0;
+  uint64_t rasterised_ = 0, uploads_ = 0, paintedAhead_ = 0, aheadDrawn_ = 0, waitedFor_ = 0;
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DisplayItems.h"
+#include "engine/render/SoftwareTarget.h"
 #include "engine/render/SdlCompositor.h"
 
 namespace {
@@ -72,24 +73,13 @@ std::vector<Picture> pictures() {
   };
 }
 
-struct Target {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1600, 1200, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  eng::SdlCompositor comp;
-  explicit Target(int threads) : comp(renderer, limits(threads)) {}
-  ~Target() {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+// A target whose cache paints on `threads` (1: on the frame's thread, as asked for).
+struct Target : eng::testing::SoftwareTarget {
+  explicit Target(int threads) : SoftwareTarget(limits(threads)) {}
   static eng::SdlTextureCache::Limits limits(int threads) {
     eng::SdlTextureCache::Limits l;
     l.rasterThreads = threads;
     return l;
-  }
-  std::vector<uint32_t> pixels() const {
-    std::vector<uint32_t> px(size_t(surface->w) * surface->h);
-    SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), surface->w * 4);
-    return px;
   }
 };
 
@@ -147,8 +137,8 @@ TEST(ParallelRaster, PaintsTogetherOnlyWithinTheBudget) {
     bool together;  // pictures beside the first were in hand at once
   };
   const Case cases[] = {{"empty cache", 0, true}, {"half full", 290, true}, {"full", 400, false}};
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  eng::testing::SoftwareSurface target(64, 64);
+  SDL_Renderer* renderer = target.renderer;
   ASSERT_NE(renderer, nullptr) << SDL_GetError();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -181,8 +171,6 @@ TEST(ParallelRaster, PaintsTogetherOnlyWithinTheBudget) {
       EXPECT_LE(cache.mostHeldPainting(), lim.budgetBytes);
     }
   }
-  SDL_DestroyRenderer(renderer);
-  SDL_FreeSurface(surface);
 }
 
 }  // namespace

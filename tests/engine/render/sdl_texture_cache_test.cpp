@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/SoftwareTarget.h"
+
 namespace {
 
 using eng::SdlTextureCache;
@@ -21,12 +23,8 @@ TEST(SdlTextureCache, ScaleStepsRoundUpByQuarterOctaves) {
 }
 
 struct SdlTextureCacheTest : ::testing::Test {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  ~SdlTextureCacheTest() override {
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-  }
+  eng::testing::SoftwareSurface target{64, 64};
+  SDL_Renderer* renderer = target.renderer;
   static std::shared_ptr<eng::Drawing> square(double side) {
     auto d = eng::Drawing::make();
     d->fill(eng::Path().rect(0, 0, side, side), eng::Paint::solid(eng::Color::hex(0x123456)));

@@ -1,0 +1,102 @@
+#include "engine/render/SdlLookahead.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/display/Clip.h"
+#include "engine/render/SdlTextureCache.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kEntryDepth = 6;
+constexpr size_t kEntryPictures = 64;
+
+double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
+
+}  // namespace
+
+const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Clip& root) {
+  out_.clear();
+  scene_ = root.currentFrame();
+  std::swap(seen_, lastSeen_);
+  seen_.clear();
+  for (const DisplayItem& it : drawn.items) {
+    if (!it.clip || !it.drawing) continue;
+    const auto was = lastSeen_.find(it.clip);
+    const Seen* before = was == lastSeen_.end() ? nullptr : &was->second;
+    const double scale = axisScale(it.matrix);
+    nextFrames(it, before);
+    zoom(it, scale, before);
+    seen_[it.clip] = Seen{scale, it.clip->currentFrame()};
+  }
+  // The next scene's entry, looked up once a scene.
+  if (scene_ != entryOf_) {
+    entryOf_ = scene_;
+    entry_.clear();
+    const Symbol& timeline = root.symbol();
+    const int next = scene_ + 1;
+    for (const Placement& p : timeline.placements) {
+      if (next > timeline.frames) break;
+      if (!p.symbol || !p.visible || p.alpha <= 0 || !p.spans(next, timeline.frames) ||
+          p.spans(scene_, timeline.frames))
+        continue;
+      entry(*p.symbol, Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), next, 0);
+      if (entry_.size() >= kEntryPictures) break;
+    }
+  }
+  out_.insert(out_.end(), entry_.begin(), entry_.end());
+  return out_;
+}
+
+void Lookahead::nextFrames(const DisplayItem& it, const Seen* was) {
+  const Clip& c = *it.clip;
+  const Symbol& s = c.symbol();
+  if (s.frames < 2 || !s.drawing) return;
+  // Its own picture, not one set on the instance (a painted frame may have been painted
+  // again since: the same id).
+  if (const DrawingPtr own = s.drawing(c.currentFrame()); !own || own->id() != it.drawing->id()) return;
+  int f = c.currentFrame();
+  // Held still, but moved on by the game since the last frame: as far again.
+  const int moved = !c.isPlaying() && was ? f - was->frame : 0;
+  if (!c.isPlaying() && moved == 0) return;
+  DrawingPtr last = it.drawing;
+  for (int k = 0; k < kFrames; ++k) {
+    if (moved) {
+      f += moved;
+      if (f < 1 || f > s.frames) break;
+    } else {
+      f = f < s.frames ? f + 1 : 1;
+    }
+    DrawingPtr d = s.drawing(f);
+    if (shows(d) && d->id() != last->id()) out_.push_back({d, it.matrix, scene_});
+    if (d) last = std::move(d);
+    if (!moved && s.scripts.count(f)) break;  // it may stop or go elsewhere there
+  }
+}
+
+void Lookahead::zoom(const DisplayItem& it, double now, const Seen* was) {
+  if (!was || was->scale == now || !(now > 0)) return;
+  const int step = SdlTextureCache::scaleStep(now);
+  for (int k = 1; k <= kZoomFrames; ++k) {
+    const double then = now + (now - was->scale) * k;
+    if (!(then > 0) || SdlTextureCache::scaleStep(then) == step) continue;
+    out_.push_back({it.drawing, it.matrix * Affine::scale(then / now, then / now), scene_});
+    break;
+  }
+}
+
+void Lookahead::entry(const Symbol& s, const Affine& m, int scene, int depth) {
+  // Pictures painted per frame are left out: asking for them would paint them here.
+  if (s.drawing && !s.painted)
+    if (DrawingPtr d = s.drawing(1); shows(d)) entry_.push_back({std::move(d), m, scene});
+  if (depth >= kEntryDepth) return;
+  for (const Placement& p : s.placements)
+    if (p.symbol && p.visible && p.alpha > 0 && p.first == 1)
+      entry(*p.symbol, m * Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), scene, depth + 1);
+}
+
+}  // namespace eng

@@ -1,0 +1,52 @@
+// What the next frames are expected to draw, guessed on the game's thread from the frame
+// just drawn, for the window's texture cache to paint ahead of need:
+// - the next frames of clips that are playing their own pictures (a twinkle, a brush
+//   stroke), where they stand now, up to a frame with a script (which may stop or jump); and
+//   of clips that the game moves on frame by frame (a curtain), as far again as they moved;
+// - pictures whose scale is moving (a zoom) at the next scale steps the motion reaches;
+// - the pictures the main timeline's next frame places (the next scene's entry), from the
+//   symbols' definitions alone: nothing is constructed, no script runs.
+// Guesses cost only painting time and room the cache can spare; a wrong one is never drawn.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/DisplayList.h"
+#include "engine/render/Upcoming.h"
+
+namespace eng {
+
+class Clip;
+struct Symbol;
+
+class Lookahead {
+ public:
+  // Frames of a playing clip looked at beyond the one drawn; frames a zoom is followed for
+  // (it crosses a scale step every few frames, and each step paints all its pictures anew).
+  static constexpr int kFrames = 2, kZoomFrames = 4;
+
+  // The pictures expected after `drawn`, which `root` (the main timeline) drew; nearest first.
+  const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root);
+  // The scene of the last frame looked at: the main timeline's frame.
+  int scene() const { return scene_; }
+
+ private:
+  // How a clip stood in the last frame looked at.
+  struct Seen {
+    double scale = 0;
+    int frame = 0;
+  };
+  void nextFrames(const DisplayItem& it, const Seen* was);
+  void zoom(const DisplayItem& it, double scale, const Seen* was);
+  // The pictures `s` shows on its first frame under `m`, and those of its children.
+  void entry(const Symbol& s, const Affine& m, int scene, int depth);
+
+  std::vector<Upcoming> out_;
+  std::vector<Upcoming> entry_;  // the next scene's, for the scene `entryOf_`
+  int entryOf_ = -1;
+  std::unordered_map<const Clip*, Seen> seen_, lastSeen_;  // by clip: this frame's, the last's
+  int scene_ = 0;
+};
+
+}  // namespace eng

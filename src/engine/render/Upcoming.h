@@ -1,0 +1,16 @@
+// A picture the next frames are expected to draw, as the window would draw it: for the
+// texture cache to paint ahead of need.
+#pragma once
+
+#include "engine/display/Drawing.h"
+#include "engine/display/Geometry.h"
+
+namespace eng {
+
+struct Upcoming {
+  DrawingPtr drawing;  // kept alive while it is painted
+  Affine matrix;       // local to stage units
+  int scene = 0;       // the scene (main timeline frame) it is expected in
+};
+
+}  // namespace eng

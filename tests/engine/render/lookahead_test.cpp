@@ -1,0 +1,143 @@
+// What the next frames are expected to draw, guessed from the frame just drawn.
+#include "engine/render/SdlLookahead.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/display/Clip.h"
+#include "engine/display/fixtures.h"
+#include "engine/render/SdlTextureCache.h"
+
+namespace eng {
+namespace {
+
+struct LookaheadTest : ::testing::Test {
+  std::vector<DrawingPtr> frames;  // the animation's pictures by frame, 1-based
+  DrawingPtr entryPicture = test::box(0, 0, 50, 50, 0x22aa44), badge = test::box(0, 0, 10, 10, 0xaa2244);
+  Stage stage;
+  Lookahead ahead;
+  DisplayList list;
+
+  LookaheadTest() {
+    frames.push_back(nullptr);
+    for (int f = 1; f <= 6; ++f) frames.push_back(test::box(0, 0, 20 + f, 20, 0x101010u * uint32_t(f)));
+    auto anim = Symbol::make("Anim", 6);
+    anim->drawFrames({frames.begin() + 1, frames.end()});
+    anim->script(5, [](Clip&) {});  // may stop there
+    auto entry = Symbol::make("Entry");
+    entry->draw(entryPicture);
+    auto badgeSym = Symbol::make("Badge");
+    badgeSym->draw(badge);
+    entry->place("badge", badgeSym, at(5, 6).scale(2));
+    entry->place("late", test::boxSymbol("Late"), at(0, 0).frames(2, 0));  // not on its first frame
+    auto root = Symbol::make("Root", 2);
+    root->place("anim", anim, at(100, 50).only(1));
+    root->place("zoomer", test::boxSymbol("Zoomer", 40, 40), at(300, 300).only(1));
+    root->place("entry", entry, at(400, 200).scale(0.5).only(2));
+    root->place("hidden", test::boxSymbol("Hidden"), at(0, 0).only(2).hidden());
+    stage.setRoot(root);
+    stage.root().stop();
+  }
+  const std::vector<Upcoming>& look() {
+    buildDisplayList(stage.root(), list);
+    return ahead.after(list, stage.root());
+  }
+  Clip& clip(const char* name) { return *stage.root().find(name); }
+  static bool has(const std::vector<Upcoming>& u, const DrawingPtr& d) {
+    for (const Upcoming& x : u)
+      if (x.drawing == d) return true;
+    return false;
+  }
+};
+
+TEST_F(LookaheadTest, APlayingClipsNextFramesUpToAFrameWithAScript) {
+  struct Case {
+    int at;
+    bool playing;
+    std::vector<int> expected;  // frames whose pictures are expected next
+  };
+  const Case cases[] = {
+      {1, true, {2, 3}},   // where it stands, two frames on
+      {4, true, {5}},      // frame 5 has a script
+      {6, true, {1, 2}},   // it loops
+      {2, false, {}},      // stopped
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("frame " + std::to_string(c.at));
+    Clip& anim = clip("anim");
+    anim.gotoAndStop(c.at);
+    if (c.playing) anim.play();
+    std::vector<DrawingPtr> got;
+    for (const Upcoming& u : look())
+      if (u.scene == 1 && u.drawing != clip("zoomer").drawing()) {
+        got.push_back(u.drawing);
+        EXPECT_EQ(u.matrix.tx, 100);
+        EXPECT_EQ(u.matrix.ty, 50);
+      }
+    std::vector<DrawingPtr> want;
+    for (int f : c.expected) want.push_back(frames[size_t(f)]);
+    EXPECT_EQ(got, want);
+  }
+}
+
+TEST_F(LookaheadTest, AClipTheGameMovesFrameByFrameIsFollowedAsFarAgain) {
+  Clip& anim = clip("anim");
+  auto next = [&] {
+    std::vector<DrawingPtr> got;
+    for (const Upcoming& u : look())
+      if (u.scene == 1 && u.drawing != clip("zoomer").drawing()) got.push_back(u.drawing);
+    return got;
+  };
+  anim.gotoAndStop(1);
+  EXPECT_TRUE(next().empty());
+  anim.gotoAndStop(2);
+  EXPECT_EQ(next(), (std::vector<DrawingPtr>{frames[3], frames[4]}));
+  anim.gotoAndStop(4);  // two at a time, past the script's frame, not past the end
+  EXPECT_EQ(next(), (std::vector<DrawingPtr>{frames[6]}));
+  EXPECT_TRUE(next().empty()) << "held still";
+}
+
+TEST_F(LookaheadTest, AZoomIsFollowedToItsNextScaleStep) {
+  clip("anim").stop();
+  Clip& zoomer = clip("zoomer");
+  const DrawingPtr picture = zoomer.drawing();
+  zoomer.setScale(1.0);
+  look();
+  zoomer.setScale(1.1);
+  bool found = false;
+  for (const Upcoming& u : look())
+    if (u.drawing == picture) {
+      found = true;
+      const double s = std::hypot(u.matrix.a, u.matrix.b);
+      EXPECT_GT(SdlTextureCache::scaleStep(s), SdlTextureCache::scaleStep(1.1));
+    }
+  EXPECT_TRUE(found);
+  look();  // standing still now
+  EXPECT_FALSE(has(look(), picture));
+}
+
+TEST_F(LookaheadTest, TheNextScenesEntryFromItsSymbolsAlone) {
+  clip("anim").stop();
+  const std::vector<Upcoming>& u = look();
+  EXPECT_EQ(ahead.scene(), 1);
+  std::vector<const Upcoming*> entry;
+  for (const Upcoming& x : u)
+    if (x.scene == 2) entry.push_back(&x);
+  ASSERT_EQ(entry.size(), 2u) << "the entry and its badge; not what is hidden or comes later";
+  EXPECT_EQ(entry[0]->drawing, entryPicture);
+  EXPECT_EQ(entry[0]->matrix.a, 0.5);
+  EXPECT_EQ(entry[0]->matrix.tx, 400);
+  EXPECT_EQ(entry[1]->drawing, badge);
+  EXPECT_EQ(entry[1]->matrix.a, 1);
+  EXPECT_EQ(entry[1]->matrix.tx, 402.5);
+  EXPECT_EQ(entry[1]->matrix.ty, 203);
+  // On the last frame there is no next scene to look at.
+  stage.root().gotoAndStop(2);
+  for (const Upcoming& x : look()) EXPECT_EQ(x.scene, 2);
+}
+
+}  // namespace
+}  // namespace eng
