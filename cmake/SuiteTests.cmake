@@ -11,6 +11,7 @@ function(us_suite_tests target)
     COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:${target}> -DOUT=${listed} "-DENV=${arg_ENVIRONMENT}"
             -P ${CMAKE_SOURCE_DIR}/cmake/SuiteTestsList.cmake
     BYPRODUCTS ${listed} VERBATIM)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/SuiteTestsList.cmake)
   # Before the first build there is no list: ctest then reports the program as not built.
   file(WRITE ${guard} "if(EXISTS \"${listed}\")\n  include(\"${listed}\")\nelse()\n"
        "  add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\nendif()\n")
