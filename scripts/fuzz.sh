@@ -20,8 +20,9 @@ jobs=${FUZZ_JOBS:-1}
 out=build-fuzz
 
 scripts/install-deps.sh
+# Line tables are all a report needs, and much quicker to build than full debug info.
 cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-      -DUS_FUZZ=ON -DUS_BENCH=OFF >/dev/null
+      -DUS_FUZZ=ON -DUS_BENCH=OFF -DUS_DEBUG_INFO=OFF >/dev/null
 cmake --build "$out" -j"${BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz-}"
 mkdir -p "$out/artifacts" "$out/logs"
 # The memory bound is the game's: ASan's quarantine of freed blocks is kept small so that it

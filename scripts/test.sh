@@ -31,6 +31,11 @@ step "sanitizer build"
 cmake -S . -B build-asan "${config[@]}" -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=ON -DUS_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$jobs"
 step "sanitizer tests"
+# The normal run's test times order this one, longest first, until it has times of its own.
+costs=Testing/Temporary/CTestCostData.txt
+if [ ! -f "build-asan/$costs" ] && [ -f "build/$costs" ]; then
+  mkdir -p "build-asan/$(dirname "$costs")" && cp "build/$costs" "build-asan/$costs"
+fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-asan "${tests[@]}"
 
 step "fuzzers, a few seconds each"

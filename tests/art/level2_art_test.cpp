@@ -18,7 +18,7 @@ namespace {
 
 using eng::Clip;
 
-struct Recorder : eng::Controller {
+struct Level2Recorder : eng::Controller {
   std::multiset<std::string> live;  // who asked to become a live button
   void invoke(std::string_view op, Clip& from) override {
     if (op == "liveButton") live.insert(from.name());
@@ -28,7 +28,7 @@ struct Recorder : eng::Controller {
 // The real main timeline, sent to the decoration scene.
 struct Level2 : ::testing::Test {
   eng::Runtime rt;
-  Recorder rec;
+  Level2Recorder rec;
   Level2() {
     rt.stage().setController(&rec);
     rt.stage().setRoot(art::symbols().find("MainTimeline"));

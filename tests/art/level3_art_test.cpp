@@ -19,22 +19,22 @@ namespace {
 using eng::Clip;
 namespace layout = art::level3::layout;
 
-struct Call {
+struct Level3Call {
   std::string op, from;
   int frame;
 };
 
 // Records every call; like the game, a frame's set-up holds the main timeline.
-struct Recorder : eng::Controller {
+struct Level3Recorder : eng::Controller {
   eng::Stage* stage = nullptr;
-  std::vector<Call> calls;
+  std::vector<Level3Call> calls;
   void invoke(std::string_view op, Clip& from) override {
     calls.push_back({std::string(op), from.name(), from.currentFrame()});
     if (op.substr(0, 5) == "frame") stage->root().stop();
   }
   std::vector<std::string> from(const std::string& op) const {
     std::vector<std::string> out;
-    for (const Call& c : calls)
+    for (const Level3Call& c : calls)
       if (c.op == op) out.push_back(c.from);
     return out;
   }
@@ -42,7 +42,7 @@ struct Recorder : eng::Controller {
 
 struct Level3 : ::testing::Test {
   eng::Runtime rt;
-  Recorder rec;
+  Level3Recorder rec;
   Level3() {
     rec.stage = &rt.stage();
     rt.stage().setController(&rec);
@@ -171,8 +171,8 @@ TEST_F(Level3, EatingClipsMunchOnTheirFramesAndCallTheirStepAtTheEnd) {
     ticks(50);
     Clip& eat = clip("ldS.eat");
     std::set<int> munched;
-    std::vector<Call> steps;
-    for (const Call& call : rec.calls) {
+    std::vector<Level3Call> steps;
+    for (const Level3Call& call : rec.calls) {
       if (call.op == "eatsound") munched.insert(call.frame);
       else steps.push_back(call);
     }
@@ -192,7 +192,7 @@ TEST_F(Level3, EatingClipsMunchOnTheirFramesAndCallTheirStepAtTheEnd) {
 TEST(Level3Guard, EatingClipsActOnlyInTheTreatsScene) {
   // ldS's own timeline as the root: its labels are never "level3"
   eng::Runtime other;
-  Recorder quiet;
+  Level3Recorder quiet;
   quiet.stage = &other.stage();
   other.stage().setController(&quiet);
   other.stage().setRoot(art::symbols().find("EatingClips"));

@@ -16,7 +16,7 @@ namespace {
 using eng::Clip;
 
 // Records every call; like the game, a frame's set-up holds the main timeline.
-struct Recorder : eng::Controller {
+struct TimelineRecorder : eng::Controller {
   eng::Stage* stage = nullptr;
   std::vector<std::string> calls;
   void invoke(std::string_view op, Clip&) override {
@@ -32,7 +32,7 @@ struct Recorder : eng::Controller {
 
 struct MainTimelineTest : ::testing::Test {
   eng::Runtime rt;
-  Recorder game;
+  TimelineRecorder game;
   void SetUp() override {
     game.stage = &rt.stage();
     rt.stage().setController(&game);

@@ -18,7 +18,7 @@ using eng::Clip;
 using eng::Rect;
 using eng::SymbolPtr;
 
-struct Recorder : eng::Controller {
+struct UiRecorder : eng::Controller {
   std::vector<std::string> ops;
   void invoke(std::string_view op, Clip&) override { ops.emplace_back(op); }
 };
@@ -26,7 +26,7 @@ struct Recorder : eng::Controller {
 // A runtime whose root holds `sym` under `name` at (x, y), with a recording controller.
 struct Scene {
   eng::Runtime rt;
-  Recorder calls;
+  UiRecorder calls;
   Scene(const std::string& name, SymbolPtr sym, double x = 0, double y = 0) {
     auto root = eng::Symbol::make("TestRoot");
     root->place(name, std::move(sym), eng::at(x, y));

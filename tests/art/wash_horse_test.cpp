@@ -18,7 +18,7 @@ namespace {
 using eng::Clip;
 using eng::Rect;
 
-struct Recorder : eng::Controller {
+struct HorseRecorder : eng::Controller {
   std::vector<std::string> ops;
   void invoke(std::string_view op, Clip&) override { ops.emplace_back(op); }
   std::vector<std::string> take() { return std::exchange(ops, {}); }
@@ -30,7 +30,7 @@ constexpr int kLevelFrame = 4, kChooserFrame = 2;
 // on the level unless asked otherwise, at its home pose.
 struct Level {
   eng::Runtime rt;
-  Recorder calls;
+  HorseRecorder calls;
   explicit Level(int frame = kLevelFrame) {
     auto root = eng::Symbol::make("TestMain", 4);
     root->label(kChooserFrame, "selectPage");

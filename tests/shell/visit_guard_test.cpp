@@ -10,10 +10,10 @@ namespace {
 
 // A small activity on the first activity's scene: its arrival schedules one step of its scene
 // and one unguarded operation, each counting the times it acts.
-class Probe final : public Activity {
+class GuardProbe final : public Activity {
  public:
   static constexpr double kDelay = 2000;
-  Probe(ActivityContext& c, int& steps, int& anywhere) : c_(c) {
+  GuardProbe(ActivityContext& c, int& steps, int& anywhere) : c_(c) {
     c.ops().step(scene::level1, "probeStep", [&steps] { ++steps; });
     c.ops().unguarded("probeAnywhere", [&anywhere] { ++anywhere; });
   }
@@ -36,7 +36,7 @@ struct VisitGuard : GameFixture {
   int steps = 0, anywhere = 0;
   void SetUp() override {
     plugIn = [this](Game& g) {
-      g.add([this](ActivityContext& c) { return std::make_unique<Probe>(c, steps, anywhere); });
+      g.add([this](ActivityContext& c) { return std::make_unique<GuardProbe>(c, steps, anywhere); });
     };
     start();
     toChooser();
@@ -54,7 +54,7 @@ struct VisitGuard : GameFixture {
 
 TEST_F(VisitGuard, AStepActsInTheVisitThatScheduledIt) {
   enter();
-  h->wait(Probe::kDelay - 1);
+  h->wait(GuardProbe::kDelay - 1);
   EXPECT_EQ(steps, 0);
   h->wait(1);
   EXPECT_EQ(steps, 1);
@@ -66,8 +66,8 @@ TEST_F(VisitGuard, AStepOfAnEarlierVisitDoesNothingInTheNext) {
     const char* how;
     double away;  // ms in the chooser before coming back
   };
-  for (Case c : {Case{"straight back", 0}, Case{"back just before the step was due", Probe::kDelay - 600},
-                 Case{"back after the step was due", Probe::kDelay + 500}}) {
+  for (Case c : {Case{"straight back", 0}, Case{"back just before the step was due", GuardProbe::kDelay - 600},
+                 Case{"back after the step was due", GuardProbe::kDelay + 500}}) {
     SCOPED_TRACE(c.how);
     steps = anywhere = 0;
     enter();
@@ -77,7 +77,7 @@ TEST_F(VisitGuard, AStepOfAnEarlierVisitDoesNothingInTheNext) {
     enter();
     // The earlier visit's step falls due by now; only the new visit's own acts, on time. The
     // unguarded operation acts whenever it comes due, as its marking says.
-    h->wait(Probe::kDelay - 1);
+    h->wait(GuardProbe::kDelay - 1);
     EXPECT_EQ(steps, 0);
     EXPECT_EQ(anywhere, 1);
     h->wait(1);

@@ -20,7 +20,7 @@ constexpr Wish kWishes[] = {{3, 3}, {5, 5}, {2, 2}, {4, 4}, {6, 6}, {1, 1}, {7, 
 constexpr int kStopOf[] = {0, 0, 0, 0, 1, 1, 3, 3};
 // The treat cut on the board before it is served, and its frame while still whole.
 constexpr int kCutItem = 6, kWhole = 1;
-constexpr int kTries = 3;
+constexpr int kTreatTries = 3;
 
 // The cutting board, in order: carry a piece, take the knife, or stroke along the knife's arrow.
 enum class Cut { Carry, Knife, Stroke };
@@ -122,7 +122,7 @@ void nextWish(Turn& t, Plan& p, const std::shared_ptr<Tray>& tray) {
             const int b = t.eyes.frame("drmSc");
             if (!wishOf(b) || b == tray->served) return false;
             // The same wish tried too often: wait for something else to show.
-            return !(b == tray->bubble && tray->tries >= kTries);
+            return !(b == tray->bubble && tray->tries >= kTreatTries);
           })
       .then("the wish in her bubble", [&t, tray](Plan& q) {
         if (t.eyes.visible("finaltxtS1")) {

@@ -24,7 +24,7 @@ struct Prefixable {
 };
 
 // Runs command `c` of a script; false when it failed.
-bool runCommand(Harness& h, const Command& c) {
+bool runPrefixCommand(Harness& h, const Command& c) {
   Script one;
   one.commands.push_back(c);
   std::ostringstream quiet;
@@ -37,7 +37,7 @@ void learnScenes(Prefixable& s) {
   eng::Stage& stage = world.runtime().stage();
   s.sceneAfter.push_back(std::string(stage.sceneLabel()));
   for (const Command& c : s.script.commands) {
-    if (c.op != Command::Op::Shot && !runCommand(world.harness(), c)) break;
+    if (c.op != Command::Op::Shot && !runPrefixCommand(world.harness(), c)) break;
     s.sceneAfter.push_back(std::string(stage.sceneLabel()));
   }
 }
@@ -60,7 +60,7 @@ class ScriptPrefixes final : public StartingPoint {
       const Command& c = s->script.commands[done];
       if (c.op == Command::Op::Shot) continue;  // pictures are not the monkey's business
       const eng::Micros before = h.runtime().clock().now();
-      if (runCommand(h, c)) {
+      if (runPrefixCommand(h, c)) {
         record(s->lines[size_t(c.line) - 1]);
         continue;
       }

@@ -20,7 +20,7 @@ namespace {
 
 using namespace layout;
 
-constexpr const char* kScene = "level3";
+constexpr const char* kSceneName = "level3";
 
 // The crumbs of each treat: two colours.
 struct Crumbs {
@@ -137,11 +137,11 @@ void paintServed(const Pen& her, const EatingClip& e, int f) {
 eng::SymbolPtr eatingClip(const EatingClip& e) {
   auto s = eng::Symbol::make(std::string("EatingClip_") + e.label, kEatFrames);
   paintFrames(*s, [e](const Pen& p, int f) { paintEating(p, e, f); });
-  for (int b : e.bites) s->alsoScript(b, [](eng::Clip& c) { c.callInScene(kScene, "eatsound"); });
+  for (int b : e.bites) s->alsoScript(b, [](eng::Clip& c) { c.callInScene(kSceneName, "eatsound"); });
   const std::string step = e.step;
   s->alsoScript(kEatFrames, [step](eng::Clip& c) {
     c.stop();
-    c.callInScene(kScene, step);
+    c.callInScene(kSceneName, step);
   });
   s->pointer(false, false);
   return s;

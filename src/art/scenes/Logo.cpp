@@ -12,7 +12,7 @@ namespace art::scenes {
 
 namespace {
 
-constexpr int N = kLogoFrames;
+constexpr int kLogoN = kLogoFrames;
 constexpr double kBowX = 400, kBowY = 330, kBowR = 200, kBand = 17;
 
 DrawingPtr background() {
@@ -111,14 +111,14 @@ DrawingPtr veil(int f) {
 
 eng::SymbolPtr studioLogo() {
   static const eng::SymbolPtr s = [] {
-    auto logo = eng::Symbol::make("StudioLogo", N);
+    auto logo = eng::Symbol::make("StudioLogo", kLogoN);
     logo->draw(background());
-    logo->place("bow", animated("LogoRainbow", N, bow, 32));
-    logo->place("clouds", animated("LogoClouds", N, clouds, 38));
-    logo->place("heart", animated("LogoHeart", N, heart));
-    logo->place("name", animated("LogoName", N, name, 62));
-    logo->place("twinkles", animated("LogoTwinkles", N, twinkles));
-    logo->place("veil", animated("LogoVeil", N, veil, kLogoAdvanceFrame));
+    logo->place("bow", animated("LogoRainbow", kLogoN, bow, 32));
+    logo->place("clouds", animated("LogoClouds", kLogoN, clouds, 38));
+    logo->place("heart", animated("LogoHeart", kLogoN, heart));
+    logo->place("name", animated("LogoName", kLogoN, name, 62));
+    logo->place("twinkles", animated("LogoTwinkles", kLogoN, twinkles));
+    logo->place("veil", animated("LogoVeil", kLogoN, veil, kLogoAdvanceFrame));
     logo->pointer(false, false);
     logo->script(kLogoAdvanceFrame, [](eng::Clip& c) {
       c.stop();

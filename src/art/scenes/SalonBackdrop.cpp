@@ -12,7 +12,7 @@ using namespace indoors;
 namespace {
 
 // The floor meets the wall just above the unicorn's hooves (she stands at y 406 at home).
-constexpr double kFloorY = 398;
+constexpr double kSalonFloorY = 398;
 constexpr double kTubLift = 54;  // the tub is drawn standing on y 452
 
 void tub(Drawing& d) {
@@ -51,10 +51,10 @@ eng::SymbolPtr salonBackdrop() {
     stripes(*d, 0, 250, palette::salonWall, lighten(palette::salonWallDeep, 0.3), 48);
     for (int i = 0; i < 9; ++i)
       d->fill(Path().heart(44 + i * 96, 36 + (i % 2) * 70, 9), solid(fade(palette::maneA, 0.22)));
-    tiles(*d, 0, 250, kW, kFloorY, 50, Color::hex(0xfcc8e2), Color::hex(0xffdcee));
+    tiles(*d, 0, 250, kW, kSalonFloorY, 50, Color::hex(0xfcc8e2), Color::hex(0xffdcee));
     d->fill(Path().rect(-10, 240, kW + 20, 14), vertical(240, 254, palette::white, palette::salonWallDeep), softInk());
-    floor(*d, kFloorY, palette::floorTile, lighten(palette::floorTile, 0.5));
-    skirting(*d, kFloorY + 2, palette::white);
+    floor(*d, kSalonFloorY, palette::floorTile, lighten(palette::floorTile, 0.5));
+    skirting(*d, kSalonFloorY + 2, palette::white);
     roundMirror(*d, 264, 164, 70);
     shelf(*d, 560, 770, 196);
     const Canvas c(*d);

@@ -12,8 +12,6 @@ namespace art::snd {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 void addInto(Mono& dst, int at, std::span<const float> src, float gain) {
   for (size_t i = 0; i < src.size() && at + int(i) < int(dst.size()); ++i) dst[size_t(at) + i] += gain * src[i];
 }

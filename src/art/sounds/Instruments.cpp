@@ -8,8 +8,6 @@
 
 namespace art::snd {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 namespace timbre {
 // Marimba bars ring at about 1 : 4 : 10.
 const Timbre marimba{{{1, 1, 0.42f}, {4, 0.2f, 0.07f}, {10, 0.04f, 0.025f}}, 0.002f, 1.6f, 0};

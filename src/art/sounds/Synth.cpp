@@ -8,8 +8,6 @@ namespace art::snd {
 
 namespace {
 
-constexpr double kTwoPi = 2 * std::numbers::pi;
-
 // Constant-power pan gains.
 std::pair<float, float> panGains(float pan) {
   const double a = (std::clamp(pan, -1.0f, 1.0f) + 1) * std::numbers::pi / 4;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 namespace art::snd {
 
 constexpr int kRate = eng::Sound::kRate;
+constexpr double kTwoPi = 2 * std::numbers::pi;  // one turn of a wave
 inline int toFrames(double seconds) { return int(std::lround(seconds * kRate)); }
 
 using Mono = std::vector<float>;

@@ -10,11 +10,11 @@ namespace art::snd {
 
 namespace {
 
-constexpr double kBpm = kTitleForm.bpm;
+constexpr double kTitleBpm = kTitleForm.bpm;
 constexpr int kBeats = kTitleForm.beats;
 
 // clang-format off
-const Note kMelody[] = {
+const Note kTitleMelody[] = {
     // C
     {0, .5, E5, .85f}, {.5, .5, G5, .8f}, {1, 1, C6, 1}, {2, .5, G5, .8f}, {2.5, .5, E5, .75f}, {3, 1, G5, .9f},
     // Am
@@ -40,7 +40,7 @@ struct Half {
   std::array<int, 3> keys;
 };
 // clang-format off
-const Half kHarmony[] = {
+const Half kTitleHarmony[] = {
     {C3, {E4, G4, C5}}, {G2, {E4, G4, C5}},  // C
     {A2, {E4, A4, C5}}, {E3, {E4, A4, C5}},  // Am
     {F2, {F4, A4, C5}}, {C3, {F4, A4, C5}},  // F
@@ -62,16 +62,16 @@ void titleTune(Track& mix) {
   Mono bass(size_t(n), 0), keys(size_t(n), 0), lead(size_t(n), 0), shaker(size_t(n), 0);
 
   std::vector<Note> low, off;
-  for (int h = 0; h < int(std::size(kHarmony)); ++h) {
+  for (int h = 0; h < int(std::size(kTitleHarmony)); ++h) {
     const float beat = 2.0f * float(h);
-    low.push_back({beat, .9f, kHarmony[h].bass, 1});
-    low.push_back({beat + 1.5f, .4f, kHarmony[h].bass + 12, .45f});
-    for (int k : kHarmony[h].keys) off.push_back({beat + 1, .45f, k, .8f});
+    low.push_back({beat, .9f, kTitleHarmony[h].bass, 1});
+    low.push_back({beat + 1.5f, .4f, kTitleHarmony[h].bass + 12, .45f});
+    for (int k : kTitleHarmony[h].keys) off.push_back({beat + 1, .45f, k, .8f});
   }
-  Sequencer(bass, kBpm).play(low, timbre::pluckBass);
-  Sequencer(keys, kBpm).play(off, timbre::softKeys);
-  Sequencer seq(lead, kBpm);
-  seq.play(kMelody, timbre::marimba);
+  Sequencer(bass, kTitleBpm).play(low, timbre::pluckBass);
+  Sequencer(keys, kTitleBpm).play(off, timbre::softKeys);
+  Sequencer seq(lead, kTitleBpm);
+  seq.play(kTitleMelody, timbre::marimba);
 
   Mono shake = noise(toFrames(.06), 0x5eed0b61);
   filter(shake, Pass::High, 6000, .8);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kShadowDrop = 5;
 
-double rad(double deg) { return deg * M_PI / 180.0; }
+double buttonRad(double deg) { return deg * M_PI / 180.0; }
 
 Paint rimPaint(Tone t, double top, double bottom) {
   return Paint::linear({0, top}, {0, bottom}, {{0, mix(t.deep, t.face, 0.25)}, {1, t.deep}});
@@ -44,8 +44,8 @@ void roundBase(eng::Drawing& d, double r, Tone t, double cx, double cy) {
   const double fy = cy - 0.06 * r, fr = 0.86 * r;
   d.fill(Path().circle(cx, fy, fr), facePaint(t, {cx - 0.3 * r, cy - 0.45 * r}, {cx, fy}, fr));
   const double w = std::max(3.0, 0.12 * r), hr = 0.66 * r;
-  d.stroke(Path().arc(cx, fy, hr, rad(196), rad(242)), gloss(w));
-  const double dot = rad(258);
+  d.stroke(Path().arc(cx, fy, hr, buttonRad(196), buttonRad(242)), gloss(w));
+  const double dot = buttonRad(258);
   d.fill(Path().circle(cx + hr * std::cos(dot), fy + hr * std::sin(dot), w * 0.5),
          Paint::solid(withAlpha(palette::white, 0.8)));
 }
@@ -62,7 +62,7 @@ void pillBase(eng::Drawing& d, double w, double h, Tone t, double cx, double cy)
          facePaint(t, {fx + fh * 0.4, fy + fh * 0.2}, {cx, fy + fh / 2}, std::max(fw, fh) * 0.6));
   const double gw = std::max(3.0, 0.1 * h), cr = fh / 2 - gw * 1.2;
   const double lcx = fx + fh / 2, lcy = fy + fh / 2;
-  d.stroke(Path().arc(lcx, lcy, cr, rad(200), rad(270)).lineTo(lcx + fw * 0.22, lcy - cr), gloss(gw));
+  d.stroke(Path().arc(lcx, lcy, cr, buttonRad(200), buttonRad(270)).lineTo(lcx + fw * 0.22, lcy - cr), gloss(gw));
   d.fill(Path().circle(lcx + fw * 0.22 + gw * 1.8, lcy - cr, gw * 0.5), Paint::solid(withAlpha(palette::white, 0.8)));
 }
 

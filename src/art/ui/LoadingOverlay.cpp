@@ -33,7 +33,7 @@ constexpr double kHeartX = 400, kFloor = 330, kBarY = 505;
 const eng::Color kRainbow[] = {palette::maneA, palette::gold, palette::go, palette::maneC, palette::maneB};
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
-double rad(double deg) { return deg * M_PI / 180.0; }
+double overlayRad(double deg) { return deg * M_PI / 180.0; }
 
 double easeOutBack(double t) {
   const double c = 1.6, u = t - 1;
@@ -70,7 +70,7 @@ eng::SymbolPtr curtain() {
 void rainbow(eng::Drawing& d, double cx, double cy, double grow) {
   if (grow <= 0) return;
   const double sweep = 180 * grow;
-  const double r0 = 158, band = 15, a0 = rad(180), a1 = rad(180 + sweep);
+  const double r0 = 158, band = 15, a0 = overlayRad(180), a1 = overlayRad(180 + sweep);
   auto sector = [&](double ro, double ri) { return Path().arc(cx, cy, ro, a0, a1).arc(cx, cy, ri, a1, a0).close(); };
   for (int i = 0; i < 5; ++i) {
     const double ro = r0 + band / 2 - i * band;
@@ -78,7 +78,7 @@ void rainbow(eng::Drawing& d, double cx, double cy, double grow) {
   }
   d.stroke(sector(r0 + band / 2, r0 + band / 2 - 5 * band), {palette::ink, palette::outline});
   if (sweep > 12)
-    d.stroke(Path().arc(cx, cy, r0 - 1, rad(188), rad(180 + std::min(sweep, 60.0))), {withAlpha(palette::white, 0.6), 4});
+    d.stroke(Path().arc(cx, cy, r0 - 1, overlayRad(188), overlayRad(180 + std::min(sweep, 60.0))), {withAlpha(palette::white, 0.6), 4});
   auto cloud = [&d](double x, double y) {
     Path p = Path().circle(x - 26, y + 4, 22).circle(x, y - 8, 28).circle(x + 28, y + 4, 21).roundRect(x - 48, y, 96, 26, 13);
     d.fill(p, Paint::solid(palette::ink), {palette::ink, 8});
@@ -118,7 +118,7 @@ eng::SymbolPtr heart() {
   d->fill(Path().heart(0, cy, size),
           Paint::radial({-16, cy - 18}, size * 1.3, {{0, lighten(palette::maneA, 0.55)}, {0.5, palette::maneA}, {1, palette::actionDeep}}),
           {palette::ink, palette::outline});
-  d->stroke(Path().arc(-20, cy - 14, 14, rad(200), rad(265)), {withAlpha(palette::white, 0.85), 6});
+  d->stroke(Path().arc(-20, cy - 14, 14, overlayRad(200), overlayRad(265)), {withAlpha(palette::white, 0.85), 6});
   return still("LoadingHeart", d);
 }
 
@@ -189,7 +189,7 @@ void placeFrame(eng::Symbol& s, int f) {
     }();
     const double k = clamp01((f - kFillTo) / 4.0);
     for (int i = 0; i < 8; ++i) {
-      const double a = rad(i * 45 + 22.5), dist = 30 + 60 * k;
+      const double a = overlayRad(i * 45 + 22.5), dist = 30 + 60 * k;
       s.place("burst" + std::to_string(i), bursts[i],
               on(590 + dist * std::cos(a), kBarY + dy + dist * std::sin(a)).scale(1.2 - k * 0.5));
     }

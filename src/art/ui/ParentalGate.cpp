@@ -14,7 +14,7 @@ using eng::Path;
 
 namespace {
 
-constexpr double kCx = 400;
+constexpr double kGateCx = 400;
 constexpr double kCardX = 170, kCardY = 76, kCardW = 460, kCardH = 468;
 constexpr double kKeyR = 34, kKeyStep = 80, kKeyRow1 = 404, kKeyRow2 = 486;
 
@@ -27,15 +27,15 @@ void padlock(eng::Drawing& d, double cx, double cy) {
   d.fill(Path().circle(cx, cy + 8, 6).rect(cx - 3, cy + 8, 6, 14), Paint::solid(palette::ink));
 }
 
-eng::DrawingPtr picture() {
+eng::DrawingPtr gatePicture() {
   auto d = eng::Drawing::make();
   veil(*d);
   card(*d, kCardX, kCardY, kCardW, kCardH, 44);
-  roundBase(*d, 40, tone::blue, kCx, kCardY + 10);
-  padlock(*d, kCx, kCardY + 4);
-  d->text({"Grown-ups only", {kCx, kCardY + 92}, 30, eng::Align::Centre, Paint::solid(palette::inkSoft), {}});
+  roundBase(*d, 40, tone::blue, kGateCx, kCardY + 10);
+  padlock(*d, kGateCx, kCardY + 4);
+  d->text({"Grown-ups only", {kGateCx, kCardY + 92}, 30, eng::Align::Centre, Paint::solid(palette::inkSoft), {}});
   // The answer's box.
-  d->fill(Path().roundRect(kCx - 70, 262, 140, 70, 18), Paint::solid(palette::white), {palette::ink, palette::outline});
+  d->fill(Path().roundRect(kGateCx - 70, 262, 140, 70, 18), Paint::solid(palette::white), {palette::ink, palette::outline});
   return d;
 }
 
@@ -62,13 +62,13 @@ eng::SymbolPtr digitKey(int k) {
 eng::SymbolPtr parentalGate() {
   static const eng::SymbolPtr s = [] {
     auto p = eng::Symbol::make("ParentalGate");
-    p->draw(picture());
-    p->place("question", textClip("GateQuestion", 32, palette::ink), eng::at(kCx, 222));
-    p->place("answer", textClip("GateAnswer", 48, palette::ink), eng::at(kCx, 297));
+    p->draw(gatePicture());
+    p->place("question", textClip("GateQuestion", 32, palette::ink), eng::at(kGateCx, 222));
+    p->place("answer", textClip("GateAnswer", 48, palette::ink), eng::at(kGateCx, 297));
     for (int k = 0; k < 10; ++k) {
       const int row = k < 5 ? 0 : 1, col = k % 5;
       p->place("key_" + std::to_string((k + 1) % 10), digitKey((k + 1) % 10),
-               eng::at(kCx + (col - 2) * kKeyStep, row == 0 ? kKeyRow1 : kKeyRow2));
+               eng::at(kGateCx + (col - 2) * kKeyStep, row == 0 ? kKeyRow1 : kKeyRow2));
     }
     p->place("close", panelCloseButton(), eng::at(kCardX + kCardW - 24, kCardY + 24));
     return p;

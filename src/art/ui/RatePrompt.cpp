@@ -15,19 +15,19 @@ using eng::Path;
 
 namespace {
 
-constexpr double kCx = 400, kButtonY = 400, kButtonR = 56;
+constexpr double kRateCx = 400, kRateButtonY = 400, kRateButtonR = 56;
 
-eng::DrawingPtr picture() {
+eng::DrawingPtr ratePicture() {
   auto d = eng::Drawing::make();
   veil(*d);
   card(*d, 190, 120, 420, 360, 44);
   // A big heart with five stars arching over it.
-  d->fill(Path().heart(kCx, 268, 64), Paint::radial({kCx - 16, 246}, 80, {{0, lighten(palette::maneA, 0.45)}, {1, palette::actionDeep}}),
+  d->fill(Path().heart(kRateCx, 268, 64), Paint::radial({kRateCx - 16, 246}, 80, {{0, lighten(palette::maneA, 0.45)}, {1, palette::actionDeep}}),
           {palette::ink, palette::outline});
-  d->fill(Path().ellipse(kCx - 24, 246, 14, 9), Paint::solid(withAlpha(palette::white, 0.7)));
+  d->fill(Path().ellipse(kRateCx - 24, 246, 14, 9), Paint::solid(withAlpha(palette::white, 0.7)));
   for (int i = 0; i < 5; ++i) {
     const double a = -1.5708 + (i - 2) * 0.4;  // radians, around the top of the heart
-    const double x = kCx + 118 * std::cos(a), y = 282 + 118 * std::sin(a);
+    const double x = kRateCx + 118 * std::cos(a), y = 282 + 118 * std::sin(a);
     d->fill(Path().star(x, y, 22, 10), Paint::radial({x - 5, y - 6}, 24, {{0, lighten(palette::gold, 0.5)}, {1, palette::gold}}),
             {palette::ink, 3.5});
   }
@@ -39,9 +39,9 @@ eng::DrawingPtr picture() {
 eng::SymbolPtr ratePrompt() {
   static const eng::SymbolPtr s = [] {
     auto p = eng::Symbol::make("RatePrompt");
-    p->draw(picture());
-    p->place("rate", iconButton("RateYesButton", kButtonR, tone::gold, icons::star(), 70), eng::at(kCx - 86, kButtonY));
-    p->place("later", iconButton("RateLaterButton", kButtonR, tone::lilac, icons::cross(), 70), eng::at(kCx + 86, kButtonY));
+    p->draw(ratePicture());
+    p->place("rate", iconButton("RateYesButton", kRateButtonR, tone::gold, icons::star(), 70), eng::at(kRateCx - 86, kRateButtonY));
+    p->place("later", iconButton("RateLaterButton", kRateButtonR, tone::lilac, icons::cross(), 70), eng::at(kRateCx + 86, kRateButtonY));
     return p;
   }();
   return s;

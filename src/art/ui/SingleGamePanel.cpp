@@ -13,17 +13,17 @@ using eng::Path;
 
 namespace {
 
-constexpr double kCx = 400, kCy = 316;
+constexpr double kFeaturedCx = 400, kCy = 316;
 constexpr double kW = 420, kH = 315;
 
-eng::DrawingPtr picture() {
+eng::DrawingPtr featuredPicture() {
   auto d = eng::Drawing::make();
   veil(*d);
-  card(*d, kCx - kW / 2 - 40, kCy - kH / 2 - 86, kW + 80, kH + 126, 44);
-  pillBase(*d, 150, 66, tone::pink, kCx, kCy - kH / 2 - 46);
-  icons::gamepad().drawInto(*d, kCx, kCy - kH / 2 - 48, 68, palette::actionDeep);
+  card(*d, kFeaturedCx - kW / 2 - 40, kCy - kH / 2 - 86, kW + 80, kH + 126, 44);
+  pillBase(*d, 150, 66, tone::pink, kFeaturedCx, kCy - kH / 2 - 46);
+  icons::gamepad().drawInto(*d, kFeaturedCx, kCy - kH / 2 - 48, 68, palette::actionDeep);
   for (double side : {-1.0, 1.0})
-    d->fill(Path().star(kCx + side * 112, kCy - kH / 2 - 42, 19, 8.5), Paint::solid(palette::gold), {palette::ink, 3.5});
+    d->fill(Path().star(kFeaturedCx + side * 112, kCy - kH / 2 - 42, 19, 8.5), Paint::solid(palette::gold), {palette::ink, 3.5});
   return d;
 }
 
@@ -39,9 +39,9 @@ eng::SymbolPtr inside() {
 eng::SymbolPtr singleGamePanel() {
   static const eng::SymbolPtr s = [] {
     auto p = eng::Symbol::make("SingleGamePanel");
-    p->draw(picture());
-    p->place("inside", inside(), eng::at(kCx, kCy));
-    p->place("close", panelCloseButton(), eng::at(kCx + kW / 2 + 22, kCy - kH / 2 - 70));
+    p->draw(featuredPicture());
+    p->place("inside", inside(), eng::at(kFeaturedCx, kCy));
+    p->place("close", panelCloseButton(), eng::at(kFeaturedCx + kW / 2 + 22, kCy - kH / 2 - 70));
     return p;
   }();
   return s;

@@ -12,8 +12,6 @@ namespace pal = palette;
 
 namespace {
 
-Spine sp(Point a, Point c1, Point c2, Point b) { return Spine(a).to(c1, c2, b); }
-
 // Lobes [first, last) of a braid as one piece each, `per` lobes a piece.
 void braidPieces(std::vector<eng::DrawingPtr>& out, const Braid& b, int per) {
   for (int i = 0; i < b.lobes; i += per) out.push_back(drawn([&](const Pen& p) { drawBraid(p, b, i, i + per); }));

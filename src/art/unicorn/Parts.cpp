@@ -214,12 +214,6 @@ void drawBentLeg(const Pen& p, double length, bool far, double kneeDeg) {
 
 // --- hair
 
-namespace {
-
-Spine sp(Point a, Point c1, Point c2, Point b) { return Spine(a).to(c1, c2, b); }
-
-}  // namespace
-
 void drawForelock(const Pen& p) {
   drawLock(p, {sp({56, -292}, {78, -312}, {104, -306}, {108, -276}), 26, 22, 0, hairColor(1)});
   drawLock(p, {sp({62, -290}, {78, -304}, {94, -298}, {96, -276}), 16, 14, 0, hairColor(0)});

@@ -48,6 +48,9 @@ class Spine {
   std::vector<double> len_;
 };
 
+// One curve from a to b through c1 and c2: the first piece of a spine, chained on with to().
+inline Spine sp(Point a, Point c1, Point c2, Point b) { return Spine(a).to(c1, c2, b); }
+
 // A hair lock around a spine: width goes w0 -> wMid -> w1 (smoothly), tip rounded when
 // w1 is small. Left side forwards, right side back.
 eng::Path ribbon(const Spine& s, double w0, double wMid, double w1, int samples = 48);

@@ -12,8 +12,6 @@ namespace pal = palette;
 
 namespace {
 
-Spine sp(Point a, Point c1, Point c2, Point b) { return Spine(a).to(c1, c2, b); }
-
 // Short hair where the tail leaves the rump, under every braid, heading off at angleDeg.
 void rootPuff(const Pen& p, int colour, double angleDeg) {
   const Point r = anchor::tailRoot + Point{8, 0};

@@ -4,7 +4,7 @@ namespace eng {
 
 namespace {
 // Accumulated frame steps (n * 1/30 s) land a hair short of a whole duration.
-constexpr double kTimeSlack = 1e-9;
+constexpr double kTweenSlack = 1e-9;
 }  // namespace
 
 void Tweens::to(Clip& c, Prop p, double target, double seconds, Ease e, Done done) {
@@ -54,7 +54,7 @@ void Tweens::advance(double seconds) {
     if (t.live) {
       if (ClipPtr c = t.clip.lock()) {
         t.elapsed += seconds;
-        const bool arrived = t.elapsed >= t.duration - kTimeSlack;
+        const bool arrived = t.elapsed >= t.duration - kTweenSlack;
         const double k = arrived ? 1.0 : ease(t.ease, t.elapsed / t.duration);
         c->setProp(t.prop, arrived ? t.to : t.from + (t.to - t.from) * k);
         if (arrived) {

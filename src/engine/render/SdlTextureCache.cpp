@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kStepsPerOctave = 4;
 constexpr int kMinStep = -6 * kStepsPerOctave;  // 1/64
-constexpr int kMaxStep = 3 * kStepsPerOctave;   // 8x
+constexpr int kMaxScaleStep = 3 * kStepsPerOctave;   // 8x
 constexpr int kPad = 2;  // transparent texels around the drawing, so filtering fades out
 // Pictures at least this tall and this large are painted in bands of kBandRows rows, which
 // the painters share; a little smaller, one painter does it faster.
@@ -96,7 +96,7 @@ int SdlTextureCache::scaleStep(double itemScale) {
   if (!(itemScale > 0)) return kMinStep;
   // A hair of slack so that 1.0000001 stays at step 0.
   const int step = int(std::ceil(std::log2(itemScale) * kStepsPerOctave - 1e-6));
-  return std::clamp(step, kMinStep, kMaxStep);
+  return std::clamp(step, kMinStep, kMaxScaleStep);
 }
 
 double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kStepsPerOctave); }

@@ -27,12 +27,12 @@ struct IntroStep {
 };
 
 constexpr std::string_view kUnicorn[] = {path::model};
-constexpr std::string_view kCategories[] = {path::categories};
+constexpr std::string_view kCategoryPaths[] = {path::categories};
 constexpr std::string_view kButtons[] = {path::moreGames, path::menu, path::finish};
 
 constexpr IntroStep kChain[] = {
     {"funSS2", "levelupsound", kUnicorn, 88, Entrance::Photo, 1.2, "funSS3"},
-    {"funSS3", "iconsound", kCategories, 775, Entrance::Photo, 1.2, "funSS4"},
+    {"funSS3", "iconsound", kCategoryPaths, 775, Entrance::Photo, 1.2, "funSS4"},
     {"funSS4", "dressupsound", kButtons, std::nullopt, Entrance::Zoom, 1, nullptr},
 };
 constexpr double kLinkMs = 500;

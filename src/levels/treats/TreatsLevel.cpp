@@ -11,7 +11,7 @@ namespace game::treats {
 namespace {
 
 constexpr double kFirstStepMs = 600, kAfterIntroMs = 300;
-constexpr double kEatAwayX = -500, kPanelAwayY = 1000;
+constexpr double kLevelEatAwayX = -500, kLevelPanelAwayY = 1000;
 
 
 }  // namespace
@@ -38,8 +38,8 @@ const ActivityInfo& TreatsLevel::info() const {
 // After the shell's banner, hold, mask, music, handlers, menu and more-games buttons.
 void TreatsLevel::setup() {
   m_.with(path::intro, [](eng::Clip& c) { c.setVisible(false); });
-  m_.with(path::things, [](eng::Clip& c) { c.setY(kPanelAwayY); });
-  m_.with(path::eating, [](eng::Clip& c) { c.setX(kEatAwayX); });
+  m_.with(path::things, [](eng::Clip& c) { c.setY(kLevelPanelAwayY); });
+  m_.with(path::eating, [](eng::Clip& c) { c.setX(kLevelEatAwayX); });
   m_.with(path::bubble, [](eng::Clip& c) { c.gotoAndStop("end"); });
   for (std::string_view p : {std::string_view(path::moreGames), std::string_view(path::menu),
                              std::string_view(path::cutPanel), std::string_view(path::closing)})

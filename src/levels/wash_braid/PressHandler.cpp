@@ -10,24 +10,24 @@ namespace game::wash {
 
 namespace {
 
-using P = PressAct;
-constexpr PressTest pickUp(int use) { return {P::PickUp, nullptr, use}; }
+using Act = PressAct;
+constexpr PressTest pickUp(int use) { return {Act::PickUp, nullptr, use}; }
 
 constexpr PressTest kTests[] = {
     // the mane page and the first card
-    {P::ManeStyle, "hairMc1", 1}, {P::ManeStyle, "hairMc2", 2}, {P::ManeStyle, "hairMc3", 3},
-    {P::ManeStyle, "hairMc4", 4}, {P::ManeNext, "nextbutM"}, {P::CloseCard, "nextBut1", 0, "funAA4"},
+    {Act::ManeStyle, "hairMc1", 1}, {Act::ManeStyle, "hairMc2", 2}, {Act::ManeStyle, "hairMc3", 3},
+    {Act::ManeStyle, "hairMc4", 4}, {Act::ManeNext, "nextbutM"}, {Act::CloseCard, "nextBut1", 0, "funAA4"},
     // the pick-ups and the next buttons of the cards, in chain order
-    pickUp(1), pickUp(2), {P::CloseCard, "nextBut2", 0, "funAA11"}, pickUp(3), pickUp(4), pickUp(5), pickUp(6),
-    {P::CloseCard, "nextBut3", 0, "funAA22"}, pickUp(7), pickUp(8), pickUp(9), pickUp(10), pickUp(11),
-    {P::CloseCard, "nextBut4", 0, "funAA31"}, pickUp(12), pickUp(13),
+    pickUp(1), pickUp(2), {Act::CloseCard, "nextBut2", 0, "funAA11"}, pickUp(3), pickUp(4), pickUp(5), pickUp(6),
+    {Act::CloseCard, "nextBut3", 0, "funAA22"}, pickUp(7), pickUp(8), pickUp(9), pickUp(10), pickUp(11),
+    {Act::CloseCard, "nextBut4", 0, "funAA31"}, pickUp(12), pickUp(13),
     // the tail page
-    {P::TailStyle, "hairMs1", 1}, {P::TailStyle, "hairMs2", 2}, {P::TailStyle, "hairMs3", 3},
-    {P::TailStyle, "hairMs4", 4}, {P::TailNext, "nextbutM1"},
+    {Act::TailStyle, "hairMs1", 1}, {Act::TailStyle, "hairMs2", 2}, {Act::TailStyle, "hairMs3", 3},
+    {Act::TailStyle, "hairMs4", 4}, {Act::TailNext, "nextbutM1"},
     // the tail's pick-ups
     pickUp(14), pickUp(15), pickUp(16), pickUp(17), pickUp(18), pickUp(19), pickUp(20),
     // the closing panel
-    {P::Finish, "nextButW1"},
+    {Act::Finish, "nextButW1"},
 };
 
 }  // namespace
@@ -35,11 +35,11 @@ constexpr PressTest kTests[] = {
 std::span<const PressTest> pressTests() { return kTests; }
 
 const char* PressHandler::nameOf(const PressTest& t) {
-  return t.act == P::PickUp ? toolUses()[size_t(t.arg - 1)].button : t.name;
+  return t.act == Act::PickUp ? toolUses()[size_t(t.arg - 1)].button : t.name;
 }
 
 int PressHandler::readyFrameOf(const PressTest& t) {
-  return t.act == P::PickUp ? toolUses()[size_t(t.arg - 1)].readyFrame : 0;
+  return t.act == Act::PickUp ? toolUses()[size_t(t.arg - 1)].readyFrame : 0;
 }
 
 bool PressHandler::press(const eng::PointerEvent& e) {
@@ -58,13 +58,13 @@ bool PressHandler::press(const eng::PointerEvent& e) {
 
 void PressHandler::act(const PressTest& t, eng::Clip& target) {
   switch (t.act) {
-    case P::ManeStyle: styles_.choose(manePage(), t.arg, target); break;
-    case P::TailStyle: styles_.choose(tailPage(), t.arg, target); break;
-    case P::ManeNext: styles_.confirm(manePage(), target); break;
-    case P::TailNext: styles_.confirm(tailPage(), target); break;
-    case P::CloseCard: kit_.closeCard(target, t.next); break;
-    case P::PickUp: uses_.pickUp(t.arg, target); break;
-    case P::Finish:
+    case Act::ManeStyle: styles_.choose(manePage(), t.arg, target); break;
+    case Act::TailStyle: styles_.choose(tailPage(), t.arg, target); break;
+    case Act::ManeNext: styles_.confirm(manePage(), target); break;
+    case Act::TailNext: styles_.confirm(tailPage(), target); break;
+    case Act::CloseCard: kit_.closeCard(target, t.next); break;
+    case Act::PickUp: uses_.pickUp(t.arg, target); break;
+    case Act::Finish:
       m_.sounds().play("rollsound");
       m_.controls().disable(target);
       m_.finish();

@@ -11,7 +11,7 @@ constexpr const char* kShampoo[] = {path::shampooM};
 constexpr const char* kShampoo1[] = {path::shampooM1};
 
 // In the order they are tested.
-constexpr ReleaseRow kRows[] = {
+constexpr ReleaseRow kReleaseRows[] = {
     {17, kShampoo1},
     {9, kShampoo},
     {3, path::germs},
@@ -27,11 +27,11 @@ constexpr CutRow kCuts[] = {
 
 }  // namespace
 
-std::span<const ReleaseRow> releaseRows() { return kRows; }
+std::span<const ReleaseRow> releaseRows() { return kReleaseRows; }
 std::span<const CutRow> cutRows() { return kCuts; }
 
 void ReleaseRows::release() {
-  for (const ReleaseRow& r : kRows)
+  for (const ReleaseRow& r : kReleaseRows)
     if (m_.cursor().frame() == r.cursor) drop(r);
   if (m_.cursor().frame() == kCutCursor) cut();
 }

@@ -10,7 +10,7 @@ namespace {
 
 using S = SideRule;
 
-constexpr ScrubRow kRows[] = {
+constexpr ScrubRow kScrubRows[] = {
     {4, path::dustM1, path::dustM1, 180,
      {path::dustM1, path::ldM1}, S::PlayOnce, path::cursorDust},
     {6, path::combhair, path::combhair, 200,
@@ -41,21 +41,21 @@ constexpr ScrubRow kRows[] = {
     {22, path::hrrk, path::hrrk, 200,
      {path::hrrk, path::ldM14}, S::Working, path::cursorWork},
 };
-static_assert(std::size(kRows) == 14);
+static_assert(std::size(kScrubRows) == 14);
 
 
 }  // namespace
 
-std::span<const ScrubRow> scrubRows() { return kRows; }
+std::span<const ScrubRow> scrubRows() { return kScrubRows; }
 
 ScrubRows::ScrubRows(ActivityContext& m) : m_(m) {
-  for (size_t i = 0; i < std::size(kRows); ++i) rowOf_[size_t(kRows[i].cursor)] = int(i) + 1;
+  for (size_t i = 0; i < std::size(kScrubRows); ++i) rowOf_[size_t(kScrubRows[i].cursor)] = int(i) + 1;
 }
 
 ScrubRows::~ScrubRows() = default;
 
 void ScrubRows::resolve(size_t i) {
-  const ScrubRow& r = kRows[i];
+  const ScrubRow& r = kScrubRows[i];
   Cached& c = cache_[i];
   c.target = handle(m_.stage(), r.target);
   c.bound = handle(m_.stage(), r.bound);
@@ -65,7 +65,7 @@ void ScrubRows::resolve(size_t i) {
 
 void ScrubRows::arrive() {
   hot_ = handle(m_.stage(), path::hotSpot);
-  for (size_t i = 0; i < std::size(kRows); ++i) resolve(i);
+  for (size_t i = 0; i < std::size(kScrubRows); ++i) resolve(i);
 }
 
 void ScrubRows::prime(int cursorFrame) {
@@ -77,7 +77,7 @@ void ScrubRows::prime(int cursorFrame) {
 bool ScrubRows::move(int cursorFrame) {
   if (cursorFrame < 0 || cursorFrame > kMaxCursor || !rowOf_[size_t(cursorFrame)]) return false;
   const size_t i = size_t(rowOf_[size_t(cursorFrame)] - 1);
-  const ScrubRow& r = kRows[i];
+  const ScrubRow& r = kScrubRows[i];
   Cached& c = cache_[i];
   const eng::ClipPtr hot = hot_.lock(), target = c.target.lock(), bound = c.bound.lock();
   if (!hot || !target || !bound) return true;

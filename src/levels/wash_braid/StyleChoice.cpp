@@ -6,14 +6,14 @@
 namespace game::wash {
 
 namespace {
-using S = MakeoverState;
+using State = MakeoverState;
 constexpr StylePage kMane{{"hairMc1", "hairMc2", "hairMc3", "hairMc4"},
                           "nextbutM",
-                          {&S::hairselect1, &S::hairselect2, &S::hairselect3, &S::hairselect4},
+                          {&State::hairselect1, &State::hairselect2, &State::hairselect3, &State::hairselect4},
                           "funAAs3"};
 constexpr StylePage kTail{{"hairMs1", "hairMs2", "hairMs3", "hairMs4"},
                           "nextbutM1",
-                          {&S::tailselect1, &S::tailselect2, &S::tailselect3, &S::tailselect4},
+                          {&State::tailselect1, &State::tailselect2, &State::tailselect3, &State::tailselect4},
                           "funAA74"};
 }  // namespace
 

@@ -20,14 +20,14 @@ using eng::SdlHost;
 
 // A runtime whose stage shows a red rectangle, and a window host over it on SDL's dummy
 // video driver (no display needed).
-struct World {
+struct HostWorld {
   eng::Runtime rt;
   std::unique_ptr<SdlHost> host;
   std::vector<InputRecord> inputs;
   std::vector<eng::PointerEvent> presses, releases, moves;
   int activated = 0, deactivated = 0;
 
-  explicit World(int w = 800, int h = 600) {
+  explicit HostWorld(int w = 800, int h = 600) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     auto red = eng::Drawing::make();
@@ -158,7 +158,7 @@ TEST(SdlInput, WindowPositionsMapThroughTheLetterbox) {
 }
 
 TEST(SdlHost, PresentDrawsTheStageAndSkipsStillFrames) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok()) << SDL_GetError();
   w.host->present();
   EXPECT_TRUE(w.host->compositor().stats().drew);
@@ -180,7 +180,7 @@ TEST(SdlHost, PresentDrawsTheStageAndSkipsStillFrames) {
 }
 
 TEST(SdlHost, ScaledWindowMatchesTheReferenceRenderer) {
-  World w(1200, 900);
+  HostWorld w(1200, 900);
   ASSERT_TRUE(w.host->ok());
   w.rt.stage().root().setRotation(10);
   w.host->present();
@@ -191,7 +191,7 @@ TEST(SdlHost, ScaledWindowMatchesTheReferenceRenderer) {
 }
 
 TEST(SdlHost, MouseAndTouchAreOnePointerInStageUnits) {
-  World w(1000, 600);  // 100 px bars left and right
+  HostWorld w(1000, 600);  // 100 px bars left and right
   ASSERT_TRUE(w.host->ok());
   push(mouseMotion(500, 300));
   push(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 0));
@@ -228,7 +228,7 @@ TEST(SdlHost, MouseAndTouchAreOnePointerInStageUnits) {
 }
 
 TEST(SdlHost, KeysReachTheStageAndUnpreventedBackLeaves) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok());
   std::vector<int> codes;
   bool prevent = true;
@@ -256,7 +256,7 @@ TEST(SdlHost, KeysReachTheStageAndUnpreventedBackLeaves) {
 }
 
 TEST(SdlHost, BackgroundAndForegroundOnlyOnRealChanges) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok());
   EXPECT_EQ(w.activated + w.deactivated, 0);  // opening the window is no lifecycle change
   push(windowEvent(SDL_WINDOWEVENT_MINIMIZED));
@@ -295,7 +295,7 @@ TEST(SdlHost, BackgroundAndForegroundOnlyOnRealChanges) {
 }
 
 TEST(SdlHost, NothingIsDrawnAtFrameRateZero) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok());
   w.rt.setFrameRate(0);
   w.host->present();
@@ -306,7 +306,7 @@ TEST(SdlHost, NothingIsDrawnAtFrameRateZero) {
 }
 
 TEST(SdlHost, SystemPointerFollowsTheStage) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok());
   w.rt.stage().setSystemPointerShown(false);
   w.host->pump();
@@ -317,7 +317,7 @@ TEST(SdlHost, SystemPointerFollowsTheStage) {
 }
 
 TEST(SdlHost, RealTimeRunsUntilTheGameExits) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok());
   w.rt.scheduler().after(150, [&] { w.rt.stage().requestExit(); });
   const Uint64 start = SDL_GetTicks64();
@@ -331,7 +331,7 @@ TEST(SdlHost, RealTimeRunsUntilTheGameExits) {
 }
 
 TEST(SdlHost, AfterAStallTheGameMovesOnByAQuarterSecondAtMost) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok());
   w.rt.scheduler().after(10, [] { SDL_Delay(600); });
   w.rt.scheduler().after(400, [&] { w.rt.stage().requestExit(); });
@@ -342,7 +342,7 @@ TEST(SdlHost, AfterAStallTheGameMovesOnByAQuarterSecondAtMost) {
 }
 
 TEST(SdlHost, RealTimeEndsWhenTheWindowCloses) {
-  World w;
+  HostWorld w;
   ASSERT_TRUE(w.host->ok());
   SDL_Event quit{};
   quit.type = SDL_QUIT;
@@ -378,7 +378,7 @@ struct Strip : eng::Overlay {
 }  // namespace
 
 TEST(SdlHost, AnOverlayStripTakesItsPointerAndTheStageLetterboxesBelowIt) {
-  World w(800, 600);
+  HostWorld w(800, 600);
   ASSERT_TRUE(w.host->ok());
   Strip strip;
   w.rt.setOverlay(&strip);

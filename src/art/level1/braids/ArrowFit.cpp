@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "art/unicorn/Shapes.h"
+
 namespace art::level1::braids {
 
 namespace {
@@ -15,9 +17,9 @@ constexpr int kSamples = 28;
 constexpr double kInset = 0.1;     // of the piece's length, at each end
 constexpr double kMinBend = 0.07;  // the least bow of the arrow, of its length: it reads as a stroke
 
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
+using unicorn::operator+;
+using unicorn::operator-;
+using unicorn::operator*;
 
 Point mean(const std::vector<Point>& pts) {
   Point m;

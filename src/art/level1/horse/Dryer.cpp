@@ -24,7 +24,7 @@ using eng::at;
 using eng::Paint;
 using eng::Path;
 
-constexpr int kFrames = 400, kFluffed = 200;
+constexpr int kDryerFrames = 400, kFluffed = 200;
 
 // A poof of fluff; `grow` widens every bubble of it (its outline, drawn beneath).
 void addFluff(Path& path, Point c, double r, double grow = 0) {
@@ -140,7 +140,7 @@ void drawDryer(const Washable& w, const FullFluff& full, eng::Drawing& d, int f)
     p.stroke(streaks, {withAlpha(pal::white, 0.95), 4});
   }
   if (f > 340) {
-    const double q = ramp(f, 340, kFrames);
+    const double q = ramp(f, 340, kDryerFrames);
     for (int i = 0; i < 5 && i < n; ++i) {
       const double g = ramp(q, i * 0.12, i * 0.12 + 0.5);
       drawSparkle(p, w.spots[size_t((i * 5 + 2) % n)] + Point{0, -8}, 12 * w.size * g, g,
@@ -169,13 +169,13 @@ void drawAir(const Pen& p, double k) {
 
 eng::SymbolPtr bodyDryer() {
   static const eng::SymbolPtr made = [] {
-    auto s = eng::Symbol::make("WashBodyDryer", kFrames);
+    auto s = eng::Symbol::make("WashBodyDryer", kDryerFrames);
     const Washable& w = bodyWash();
-    s->drawBy([&w, full = fullFluff(w)](eng::Drawing& d, int f) { drawDryer(w, full, d, f); }, kFrames);
+    s->drawBy([&w, full = fullFluff(w)](eng::Drawing& d, int f) { drawDryer(w, full, d, f); }, kDryerFrames);
     s->place("area", touchArea("WashBodyDryerArea", w.area), at(0, 0).hidden());
     s->stopAt(1);
     stopAndCall(*s, kFluffed, "funAA34");
-    stopAndCall(*s, kFrames, "funAA36");
+    stopAndCall(*s, kDryerFrames, "funAA36");
     return s;
   }();
   return made;

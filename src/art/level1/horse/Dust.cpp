@@ -23,7 +23,7 @@ using eng::at;
 using eng::Paint;
 using eng::Path;
 
-constexpr int kFrames = 380, kBrushed = 180;
+constexpr int kDustFrames = 380, kBrushed = 180;
 constexpr int kSmudges = 13;
 const Color kDust = Color::hex(0xa39282);
 
@@ -63,7 +63,7 @@ const std::vector<Smudge>& smudges() {
 // turn, up to 180), washed off by the rinse (in turn, 180 to 380).
 double left(int i, int f) {
   const int n = kSmudges;
-  const double brushFrom = 1 + i * (kBrushed - 32.0) / n, rinseFrom = kBrushed + i * (kFrames - kBrushed - 24.0) / n;
+  const double brushFrom = 1 + i * (kBrushed - 32.0) / n, rinseFrom = kBrushed + i * (kDustFrames - kBrushed - 24.0) / n;
   if (f <= kBrushed) return 1 - 0.72 * ramp(f, brushFrom, brushFrom + 32);
   return 0.28 * (1 - ramp(f, rinseFrom, rinseFrom + 24));
 }
@@ -117,13 +117,13 @@ eng::SymbolPtr floorBits() {
 
 eng::SymbolPtr dust() {
   static const eng::SymbolPtr made = [] {
-    auto s = eng::Symbol::make("WashDust", kFrames);
-    s->drawBy(drawDust, kFrames);
+    auto s = eng::Symbol::make("WashDust", kDustFrames);
+    s->drawBy(drawDust, kDustFrames);
     s->place("area", touchArea("WashDustArea", layout::kBodyArea), at(0, 0).hidden());
     s->place("dustq1", floorBits(), at(layout::kClippings.x, layout::kClippings.y));
     s->stopAt(1);
     stopAndCall(*s, kBrushed, "funAA12");
-    s->stopAt(kFrames);
+    s->stopAt(kDustFrames);
     return s;
   }();
   return made;

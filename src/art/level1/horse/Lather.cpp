@@ -15,7 +15,7 @@ namespace {
 
 using eng::Path;
 
-constexpr int kFrames = 400, kFoamed = 200;
+constexpr int kLatherFrames = 400, kFoamed = 200;
 
 double fullSize(const Washable& w, int i) { return (15 + 7 * noise(w.seed + 5, i)) * w.size; }
 
@@ -54,7 +54,7 @@ void drawLather(const Washable& w, const std::vector<FoamSet>& full1, eng::Drawi
   }
   drawFoams(p, foam, 1);
   // a few soap bubbles floating up while there is foam
-  const double amount = f <= kFoamed ? ramp(f, 20, 80) : 1 - ramp(f, kFoamed, kFrames - 40);
+  const double amount = f <= kFoamed ? ramp(f, 20, 80) : 1 - ramp(f, kFoamed, kLatherFrames - 40);
   for (int i = 0; i < 4 && amount > 0.01; ++i) {
     const Point from = w.spots[size_t(i * 3 % n)];
     const double t = std::fmod(f * 0.9 + 17 * i, 50.0) / 50.0;
@@ -66,11 +66,11 @@ void drawLather(const Washable& w, const std::vector<FoamSet>& full1, eng::Drawi
 }  // namespace
 
 eng::SymbolPtr latherClip(std::string className, const Washable& w, const char* hook) {
-  auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy([w, full = fullClumps(w)](eng::Drawing& d, int f) { drawLather(w, full, d, f); }, kFrames);
+  auto s = eng::Symbol::make(className, kLatherFrames);
+  s->drawBy([w, full = fullClumps(w)](eng::Drawing& d, int f) { drawLather(w, full, d, f); }, kLatherFrames);
   s->stopAt(1);
   stopAndCall(*s, kFoamed, hook);
-  s->stopAt(kFrames);
+  s->stopAt(kLatherFrames);
   return s;
 }
 

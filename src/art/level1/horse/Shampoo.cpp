@@ -21,7 +21,7 @@ using eng::at;
 using eng::Paint;
 using eng::Path;
 
-constexpr int kFrames = 75, kDollop = 38;
+constexpr int kShampooFrames = 75, kDollop = 38;
 const Color kPink = pal::action;
 const Color kPinkDeep = pal::actionDeep;
 
@@ -114,22 +114,22 @@ void drawShampoo(eng::Drawing& d, int f, Point spot, std::array<int, 2> sounds) 
     return;
   }
   // spread thinner into the lather
-  const double q = double(f - kDollop) / (kFrames - kDollop);
+  const double q = double(f - kDollop) / (kShampooFrames - kDollop);
   drawDollop(p.at(spot.x, spot.y).scaled(1 + 1.3 * q, 1 - 0.6 * q), 1 - q);
 }
 
 }  // namespace
 
 eng::SymbolPtr shampooClip(std::string className, Point spot, std::array<int, 2> sounds, const char* hook) {
-  auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy([spot, sounds](eng::Drawing& d, int f) { drawShampoo(d, f, spot, sounds); }, kFrames);
+  auto s = eng::Symbol::make(className, kShampooFrames);
+  s->drawBy([spot, sounds](eng::Drawing& d, int f) { drawShampoo(d, f, spot, sounds); }, kShampooFrames);
   s->place("area", touchArea(className + "Area", {spot.x - 46, spot.y - 44, spot.x + 46, spot.y + 14}),
            at(0, 0).hidden());
   s->stopAt(1);
   callAt(*s, sounds[0], "mixsound");
   callAt(*s, sounds[1], "mixsound");
   stopAndCall(*s, kDollop, hook);
-  s->stopAt(kFrames);
+  s->stopAt(kShampooFrames);
   return s;
 }
 

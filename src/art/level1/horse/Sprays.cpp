@@ -18,7 +18,7 @@ namespace u = art::unicorn;
 using eng::Paint;
 using eng::Path;
 
-constexpr int kFrames = 19, kFizz = 11;
+constexpr int kSprayFrames = 19, kFizz = 11;
 const Color kMud = Color::hex(0xa8805e);
 const Color kMudDeep = Color::hex(0x7b5740);
 const Color kMist = Color::hex(0xa9e6ff);
@@ -55,7 +55,7 @@ void drawSpot(eng::Drawing& d, int f) {
     drawSparkle(p, {r * 1.3, -r * 1.2}, r * 0.45, 1, pal::gold);
     return;
   }
-  if (f == kFrames) {
+  if (f == kSprayFrames) {
     drawSparkle(p, {0, 0}, r * 0.75, 1, pal::gold);
     drawSparkle(p, {r * 0.75, -r * 0.6}, r * 0.4, 1, pal::action);
     return;
@@ -74,7 +74,7 @@ void drawSpot(eng::Drawing& d, int f) {
     drawPuff(p, {r * 0.25, -r * 0.15}, r * (0.6 + 0.9 * q), 0.55 + 0.4 * q, kMist, true);
     return;
   }
-  const double q = double(f - kFizz) / (kFrames - 1 - kFizz);  // 0..1 over 11..18
+  const double q = double(f - kFizz) / (kSprayFrames - 1 - kFizz);  // 0..1 over 11..18
   drawMud(p, r, 1 - q, 1 - 0.45 * q);
   drawPuff(p, {r * 0.25, -r * 0.15}, r * (1.5 + 0.3 * q), 0.95 * (1 - q), kMist, true);
   for (int i = 0; i < 5; ++i) {
@@ -88,12 +88,12 @@ void drawSpot(eng::Drawing& d, int f) {
 
 eng::SymbolPtr spraySpot() {
   static const eng::SymbolPtr made = [] {
-    auto s = eng::Symbol::make("SpraySpot", kFrames);
-    s->drawBy(drawSpot, kFrames);
-    s->label(kFrames, "end");
+    auto s = eng::Symbol::make("SpraySpot", kSprayFrames);
+    s->drawBy(drawSpot, kSprayFrames);
+    s->label(kSprayFrames, "end");
     s->stopAt(1);
     callAt(*s, kFizz, "mixsound");
-    stopAndCall(*s, kFrames, "funAA14");
+    stopAndCall(*s, kSprayFrames, "funAA14");
     return s;
   }();
   return made;

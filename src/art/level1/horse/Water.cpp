@@ -23,7 +23,7 @@ using eng::at;
 using eng::Paint;
 using eng::Path;
 
-constexpr int kFrames = 800, kStage = 200;
+constexpr int kWaterFrames = 800, kStage = 200;
 
 struct WaterLook {
   double glaze;    // wet gloss 0..1
@@ -120,8 +120,8 @@ void drawWater(const Washable& w, const std::vector<eng::Rect>& glazeBox, eng::D
 }  // namespace
 
 eng::SymbolPtr waterClip(std::string className, const Washable& w, std::array<const char*, 4> hooks) {
-  auto s = eng::Symbol::make(className, kFrames);
-  s->drawBy([w, boxes = glazeBoxes(w)](eng::Drawing& d, int f) { drawWater(w, boxes, d, f); }, kFrames);
+  auto s = eng::Symbol::make(className, kWaterFrames);
+  s->drawBy([w, boxes = glazeBoxes(w)](eng::Drawing& d, int f) { drawWater(w, boxes, d, f); }, kWaterFrames);
   s->place("area", touchArea(className + "Area", w.area), at(0, 0).hidden());
   s->stopAt(1);
   for (int k = 0; k < 4; ++k) {

@@ -56,7 +56,7 @@ eng::DrawingPtr happyHeart() {
   return d;
 }
 
-eng::SymbolPtr still(const char* name, eng::DrawingPtr d) {
+eng::SymbolPtr bubbleStill(const char* name, eng::DrawingPtr d) {
   auto s = eng::Symbol::make(name);
   s->draw(std::move(d));
   s->pointer(false, false);
@@ -65,10 +65,10 @@ eng::SymbolPtr still(const char* name, eng::DrawingPtr d) {
 
 // The heart beats and two twinkles wink while the bubble is up.
 eng::SymbolPtr beat() {
-  auto heart = still("BubbleHeart", happyHeart());
+  auto heart = bubbleStill("BubbleHeart", happyHeart());
   auto tw = eng::Drawing::make();
   twinkle(Pen(*tw), 0, 0, 11, pal::white, true);
-  auto star = still("BubbleTwinkle", tw);
+  auto star = bubbleStill("BubbleTwinkle", tw);
   auto b = eng::Symbol::make("BubbleBeat", kBeatFrames);
   for (int f = 1; f <= kBeatFrames; ++f) {
     const double t = double(f - 1) / kBeatFrames;

@@ -76,7 +76,7 @@ const std::array<eng::DrawingPtr, kLast + 1>& pictures() {
   return all;
 }
 
-eng::SymbolPtr still(const char* name, eng::DrawingPtr d) {
+eng::SymbolPtr cursorStill(const char* name, eng::DrawingPtr d) {
   auto s = eng::Symbol::make(name);
   s->draw(std::move(d));
   s->pointer(false, false);
@@ -149,18 +149,18 @@ eng::SymbolPtr scissorSnip() {
     auto half = [](bool first, const char* name) {
       auto d = eng::Drawing::make();
       drawScissorHalf(Pen(*d).scaled(kHeld), first);
-      return still(name, d);
+      return cursorStill(name, d);
     };
     auto first = half(true, "ScissorHalfA"), second = half(false, "ScissorHalfB");
     auto pivotPic = eng::Drawing::make();
     drawScissorPivot(Pen(*pivotPic).scaled(kHeld));
-    auto pivot = still("ScissorPivot", pivotPic);
+    auto pivot = cursorStill("ScissorPivot", pivotPic);
     auto burstPic = eng::Drawing::make();
     burstPic->ghost(true);
     twinkle(Pen(*burstPic), 0, 0, 13, pal::white, true);
     twinkle(Pen(*burstPic), -14, -10, 6, pal::gold, true);
     twinkle(Pen(*burstPic), 12, -12, 5, pal::gold, true);
-    auto burst = still("SnipBurst", burstPic);
+    auto burst = cursorStill("SnipBurst", burstPic);
 
     // the pivot sits behind the cutting point along the scissors' axis
     const Point tip = toolTip(Tool::Scissors);

@@ -23,11 +23,11 @@ constexpr int kSoundFrames[] = {5, 15, 25, 35, 45, 55, 65, 75, 85, 94, 103, 114,
 constexpr int kLongSoundFrames[] = {180, 186, 193};
 constexpr int kSilentMeter = 13;  // the tail dryer's meter: no sounds, it ends the use itself
 
-constexpr double kW = 46, kTop = -96, kBottom = 100, kR = kW / 2;
+constexpr double kW = 46, kTop = -96, kBottom = 100, kTubeR = kW / 2;
 constexpr double kStarY = kTop - 16, kStarR = 30;
 constexpr double kFillTop = kTop + 8, kFillBottom = kBottom - 5;
 
-Path tube() { return Path().roundRect(-kR, kTop, kW, kBottom - kTop, kR); }
+Path tube() { return Path().roundRect(-kTubeR, kTop, kW, kBottom - kTop, kTubeR); }
 
 Paint rainbow() {
   return Paint::linear({0, kFillBottom}, {0, kFillTop},
@@ -40,9 +40,9 @@ eng::DrawingPtr fillPicture(int frame, int frames) {
   const double t = frames > 1 ? double(frame - 1) / (frames - 1) : 1;
   auto d = eng::Drawing::make();
   d->fill(tube(), vertical(kTop, kBottom, Color::hex(0xe6d8f2), Color::hex(0xf7f0fc)));
-  d->fill(Path().roundRect(-kR + 5, kTop + 5, kW - 10, 20, 10), Paint::solid(withAlpha(pal::ink, 0.08)));
+  d->fill(Path().roundRect(-kTubeR + 5, kTop + 5, kW - 10, 20, 10), Paint::solid(withAlpha(pal::ink, 0.08)));
   if (t > 0) {
-    const double inner = kR - 6;
+    const double inner = kTubeR - 6;
     const double h = std::max((kFillBottom - kFillTop) * t, 2 * inner * std::min(1.0, t * 8));
     const double y = kFillBottom - h;
     d->fill(Path().roundRect(-inner, y, 2 * inner, h, std::min(inner, h / 2)), rainbow());
@@ -71,10 +71,10 @@ eng::SymbolPtr meterFront() {
     auto d = eng::Drawing::make();
     d->stroke(tube(), {pal::white, 9});
     d->stroke(tube(), {pal::ink, pal::outline});
-    d->stroke(Path().moveTo(-kR + 8, kTop + 40).lineTo(-kR + 8, kBottom - 26), {withAlpha(pal::white, 0.7), 4});
+    d->stroke(Path().moveTo(-kTubeR + 8, kTop + 40).lineTo(-kTubeR + 8, kBottom - 26), {withAlpha(pal::white, 0.7), 4});
     for (int i = 1; i < 4; ++i) {
       const double y = kFillBottom - (kFillBottom - kFillTop) * i / 4;
-      d->stroke(Path().moveTo(kR - 12, y).lineTo(kR - 5, y), {withAlpha(pal::ink, 0.35), 3});
+      d->stroke(Path().moveTo(kTubeR - 12, y).lineTo(kTubeR - 5, y), {withAlpha(pal::ink, 0.35), 3});
     }
     Pen p(*d);
     glossyHeart(p, 0, kBottom + 6, 15, pal::maneA);

@@ -19,7 +19,7 @@ namespace uni = art::unicorn;
 
 namespace {
 
-constexpr double kCardW = 610, kCardH = 320;
+constexpr double kStepCardW = 610, kStepCardH = 320;
 constexpr double kSceneR = 80;
 constexpr double kSceneX[3] = {-196, 0, 196};
 constexpr double kSceneY = -8;
@@ -142,7 +142,7 @@ void arrowBetween(eng::Drawing& d, double x, double y) {
 
 // Four hearts in a pill at the top: the first n filled.
 void progress(eng::Drawing& d, int n) {
-  const double y = -kCardH / 2, w = 190, h = 50;
+  const double y = -kStepCardH / 2, w = 190, h = 50;
   d.ghost(true);
   d.fill(Path().roundRect(-w / 2, y - h / 2 + 5, w, h, h / 2), Paint::solid(pal::shadow));
   d.ghost(false);
@@ -159,7 +159,7 @@ void progress(eng::Drawing& d, int n) {
 eng::SymbolPtr cardArt(int n) {
   auto s = eng::Symbol::make("StepCard" + std::to_string(n));
   auto d = eng::Drawing::make();
-  art::ui::card(*d, -kCardW / 2, -kCardH / 2, kCardW, kCardH, 44);
+  art::ui::card(*d, -kStepCardW / 2, -kStepCardH / 2, kStepCardW, kStepCardH, 44);
   for (int i = 0; i < 3; ++i) sceneMedal(*d, kSceneX[i], kSceneY, kSceneBack[i], kScenes[n - 1][i]);
   arrowBetween(*d, (kSceneX[0] + kSceneX[1]) / 2, kSceneY);
   arrowBetween(*d, (kSceneX[1] + kSceneX[2]) / 2, kSceneY);
@@ -177,7 +177,7 @@ eng::SymbolPtr stepPanel() {
     for (int n = 1; n <= kCards; ++n) {
       const int f = kCardFrame[n - 1];
       panel->place("card", cardArt(n), eng::at(0, 0).only(f));
-      panel->place("nextBut" + std::to_string(n), art::ui::nextButton(), eng::at(0, kCardH / 2 - 6).only(f));
+      panel->place("nextBut" + std::to_string(n), art::ui::nextButton(), eng::at(0, kStepCardH / 2 - 6).only(f));
     }
     auto liven = [](const char* name) {
       return [name](eng::Clip& c) {

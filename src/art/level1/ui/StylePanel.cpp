@@ -25,9 +25,9 @@ namespace {
 
 constexpr double kButtonR = 64;   // a style button is 128 across
 constexpr double kPortraitR = 56;
-constexpr double kCardW = 650, kCardH = 330;
+constexpr double kStyleCardW = 650, kStyleCardH = 330;
 constexpr double kButtonsX[4] = {-231, -77, 77, 231};
-constexpr double kNextY = kCardH / 2 - 8;
+constexpr double kStyleNextY = kStyleCardH / 2 - 8;
 
 // Where each page's portrait looks, in the unicorn's model units.
 struct View {
@@ -102,7 +102,7 @@ eng::DrawingPtr stylePicture(bool tail, int style, bool chosen) {
 // The page's badge over the top of the card: the natural mane or tail, on a gold medal.
 eng::DrawingPtr pageBadge(bool tail) {
   auto d = eng::Drawing::make();
-  constexpr double r = 40, y = -kCardH / 2 - 6;
+  constexpr double r = 40, y = -kStyleCardH / 2 - 6;
   d->ghost(true);
   d->fill(Path().circle(0, y + 5, r + 9), Paint::solid(pal::shadow));
   d->ghost(false);
@@ -128,14 +128,14 @@ eng::FramePainter whenNeeded(std::function<eng::DrawingPtr(int frame)> make) {
 
 eng::DrawingPtr pagePicture(bool tail) {
   auto d = eng::Drawing::make();
-  art::ui::card(*d, -kCardW / 2, -kCardH / 2, kCardW, kCardH, 44);
+  art::ui::card(*d, -kStyleCardW / 2, -kStyleCardH / 2, kStyleCardW, kStyleCardH, 44);
   const Pen p(*d);
   for (int i = 0; i < 4; ++i) {
-    const double x = -kCardW / 2 + 40 + (i % 2) * (kCardW - 80), yy = i < 2 ? -kCardH / 2 + 38 : kCardH / 2 - 38;
+    const double x = -kStyleCardW / 2 + 40 + (i % 2) * (kStyleCardW - 80), yy = i < 2 ? -kStyleCardH / 2 + 38 : kStyleCardH / 2 - 38;
     twinkle(p, x, yy, 10, i % 2 ? pal::gold : pal::maneA, true);
   }
-  glossyHeart(p, -kCardW / 2 + 82, -kCardH / 2 + 34, 9, pal::maneA);
-  glossyHeart(p, kCardW / 2 - 82, -kCardH / 2 + 34, 9, pal::maneB);
+  glossyHeart(p, -kStyleCardW / 2 + 82, -kStyleCardH / 2 + 34, 9, pal::maneA);
+  glossyHeart(p, kStyleCardW / 2 - 82, -kStyleCardH / 2 + 34, 9, pal::maneB);
   d->add(*pageBadge(tail));
   return d;
 }
@@ -178,7 +178,7 @@ eng::SymbolPtr stylePanel() {
       for (int n = 1; n <= uni::kStyles; ++n)
         panel->place((tail ? "hairMs" : "hairMc") + std::to_string(n), styleButton(tail, n),
                      eng::at(kButtonsX[n - 1], 4).only(page));
-      panel->place(tail ? "nextbutM1" : "nextbutM", art::ui::nextButton(), eng::at(0, kNextY).only(page));
+      panel->place(tail ? "nextbutM1" : "nextbutM", art::ui::nextButton(), eng::at(0, kStyleNextY).only(page));
     }
     auto page = [](const char* next, const char* prefix) {
       return [next, prefix](eng::Clip& c) {

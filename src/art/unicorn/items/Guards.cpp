@@ -23,7 +23,7 @@ struct ClothLook {
   bool rainbow;
 };
 
-constexpr ClothLook kLooks[kGuards] = {
+constexpr ClothLook kGuardLooks[kGuards] = {
     {pal::maneA, pal::hornGold, Motif::Heart, pal::white, false},
     {pal::maneB, pal::maneD, Motif::Star, pal::maneD, false},
     {pal::maneC, pal::white, Motif::Pearl, pal::white, false},
@@ -55,7 +55,7 @@ Path band(const eng::Drawing& cloth, double y0, double ym, double y1, double hal
 }  // namespace
 
 void guards(const Pen& p, int k) {
-  const ClothLook& c = kLooks[std::clamp(k, 1, kGuards) - 1];
+  const ClothLook& c = kGuardLooks[std::clamp(k, 1, kGuards) - 1];
   // lies on the back from the withers to the croup and hangs down her side
   const Path cloth = Path().svg("M -50,-30 C -20,-38 20,-36 44,-28 C 46,-4 44,24 38,44 "
                                 "C 14,52 -22,52 -46,44 C -52,22 -54,-6 -50,-30 Z");

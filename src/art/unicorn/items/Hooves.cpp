@@ -23,7 +23,7 @@ struct ShoeLook {
   Color markColour;
 };
 
-constexpr ShoeLook kLooks[kHooves] = {
+constexpr ShoeLook kShoeLooks[kHooves] = {
     {pal::maneA, Mark::Heart, pal::white},      {pal::hornGold, Mark::Star, pal::white},
     {pal::maneC, Mark::Twinkles, pal::white},   {pal::maneB, Mark::Glitter, pal::maneD},
     {Color::hex(0xfff1f6), Mark::Flowers, pal::maneA}, {pal::white, Mark::Stripes, pal::maneA},
@@ -33,7 +33,7 @@ constexpr ShoeLook kLooks[kHooves] = {
 }  // namespace
 
 void hoof(const Pen& p, int k) {
-  const ShoeLook& s = kLooks[std::clamp(k, 1, kHooves) - 1];
+  const ShoeLook& s = kShoeLooks[std::clamp(k, 1, kHooves) - 1];
   // the shoe covers the hoof (24 tall, 46 wide) and a little more
   const Path shoe = Path().svg("M -20,-14 C -7,-18 7,-18 20,-14 C 24,-4 26,3 26,8 C 26,14 -26,14 -26,8 C -26,3 -24,-4 -20,-14 Z");
   p.fill(shoe, Paint::linear({-26, 0}, {26, 0}, {{0, lighter(s.face, 0.5)}, {0.5, s.face}, {1, deeper(s.face, 0.2)}}), ink(3.5));

@@ -26,7 +26,7 @@ struct HornLook {
   Color topColour;
 };
 
-constexpr HornLook kLooks[kHorns] = {
+constexpr HornLook kHornLooks[kHorns] = {
     {Color::hex(0xfff3fa), pal::maneA, Color::hex(0xe0609f), pal::white, true, Top::None, pal::white},
     {Color::hex(0xffe6f3), Color::hex(0xffb8dc), pal::actionDeep, pal::white, false, Top::Heart, pal::maneA},
     {Color::hex(0xeafaff), Color::hex(0xa8e6ff), Color::hex(0x5fb0e8), pal::white, false, Top::Star, Color::hex(0xbfefff)},
@@ -48,7 +48,7 @@ Path hornPath(double L, double w) {
 }  // namespace
 
 void horn(const Pen& p, int k) {
-  const HornLook& h = kLooks[std::clamp(k, 1, kHorns) - 1];
+  const HornLook& h = kHornLooks[std::clamp(k, 1, kHorns) - 1];
   const double L = anchor::hornLength + 10, w = 15;
   const Path shape = hornPath(L, w);
   p.fill(shape, Paint::solid(pal::ink), ink(7));

@@ -24,7 +24,7 @@ struct WingLook {
   bool rainbow;
 };
 
-constexpr WingLook kLooks[kWings] = {
+constexpr WingLook kWingLooks[kWings] = {
     {Kind::Feather, pal::white, Color::hex(0xe9dcff), pal::maneB, false},
     {Kind::Feather, Color::hex(0xffd6ea), pal::maneA, pal::white, false},
     {Kind::Feather, pal::maneA, pal::maneC, pal::white, true},
@@ -116,7 +116,7 @@ void oneWing(const Pen& p, const WingLook& w, double shade) {
 }  // namespace
 
 void wings(const Pen& p, int k) {
-  const WingLook& w = kLooks[std::clamp(k, 1, kWings) - 1];
+  const WingLook& w = kWingLooks[std::clamp(k, 1, kWings) - 1];
   oneWing(p.at(22, -6).rotated(12).scaled(0.9), w, 0.12);  // the far wing
   oneWing(p, w, 0);
 }
