@@ -83,6 +83,9 @@ struct Affine {
   bool operator==(const Affine&) const = default;
 };
 
+// The larger of the transform's two axis scales: how many units a local unit spans.
+inline double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
 // Additive colour offset per channel, in 0..255 units (the photo flash's brightness).
 struct ColorOffset {
   double r = 0, g = 0, b = 0;

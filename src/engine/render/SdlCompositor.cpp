@@ -17,8 +17,6 @@ constexpr int kTurnedPiece = 256;  // texels
 
 uint8_t channel(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
 
-// The larger of the transform's two axis scales: how many stage units a local unit spans.
-double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 // Whether `box` holds the centre of every pixel of `pixels`.
 bool holdsPixels(const Rect& box, const Rect& pixels) {

@@ -13,7 +13,6 @@ namespace {
 constexpr int kEntryDepth = 6;
 constexpr size_t kEntryPictures = 64;
 
-double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
 

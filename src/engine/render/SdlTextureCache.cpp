@@ -32,8 +32,6 @@ constexpr size_t kBandedTexels = 512 * 512;
 // scene's entry.
 constexpr uint64_t kSoonSpares = 0, kLaterSpares = 30;
 
-// The larger of the transform's two axis scales: how many stage units a local unit spans.
-double axisScale(const Affine& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 // The picture being made: cairo draws into it, then it is made straight-alpha in place.
 std::vector<uint32_t>& scratch() {

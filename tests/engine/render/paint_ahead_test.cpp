@@ -32,7 +32,7 @@ std::shared_ptr<Drawing> square(double side, uint32_t rgb = 0x8844cc) {
 
 // Pictures of every kind the cache paints differently: a backdrop large enough to go in
 // bands, a sparse one held as tiles, gradients, text, a bitmap, a panorama held in part.
-DisplayList pictures() {
+DisplayList aheadPictures() {
   DisplayList list;
   auto backdrop = Drawing::make();
   backdrop->fill(Path().rect(0, 0, 800, 600),
@@ -86,8 +86,8 @@ void settle(SdlTextureCache& cache, double device, int scene, uint64_t frame) {
 }
 
 // A target whose cache paints on the frame's thread (1) or across the pool (0).
-struct Target : eng::testing::SoftwareTarget {
-  explicit Target(int threads) : SoftwareTarget(limits(threads)) {}
+struct AheadTarget : eng::testing::SoftwareTarget {
+  explicit AheadTarget(int threads) : SoftwareTarget(limits(threads)) {}
   static SdlTextureCache::Limits limits(int threads) {
     SdlTextureCache::Limits l;
     l.rasterThreads = threads;
@@ -97,8 +97,8 @@ struct Target : eng::testing::SoftwareTarget {
 };
 
 TEST(PaintAhead, GivesTheFrameThePicturesPaintingOnDemandMakes) {
-  const DisplayList list = pictures();
-  Target onDemand(1), ahead(0);
+  const DisplayList list = aheadPictures();
+  AheadTarget onDemand(1), ahead(0);
   ASSERT_NE(onDemand.renderer, nullptr) << SDL_GetError();
   // A first frame lays the stage out (its device scale), drawing nothing new.
   const DisplayList empty;
@@ -136,8 +136,8 @@ TEST(PaintAhead, GivesTheFrameThePicturesPaintingOnDemandMakes) {
 }
 
 TEST(PaintAhead, AFrameWaitsForWhatIsStillBeingPaintedInsteadOfPaintingItAgain) {
-  const DisplayList list = pictures();
-  Target onDemand(1), ahead(0);
+  const DisplayList list = aheadPictures();
+  AheadTarget onDemand(1), ahead(0);
   DisplayList dot;
   dot.items.push_back(item(square(4), Affine::translate(2, 2)));
   ASSERT_TRUE(onDemand.comp.draw(dot));
