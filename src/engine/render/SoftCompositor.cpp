@@ -5,9 +5,8 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
-#include <system_error>
 
-#include "engine/render/BandedRender.h"
+#include "engine/core/PainterPool.h"
 
 namespace eng::soft {
 
@@ -188,7 +187,7 @@ void drawPiece(const Canvas& c, const Piece& p, const PixelBox& within, Scratch&
     drawTurned(c, p, box, s);
 }
 
-SoftCompositor::SoftCompositor(int threads) : threads_(threads > 0 ? threads : bandThreads()) {}
+SoftCompositor::SoftCompositor(int threads) : threads_(threads) {}
 
 void SoftCompositor::draw(const Canvas& canvas, const PixelBox& area, bool clear, const std::vector<Piece>& pieces) {
   const PixelBox all = area.meet({0, 0, canvas.width, canvas.height});
@@ -199,21 +198,22 @@ void SoftCompositor::draw(const Canvas& canvas, const PixelBox& area, bool clear
     for (const Piece& p : pieces) drawPiece(canvas, p, rows, s);
   };
   const int bands = (all.y1 - all.y0 + kBandRows - 1) / kBandRows;
-  const int workers = all.area() >= kThreadedPixels ? std::min(threads_, bands) : 1;
+  PainterPool* pool = threads_ == 1 || all.area() < kThreadedPixels ? nullptr : &PainterPool::shared();
+  const int most = pool ? pool->threads() + 1 : 1;
+  const int workers = std::min({threads_ > 0 ? threads_ : most, most, bands});
   if (scratch_.size() < size_t(workers)) scratch_.resize(size_t(workers));
   if (workers < 2) return band(all.y0, all.y1, scratch_[0]);
+  // Bands are taken one at a time: a painter still busy with a picture when its task comes up
+  // finds them all drawn, and the waiter runs what no painter has taken.
   std::atomic<int> next{0};
   auto work = [&](int id) {
     for (int b = next++; b < bands; b = next++)
       band(all.y0 + b * kBandRows, std::min(all.y1, all.y0 + (b + 1) * kBandRows), scratch_[size_t(id)]);
   };
-  try {
-    for (int t = 1; t < workers; ++t) helpers_.emplace_back([&work, t] { work(t); });
-  } catch (const std::system_error&) {
-    // No more threads to be had: those started and this one draw every band.
-  }
+  PainterPool::Group group(*pool);
+  for (int t = 1; t < workers; ++t) group.post([&work, t] { work(t); });
   work(0);
-  helpers_.clear();  // joined
+  group.wait();
 }
 
 }  // namespace eng::soft

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Compat.h"
 #include "engine/display/Geometry.h"
 #include "engine/render/Blend.h"
 #include "engine/render/InkRows.h"
@@ -49,8 +48,8 @@ struct Scratch {
 
 class SoftCompositor {
  public:
-  // `threads`: at most this many draw at once (this one among them); 0: the free cores, at
-  // most four.
+  // `threads`: at most this many draw at once (this one among them, the others from the
+  // painter pool); 0: this one and the whole pool; 1: this one alone.
   explicit SoftCompositor(int threads = 0);
 
   // Paints `area` black when `clear`, then the pieces in order, each within its own clip and
@@ -60,7 +59,6 @@ class SoftCompositor {
  private:
   int threads_;
   std::vector<Scratch> scratch_;  // one for each thread
-  std::vector<compat::jthread> helpers_;
 };
 
 // Paints the box black.
