@@ -164,10 +164,6 @@ TEST_F(SdlTextureCacheTest, TooLargeDrawingIsRasterisedCoarserToFit) {
   EXPECT_GE(c->origin.x + c->width / c->scale, 1000);
 }
 
-}  // namespace
-
-namespace {
-
 // Ink in opposite corners of a large picture, or over all of it.
 std::shared_ptr<eng::Drawing> corners(double side) {
   auto d = eng::Drawing::make();
@@ -175,8 +171,6 @@ std::shared_ptr<eng::Drawing> corners(double side) {
   d->fill(eng::Path().rect(side - 20, side - 20, 20, 20), eng::Paint::solid(eng::Color::hex(0x654321)));
   return d;
 }
-
-}  // namespace
 
 TEST_F(SdlTextureCacheTest, SparseLargePicturesAreHeldAsTheirInkedTiles) {
   struct Case {
@@ -210,3 +204,5 @@ TEST_F(SdlTextureCacheTest, SparseLargePicturesAreHeldAsTheirInkedTiles) {
     }
   }
 }
+
+}  // namespace
