@@ -78,6 +78,8 @@ void placePieces(eng::Symbol& m) {
 
 }  // namespace
 
+double revealWindow(int frame) { return shown(frame) ? holeAt(frame) : 0; }
+
 eng::SymbolPtr maskAnim() {
   static const eng::SymbolPtr s = [] {
     auto m = animated("MaskAnim", kMaskFrames, revealFrame);
