@@ -17,6 +17,9 @@
 //   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo]
 //       [--raster-threads 1] [--back-to-back] [SCRIPT.replay ...]
 //
+// --slow-pictures: for each scene's frames at or over its 99th percentile, the pictures new to
+// the frame (not drawn by the frame before), largest first, on stderr: what those frames paint.
+//
 // --raster-threads 1: every picture painted on the frame's thread as it is asked for, none
 // ahead (default: across the painter pool, as the game does).
 //
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <set>
 #include <cstdio>
 #include <thread>
 #include <cstdlib>
@@ -42,6 +46,7 @@
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "engine/Runtime.h"
+#include "engine/display/Clip.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
@@ -61,6 +66,7 @@ const char* nameOf(Renderer r) {
 
 struct SceneTimes {
   std::vector<double> ms, paintMs;
+  std::vector<std::string> fresh;  // with --slow-pictures: the pictures new to each frame
   uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0, warmWaited = 0;
 };
 
@@ -132,6 +138,39 @@ struct Target {
 
 int rasterThreads = 0;  // as the game picks
 bool paced = true;
+bool slowPictures = false;
+
+// The pictures of `list` that `before` did not draw, largest first, as "Class area" with the
+// area in thousands of output pixels; `before` becomes this frame's pictures.
+std::string freshPictures(const eng::DisplayList& list, std::set<uint64_t>& before) {
+  std::set<uint64_t> now;
+  std::vector<std::pair<double, std::string>> fresh;
+  const double px = double(kW) / 800;
+  for (const eng::DisplayItem& it : list.items) {
+    if (!it.drawing) continue;
+    now.insert(it.drawing->id());
+    if (before.count(it.drawing->id())) continue;
+    const eng::Rect b = it.drawing->bounds();
+    if (b.empty()) continue;
+    const double area = b.width() * (b.y1 - b.y0) * std::abs(it.matrix.a * it.matrix.d - it.matrix.b * it.matrix.c) * px * px;
+    fresh.emplace_back(area, it.clip ? it.clip->symbol().className : "?");
+  }
+  before = std::move(now);
+  std::sort(fresh.begin(), fresh.end(), std::greater<>());
+  std::string out;
+  for (const auto& [area, name] : fresh) out += " " + name + " " + std::to_string((long long)(area / 1000)) + "k";
+  return out;
+}
+
+void printSlowFrames(const char* renderer, const std::map<std::string, SceneTimes>& scenes) {
+  for (const auto& [name, t] : scenes) {
+    const double p99 = quantile(t.ms, 0.99);
+    for (size_t i = 0; i < t.ms.size() && i < t.fresh.size(); ++i)
+      if (t.ms[i] >= p99)
+        std::fprintf(stderr, "%s %s frame %zu: %.2f ms, painting %.2f ms; new:%s\n", renderer, name.c_str(), i + 1,
+                     t.ms[i], t.paintMs[i], t.fresh[i].c_str());
+  }
+}
 
 PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   PassResult out;
@@ -155,6 +194,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     eng::Lookahead lookahead;
     std::string scene;
     uint64_t frame = 0, sceneFrame = 0;
+    std::set<uint64_t> drawnBefore;  // --slow-pictures: the pictures of the frame before
     auto slot = std::chrono::steady_clock::now();  // when the next frame may start
 
     app::Replay::Options ro;
@@ -187,6 +227,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       }
       st.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
       st.paintMs.push_back(comp && comp->stats().drew ? comp->stats().paintMs : 0);
+      if (slowPictures) st.fresh.push_back(freshPictures(list, drawnBefore));
       if (comp) out.textureBytes = std::max(out.textureBytes, comp->cache().bytes());
       if (comp && sceneFrame > kWarmFrames) {
         ++st.warmFrames;
@@ -210,6 +251,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       out.aheadDrawn += comp->cache().aheadDrawn();
     }
   }
+  if (slowPictures) printSlowFrames(nameOf(which), out.scenes);
   rusage ru{};
   getrusage(RUSAGE_SELF, &ru);
   out.peakKb = ru.ru_maxrss;
@@ -297,6 +339,7 @@ int main(int argc, char** argv) {
     if (a == "--only" && i + 1 < argc) only = argv[++i];
     else if (a == "--raster-threads" && i + 1 < argc) rasterThreads = std::max(1, std::atoi(argv[++i]));
     else if (a == "--back-to-back") paced = false;
+    else if (a == "--slow-pictures") slowPictures = true;
     else paths.push_back(a);
   }
   // By default the whole game: the logo, all three activities, the closing screen.

@@ -10,6 +10,7 @@
 #include "art/scenes/Scenes.h"
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
+#include "engine/render/DisplayList.h"
 
 namespace {
 
@@ -200,15 +201,21 @@ TEST_F(MainTimelineTest, TheSceneRevealRestsEmptyPlaysOnceAndNeverTakesThePointe
   startMain();
   root().gotoAndStop(2);
   Clip& mask = must("maskanim");
+  // The curtain is drawn in pieces: what the reveal shows is its whole subtree.
+  const auto draws = [&mask] {
+    eng::DisplayList shown;
+    eng::buildDisplayList(mask, shown);
+    return !shown.items.empty();
+  };
   ticks(5);
   EXPECT_EQ(mask.currentFrame(), 1);
-  EXPECT_EQ(mask.drawing(), nullptr);
+  EXPECT_FALSE(draws());
   mask.gotoAndPlay(2);
-  ASSERT_NE(mask.drawing(), nullptr) << "frame 2 covers the new scene";
+  ASSERT_TRUE(draws()) << "frame 2 covers the new scene";
   EXPECT_EQ(rt.stage().hitTest(400, 300), nullptr) << "presses pass through the curtain";
   ticks(art::scenes::kMaskFrames + 10);
   EXPECT_EQ(mask.currentFrame(), art::scenes::kMaskFrames);
-  EXPECT_EQ(mask.drawing(), nullptr);
+  EXPECT_FALSE(draws());
 }
 
 TEST_F(MainTimelineTest, TheGiftBoxAsksForItsSoundAtFrame8AndHoldsOpenAt35) {

@@ -2,6 +2,8 @@
 // a heart-shaped window in it, so one flows into the other.
 #pragma once
 
+#include <array>
+
 #include "art/scenes/SceneKit.h"
 
 namespace art::scenes {
@@ -9,5 +11,20 @@ namespace art::scenes {
 // The curtain over the whole stage at opacity `alpha`; with a window, a heart of half-width
 // `hole` centred on (hx, hy) is cut out of it and rimmed in white.
 void curtain(Drawing& d, double alpha, double hole = 0, double hx = 400, double hy = 320);
+
+// Where the cloth may be cut into pieces: lines that run between its little hearts, from the
+// cloth's outer edge (beyond the stage) to the other.
+inline constexpr std::array<double, 11> kCurtainCols = {-60, 72.5, 162.5, 252.5, 342.5, 432.5,
+                                                        522.5, 612.5, 702.5, 792.5, 860};
+inline constexpr std::array<double, 8> kCurtainRows = {-60, 85, 175, 265, 355, 445, 535, 660};
+
+// A box on the stage, from its top left corner (x0, y0) to its bottom right (x1, y1).
+struct Area {
+  double x0, y0, x1, y1;
+};
+
+// The opaque cloth within `area` (grown by `bleed` so that neighbouring pieces meet without a
+// seam) with the little hearts whose centres lie in it; a window, when given, must lie inside.
+void curtainPiece(Drawing& d, Area area, double bleed, double hole = 0, double hx = 400, double hy = 320);
 
 }  // namespace art::scenes

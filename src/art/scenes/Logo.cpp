@@ -99,12 +99,17 @@ DrawingPtr twinkles(int f) {
   return d;
 }
 
-DrawingPtr veil(int f) {
-  const double a = smoothstep(span(f, 76, kLogoAdvanceFrame));
-  if (a <= 0) return nullptr;
-  auto d = Drawing::make();
-  curtain(*d, a);
-  return d;
+// The curtain the logo fades into: one picture, faded by the alpha of its placement on each
+// frame of the fade, so the fade repaints nothing.
+void placeVeil(eng::Symbol& logo) {
+  auto cloth = Drawing::make();
+  curtain(*cloth, 1);
+  const eng::SymbolPtr veil = picture("LogoVeil", cloth);
+  for (int f = 76; f < kLogoAdvanceFrame; ++f) {
+    const double a = smoothstep(span(f, 76, kLogoAdvanceFrame));
+    if (a > 0) logo.place("veil", veil, eng::at(0, 0).only(f).fade(a));
+  }
+  logo.place("veil", veil, eng::at(0, 0).frames(kLogoAdvanceFrame, 0));
 }
 
 }  // namespace
@@ -118,7 +123,7 @@ eng::SymbolPtr studioLogo() {
     logo->place("heart", animated("LogoHeart", kLogoN, heart));
     logo->place("name", animated("LogoName", kLogoN, name, 62));
     logo->place("twinkles", animated("LogoTwinkles", kLogoN, twinkles));
-    logo->place("veil", animated("LogoVeil", kLogoN, veil, kLogoAdvanceFrame));
+    placeVeil(*logo);
     logo->pointer(false, false);
     logo->script(kLogoAdvanceFrame, [](eng::Clip& c) {
       c.stop();

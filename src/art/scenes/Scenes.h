@@ -17,6 +17,9 @@ eng::SymbolPtr studioLogo();
 // opens over the new scene and it ends empty, holding on its last frame. Never takes the pointer.
 inline constexpr int kMaskFrames = 21;
 eng::SymbolPtr maskAnim();
+// Half-width of the reveal's heart window on a frame of maskAnim (0 while it is shut); the
+// window is centred on (400, 320).
+double revealWindow(int frame);
 
 // --- the title
 eng::SymbolPtr titleBackdrop();

@@ -1,0 +1,67 @@
+// The scene-entry reveal is drawn in pieces; put together they must look like one curtain
+// with its window, at whole and at fractional scales, on every frame it shows.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "art/scenes/Curtain.h"
+#include "art/scenes/Scenes.h"
+#include "engine/display/Clip.h"
+#include "engine/display/Stage.h"
+#include "engine/render/CairoBackend.h"
+#include "engine/render/DisplayList.h"
+
+namespace art::scenes {
+namespace {
+
+int channel(uint32_t p, int shift) { return int(p >> shift & 255); }
+
+// Renders `list` at w x h and returns the pixel differences from `want` of more than two
+// levels, away from the sparkles on the window's rim and the stage's letterbox edge.
+int differences(const eng::DisplayList& list, const eng::DisplayList& want, int w, int h, double hole) {
+  eng::CairoBackend backend;
+  const auto box = eng::Letterbox::fit(w, h);
+  eng::Image got, ref;
+  backend.render(list, w, h, box, got);
+  backend.render(want, w, h, box, ref);
+  const double reach = 1.15 * hole + 24;  // the rim's sparkles
+  int bad = 0;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const eng::Point st = box.toStage({x + 0.5, y + 0.5});
+      if (st.x < 1 || st.y < 1 || st.x > kW - 1 || st.y > kH - 1) continue;
+      if (hole > 0 && std::hypot(st.x - 400, st.y - 320) < reach) continue;
+      for (int shift : {0, 8, 16, 24})
+        if (std::abs(channel(got.at(x, y), shift) - channel(ref.at(x, y), shift)) > 2) {
+          ++bad;
+          break;
+        }
+    }
+  return bad;
+}
+
+TEST(Reveal, PiecesLookLikeOneCurtain) {
+  eng::Stage stage;
+  stage.setRoot(maskAnim());
+  eng::Clip& reveal = stage.root();
+  struct Size { int w, h; };
+  const Size sizes[] = {{800, 600}, {1600, 1200}, {1037, 711}};
+  int opened = 0;
+  for (int f = 1; f <= kMaskFrames; ++f) {
+    reveal.gotoAndStop(f);
+    eng::DisplayList pieces, whole;
+    eng::buildDisplayList(reveal, pieces);
+    const double hole = revealWindow(f);
+    if (pieces.items.empty()) continue;
+    opened += hole > 0;
+    auto one = Drawing::make();
+    curtain(*one, 1, hole);
+    whole.items.push_back({one, {}, 1, {}, nullptr});
+    for (const Size& s : sizes) EXPECT_EQ(differences(pieces, whole, s.w, s.h, hole), 0) << "frame " << f << " at " << s.w << "x" << s.h;
+  }
+  EXPECT_GT(opened, 5) << "the window opens over several frames";
+}
+
+}  // namespace
+}  // namespace art::scenes
