@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
@@ -35,5 +36,17 @@ struct SoftwareTarget : SoftwareSurface {
   SdlCompositor comp;
   explicit SoftwareTarget(SdlTextureCache::Limits limits) : SoftwareSurface(1600, 1200), comp(renderer, limits) {}
 };
+
+// Two caches laid the same picture out alike: size, tiles, what they hold and its opaque box.
+inline void expectSameLayout(const CachedDrawing& a, const CachedDrawing& b) {
+  EXPECT_EQ(a.width, b.width);
+  EXPECT_EQ(a.height, b.height);
+  EXPECT_EQ(a.tiles.size(), b.tiles.size());
+  EXPECT_EQ(a.tiled, b.tiled);
+  EXPECT_EQ(a.clipped, b.clipped);
+  EXPECT_EQ(a.bytes, b.bytes);
+  EXPECT_EQ(a.opaque.x0, b.opaque.x0);
+  EXPECT_EQ(a.opaque.y1, b.opaque.y1);
+}
 
 }  // namespace eng::testing

@@ -126,12 +126,7 @@ TEST(PaintAhead, GivesTheFrameThePicturesPaintingOnDemandMakes) {
     const eng::CachedDrawing* b = cache.get(*it.drawing, device, step, 3);
     ASSERT_EQ(a == nullptr, b == nullptr);
     if (!a) continue;
-    EXPECT_EQ(a->width, b->width);
-    EXPECT_EQ(a->height, b->height);
-    EXPECT_EQ(a->tiles.size(), b->tiles.size());
-    EXPECT_EQ(a->clipped, b->clipped);
-    EXPECT_EQ(a->opaque.x0, b->opaque.x0);
-    EXPECT_EQ(a->opaque.y1, b->opaque.y1);
+    eng::testing::expectSameLayout(*a, *b);
   }
 }
 

@@ -112,13 +112,7 @@ TEST(ParallelRaster, PaintsTheSameTexturesAsOneThread) {
     const eng::CachedDrawing* y = b.get(*it.drawing, device, step, 99);
     ASSERT_EQ(x == nullptr, y == nullptr);
     if (!x) continue;
-    EXPECT_EQ(x->width, y->width);
-    EXPECT_EQ(x->height, y->height);
-    EXPECT_EQ(x->tiles.size(), y->tiles.size());
-    EXPECT_EQ(x->tiled, y->tiled);
-    EXPECT_EQ(x->clipped, y->clipped);
-    EXPECT_EQ(x->bytes, y->bytes);
-    EXPECT_EQ(x->opaque.x0, y->opaque.x0);
+    eng::testing::expectSameLayout(*x, *y);
     EXPECT_EQ(x->opaque.x1, y->opaque.x1);
   }
   EXPECT_EQ(b.rasterised(), a.rasterised());
