@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "engine/display/Clip.h"
 #include "engine/render/SdlTextureCache.h"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kEntryDepth = 6;
 constexpr size_t kEntryPictures = 64;
-
 
 bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
 
@@ -25,13 +25,15 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   seen_.clear();
   for (const DisplayItem& it : drawn.items) {
     if (!it.clip || !it.drawing) continue;
-    const auto was = lastSeen_.find(it.clip);
-    const Seen* before = was == lastSeen_.end() ? nullptr : &was->second;
+    const Seen* before = lastSeen(it.clip);
     const double scale = axisScale(it.matrix);
     nextFrames(it, before);
     zoom(it, scale, before);
-    seen_[it.clip] = Seen{scale, it.clip->currentFrame()};
+    seen_.push_back(Seen{it.clip, seen_.size(), scale, it.clip->currentFrame()});
   }
+  // By clip, a clip's items in their order: its last one is the last of its run.
+  std::sort(seen_.begin(), seen_.end(),
+            [](const Seen& a, const Seen& b) { return a.clip != b.clip ? std::less<const Clip*>()(a.clip, b.clip) : a.at < b.at; });
   // The next scene's entry, looked up once a scene.
   if (scene_ != entryOf_) {
     entryOf_ = scene_;
@@ -49,6 +51,12 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   }
   out_.insert(out_.end(), entry_.begin(), entry_.end());
   return out_;
+}
+
+const Lookahead::Seen* Lookahead::lastSeen(const Clip* c) const {
+  const auto after = std::upper_bound(lastSeen_.begin(), lastSeen_.end(), c,
+                                      [](const Clip* k, const Seen& s) { return std::less<const Clip*>()(k, s.clip); });
+  return after != lastSeen_.begin() && std::prev(after)->clip == c ? &*std::prev(after) : nullptr;
 }
 
 void Lookahead::nextFrames(const DisplayItem& it, const Seen* was) {

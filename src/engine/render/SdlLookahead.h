@@ -9,7 +9,6 @@
 // Guesses cost only painting time and room the cache can spare; a wrong one is never drawn.
 #pragma once
 
-#include <unordered_map>
 #include <vector>
 
 #include "engine/render/DisplayList.h"
@@ -34,9 +33,13 @@ class Lookahead {
  private:
   // How a clip stood in the last frame looked at.
   struct Seen {
+    const Clip* clip = nullptr;
+    size_t at = 0;  // its item's place in the frame's list
     double scale = 0;
     int frame = 0;
   };
+  // How `c` stood in the last frame (its last item, when it drew several); null if it did not draw.
+  const Seen* lastSeen(const Clip* c) const;
   void nextFrames(const DisplayItem& it, const Seen* was);
   void zoom(const DisplayItem& it, double scale, const Seen* was);
   // The pictures `s` shows on its first frame under `m`, and those of its children.
@@ -45,7 +48,9 @@ class Lookahead {
   std::vector<Upcoming> out_;
   std::vector<Upcoming> entry_;  // the next scene's, for the scene `entryOf_`
   int entryOf_ = -1;
-  std::unordered_map<const Clip*, Seen> seen_, lastSeen_;  // by clip: this frame's, the last's
+  // This frame's clips and the last's, the last's in clip order; kept from frame to frame, so
+  // looking ahead allocates nothing once the vectors have grown.
+  std::vector<Seen> seen_, lastSeen_;
   int scene_ = 0;
 };
 
