@@ -27,7 +27,7 @@ struct Unit : Base {
   std::string kind;
   bool loaded = false;
   void setAdUnitId(const std::string& id) override { svc.note(kind + ".unit " + id); }
-  bool isLoaded() const { return loaded; }
+  bool isLoaded() const override { return loaded; }
 };
 
 struct FakeInterstitial : Unit<Interstitial>, std::enable_shared_from_this<FakeInterstitial> {
