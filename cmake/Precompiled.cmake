@@ -8,10 +8,9 @@ option(US_PRECOMPILE "Precompile the standard headers for the libraries and the 
 
 # us_precompile(TARGET [HEADER...]): TARGET compiles with the standard headers precompiled.
 # A precompiled header serves only sources compiled with the same flags, and the libraries
-# differ only in SDL's definitions (those on SDL) and in the coverage of those the fuzzers
-# read (us_fuzzed, called first): the first library of each kind makes the header and the
-# others reuse it. A target that adds HEADERs (the tests) makes its own. The page's libraries
-# differ in their exceptions too, so each makes its own there.
+# differ only in SDL's definitions (those on SDL): the first library of each kind makes the
+# header and the others reuse it. A target that adds HEADERs (the tests) makes its own. The
+# page's libraries differ in their exceptions too, so each makes its own there.
 function(us_precompile target)
   if(NOT US_PRECOMPILE)
     return()
@@ -20,12 +19,8 @@ function(us_precompile target)
     target_precompile_headers(${target} PRIVATE ${US_PRECOMPILED_STD} ${ARGN})
     return()
   endif()
-  get_target_property(fuzzed ${target} US_FUZZED)
   get_target_property(libs ${target} LINK_LIBRARIES)
   set(kind us_pch)
-  if(fuzzed)
-    string(APPEND kind _fuzzed)
-  endif()
   if(PkgConfig::SDL IN_LIST libs OR engine_sdl IN_LIST libs)
     string(APPEND kind _sdl)
   endif()
