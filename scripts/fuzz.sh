@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Fuzzes the game's readers of outside input: the replay script reader, the promotion feed
-# reader, the picture decoder and the SVG path data reader. Builds them with clang as
-# libFuzzer programs under AddressSanitizer and UndefinedBehaviorSanitizer in build-fuzz, then
-# runs each for SECONDS (default 600) with at most 256 MB of memory and 10 s for any one
-# input. Fails on a crash, a sanitizer report, a leak, a hang or a memory overrun; the input
-# that did it is left in build-fuzz/artifacts/.
+# reader, the picture decoder and the SVG path data reader. They are libFuzzer programs of the
+# clang sanitizer build (scripts/sanitizer-build.sh): build-asan's when it is that build,
+# else build-fuzz's, where only they are built. Runs each for SECONDS (default 600) with at
+# most 256 MB of memory and 10 s for any one input. Fails on a crash, a sanitizer report, a
+# leak, a hang or a memory overrun; the input that did it is left in BUILD/artifacts/.
 #
 #   scripts/fuzz.sh [SECONDS]
 #
@@ -18,12 +18,10 @@ seconds=${1:-600}
 targets=(${FUZZ_TARGETS:-replay_script feed picture svg_path})
 jobs=${FUZZ_JOBS:-1}
 out=build-fuzz
+grep -qs '^US_FUZZ:BOOL=ON$' build-asan/CMakeCache.txt && out=build-asan
 
 scripts/install-deps.sh
-# Line tables are all a report needs, and much quicker to build than full debug info.
-cmake -S . -B "$out" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-      -DUS_FUZZ=ON -DUS_BENCH=OFF -DUS_DEBUG_INFO=OFF >/dev/null
-cmake --build "$out" -j"${BUILD_JOBS:-$(nproc)}" --target "${targets[@]/#/fuzz-}"
+scripts/sanitizer-build.sh "$out" "${targets[@]/#/fuzz-}"
 mkdir -p "$out/artifacts" "$out/logs"
 # The memory bound is the game's: ASan's quarantine of freed blocks is kept small so that it
 # does not count against it (its default keeps 256 MB).

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and scenario tests (with short monkey and
-# leak runs) in a normal build and in an AddressSanitizer + UndefinedBehaviorSanitizer build,
-# the window test under a virtual X display, the page in headless Chromium, and each fuzz
-# target for a few seconds. Each step prints its name and the seconds since the start.
+# leak runs) in a normal build and in a clang AddressSanitizer + UndefinedBehaviorSanitizer
+# build, the window test under a virtual X display, the page in headless Chromium, and each
+# fuzz target (linked in the sanitizer build) for a few seconds. Each step prints its name and
+# the seconds since the start. TEST_SKIP_WEB=1 leaves out the page, to time the rest alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 jobs=$(nproc)
 export SDL_AUDIODRIVER=dummy
-# Nothing in these builds reads full debug info; the sanitizer build keeps line tables.
+# Nothing in the normal build reads debug info (the sanitizer build keeps line tables).
 config=(-G Ninja -DUS_DEBUG_INFO=OFF)
 # A test that hangs fails after two minutes instead of holding the run.
 tests=(--output-on-failure -j"$jobs" --timeout 120)
@@ -24,12 +25,13 @@ ctest --test-dir build "${tests[@]}"
 step "window test"
 scripts/window-test.sh build/unicorn-salon
 
-step "web test"
-scripts/web-test.sh build/unicorn-salon
+if [ -z "${TEST_SKIP_WEB:-}" ]; then
+  step "web test"
+  scripts/web-test.sh build/unicorn-salon
+fi
 
 step "sanitizer build"
-cmake -S . -B build-asan "${config[@]}" -DCMAKE_BUILD_TYPE=Debug -DUS_SANITIZE=ON -DUS_BENCH=OFF >/dev/null
-cmake --build build-asan -j"$jobs"
+BUILD_JOBS=$jobs scripts/sanitizer-build.sh build-asan
 step "sanitizer tests"
 # The normal run's test times order this one, longest first, until it has times of its own.
 costs=Testing/Temporary/CTestCostData.txt

@@ -10,32 +10,10 @@ using promo::sim::SimNetwork;
 
 constexpr const char* kNoNetwork = "no simulated ad network (run with --ads test)";
 
-struct ActionRow {
-  std::string_view words;
-  Action action;
-};
-constexpr ActionRow kActions[] = {
-    {"dismiss", Action::Dismiss},           {"consent yes", Action::ConsentYes},
-    {"consent no", Action::ConsentNo},      {"tracking allow", Action::TrackingAllow},
-    {"tracking deny", Action::TrackingDeny},
-};
-
 constexpr const char* kBanner[] = {"none", "shown", "hidden"};
 constexpr const char* kInterstitial[] = {"none", "loading", "loaded", "showing"};
 
 }  // namespace
-
-std::optional<Action> readAction(std::string_view words) {
-  for (const ActionRow& r : kActions)
-    if (r.words == words) return r.action;
-  return std::nullopt;
-}
-
-std::string_view describe(Action a) {
-  for (const ActionRow& r : kActions)
-    if (r.action == a) return r.words;
-  return {};
-}
 
 Outcome perform(Action a, SimNetwork* net) {
   if (!net) return std::string(kNoNetwork);

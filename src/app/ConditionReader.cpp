@@ -1,7 +1,8 @@
-// Reads conditions against the rows of Observations.cpp and writes them back.
+// Reads conditions against the forms of ConditionForms.h and writes them back.
 #include <cmath>
 #include <vector>
 
+#include "app/ConditionForms.h"
 #include "app/Numbers.h"
 #include "app/Observation.h"
 
@@ -106,6 +107,8 @@ int fixedMatch(const Observation& o, WordSpan words) {
 }
 
 }  // namespace
+
+std::span<const Observation> observations() { return kConditionForms; }
 
 std::string usageOf(const Observation& o) {
   std::string out(o.word);

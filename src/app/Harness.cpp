@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "app/AdProbe.h"
+#include "app/ConditionChecks.h"
 #include "app/KeyNames.h"
 #include "app/Numbers.h"
 #include "engine/Runtime.h"
@@ -129,7 +131,7 @@ Outcome Harness::waitFor(const Condition& c, double ms) {
   const eng::Micros start = rt_.clock().now(), end = start + eng::msToMicros(ms);
   catchUp();
   while (true) {
-    Outcome saw = c.form->check(c, *this);
+    Outcome saw = check(c, *this);
     if (!saw) return tellWait(rt_.clock().now() - start), std::nullopt;
     if (rt_.clock().now() >= end)
       return tellWait(rt_.clock().now() - start),
@@ -351,7 +353,7 @@ void Harness::clear() { seen_ = {}; }
 
 Outcome Harness::expect(const Condition& c) const {
   if (!c.form) return std::string("no condition to expect");
-  if (Outcome saw = c.form->check(c, *this)) return "expected " + describe(c) + ", saw " + *saw;
+  if (Outcome saw = check(c, *this)) return "expected " + describe(c) + ", saw " + *saw;
   return std::nullopt;
 }
 

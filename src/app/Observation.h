@@ -1,6 +1,7 @@
-// The conditions of `expect` and `waitfor`: each form is one row of data (its word, its
-// arguments as its usage text writes them, and its check), read and written back by one
-// small interpreter. The rows themselves are in Observations.cpp.
+// The conditions of `expect` and `waitfor`: each form is one row of data (its word and its
+// arguments as its usage text writes them), read and written back by one small interpreter.
+// The forms are in ConditionForms.h; what each checks in the running game is in
+// ConditionChecks.cpp, so reading a script needs none of the game.
 #pragma once
 
 #include <optional>
@@ -11,8 +12,6 @@
 #include "app/Words.h"
 
 namespace app {
-
-class Harness;
 
 // nullopt: it held (or it was done); otherwise what went wrong, for the player of the script.
 using Outcome = std::optional<std::string>;
@@ -29,13 +28,9 @@ struct Condition {
   double number = 0;   // N or VALUE
 };
 
-// nullopt when the condition holds, else what was seen instead ("scene startPage").
-using Check = Outcome (*)(const Condition&, const Harness&);
-
 struct Observation {
   std::string_view word;  // the first word; rows may share it (then they are alternatives)
   std::string_view args;  // the arguments, each in one of the shapes of ArgShape
-  Check check;
 };
 
 // What an argument in a row's `args` stands for, read from how it is written.
@@ -64,7 +59,7 @@ constexpr ArgShape shapeOf(std::string_view a) {
 // A row can be read: single spaces between arguments, and each slot of Condition filled by
 // at most one of them.
 constexpr bool wellFormed(const Observation& o) {
-  if (o.word.empty() || !o.check) return false;
+  if (o.word.empty()) return false;
   int seen[7] = {};
   std::string_view rest = o.args;
   while (!rest.empty()) {
@@ -79,11 +74,17 @@ constexpr bool wellFormed(const Observation& o) {
   return true;
 }
 
-// Every form `expect` knows.
+// Every form `expect` knows (ConditionForms.h).
 std::span<const Observation> observations();
 
 // "visible @path yes|no"
 std::string usageOf(const Observation& o);
+// The same, without making it: whether `usage` is the row's usage text.
+constexpr bool hasUsage(const Observation& o, std::string_view usage) {
+  if (!usage.starts_with(o.word)) return false;
+  const std::string_view rest = usage.substr(o.word.size());
+  return o.args.empty() ? rest.empty() : rest.size() == o.args.size() + 1 && rest[0] == ' ' && rest.substr(1) == o.args;
+}
 // The condition as a script writes it ("frame @horseMc 3"), for messages.
 std::string describe(const Condition& c);
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/AdProbe.h"
+#include "app/AdActions.h"
 #include "app/Observation.h"
 
 namespace app {

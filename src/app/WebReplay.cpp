@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/ConditionChecks.h"
 #include "app/Harness.h"
 #include "app/Numbers.h"
 #include "engine/Runtime.h"
@@ -34,7 +35,7 @@ bool WebReplay::timed(const Command& c, eng::Micros wallTarget) {
   }
   // Frame by frame, as the window does, looking after each one.
   while (true) {
-    const Outcome saw = c.cond.form->check(c.cond, h_);
+    const Outcome saw = check(c.cond, h_);
     if (!saw) return true;
     if (clock.now() >= until_) {
       end(kReplayFailed, &c, "expected " + describe(c.cond) + " within " + formatNumber(c.ms) + " ms, saw " + *saw);

@@ -276,13 +276,12 @@ TEST(ReplayScript, FilesThatCannotBeReadWholeAreRefused) {
 }
 
 // Forms that share their first word, as the ad and feed forms do.
-Outcome holds(const Condition&, const Harness&) { return std::nullopt; }
 constexpr Observation kAlternatives[] = {
-    {"opened", "\"URL\"", holds},
-    {"opened", "none", holds},
-    {"ad", "banner none|shown|hidden", holds},
-    {"ad", "requests N", holds},
-    {"ad", "child-directed", holds},
+    {"opened", "\"URL\""},
+    {"opened", "none"},
+    {"ad", "banner none|shown|hidden"},
+    {"ad", "requests N"},
+    {"ad", "child-directed"},
 };
 
 TEST(ReplayScript, FormsSharingAWordAreTriedInTurn) {
@@ -326,17 +325,36 @@ TEST(ReplayScript, RowsWhoseArgumentsCannotBeReadAreCaught) {
     bool readable;
   };
   const Case cases[] = {
-      {{"prop", "@path x|y VALUE", holds}, true},
-      {{"ad", "banner none|shown", holds}, true},
-      {{"frame", "@path N N", holds}, false},      // one number slot
-      {{"within", "N VALUE", holds}, false},
-      {{"between", "@path @path", holds}, false},  // one path slot
-      {{"both", "yes|no on|off", holds}, false},   // one choice slot
-      {{"gap", "@path  N", holds}, false},
-      {{"", "N", holds}, false},
-      {{"nocheck", "N", nullptr}, false},
+      {{"prop", "@path x|y VALUE"}, true},
+      {{"ad", "banner none|shown"}, true},
+      {{"frame", "@path N N"}, false},      // one number slot
+      {{"within", "N VALUE"}, false},
+      {{"between", "@path @path"}, false},  // one path slot
+      {{"both", "yes|no on|off"}, false},   // one choice slot
+      {{"gap", "@path  N"}, false},
+      {{"", "N"}, false},
   };
   for (const Case& c : cases) EXPECT_EQ(wellFormed(c.row), c.readable) << c.row.word << " " << c.row.args;
+}
+
+// Each check is matched to its form by the form's usage text when the game builds.
+TEST(ReplayScript, AFormIsKnownByItsWholeUsageText) {
+  struct Case {
+    Observation row;
+    const char* usage;
+    bool same;
+  };
+  const Case cases[] = {
+      {{"ad", "requests N"}, "ad requests N", true},
+      {{"exited", ""}, "exited", true},
+      {{"ad", "requests N"}, "ad requests", false},
+      {{"ad", "requests N"}, "ad requests N N", false},
+      {{"ad", "requests N"}, "adrequests N", false},
+      {{"opened", "none"}, "opened  none", false},
+      {{"exited", ""}, "exited ", false},
+      {{"follower", "none"}, "follow none", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hasUsage(c.row, c.usage), c.same) << c.usage;
 }
 
 }  // namespace

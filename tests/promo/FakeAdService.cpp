@@ -27,11 +27,11 @@ struct Unit : Base {
   std::string kind;
   bool loaded = false;
   void setAdUnitId(const std::string& id) override { svc.note(kind + ".unit " + id); }
-  bool isLoaded() const { return loaded; }
 };
 
 struct FakeInterstitial : Unit<Interstitial>, std::enable_shared_from_this<FakeInterstitial> {
   using Unit::Unit;
+  bool isLoaded() const override { return loaded; }
   void load(const AdRequest& r) override {
     svc.note(r.isDefault() ? "interstitial.load" : "interstitial.load+extras");
     if (svc.script.interstitialThrows) throw AdError(": no fill");
@@ -58,6 +58,7 @@ struct FakeInterstitial : Unit<Interstitial>, std::enable_shared_from_this<FakeI
 
 struct FakeRewarded : Unit<RewardedVideo>, std::enable_shared_from_this<FakeRewarded> {
   using Unit::Unit;
+  bool isLoaded() const override { return loaded; }
   void load(const AdRequest&) override {
     svc.note("rewarded.load");
     const bool ok = svc.script.rewardedLoads;

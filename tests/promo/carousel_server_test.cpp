@@ -15,8 +15,16 @@ namespace {
 
 // What one hostile case may add to the peak: a body of at most 4 MiB and its copies. The
 // address sanitizer keeps freed blocks in quarantine, so it is allowed more, still far below
-// the 100 MB that an uncapped body would cost.
-#ifdef __SANITIZE_ADDRESS__
+// the 100 MB that an uncapped body would cost. GCC names the sanitizer with a macro, clang as
+// a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define US_ADDRESS_SANITIZER
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define US_ADDRESS_SANITIZER
+#endif
+#endif
+#ifdef US_ADDRESS_SANITIZER
 constexpr long kCaseBudgetKiB = 64 * 1024;
 #else
 constexpr long kCaseBudgetKiB = 24 * 1024;

@@ -1,5 +1,6 @@
 #include "app/autoplay/Eyes.h"
 
+#include "app/ConditionChecks.h"
 #include "app/Harness.h"
 #include "engine/Runtime.h"
 
@@ -14,7 +15,7 @@ std::string_view bare(std::string_view path) {
 
 bool Eyes::holds(std::string_view condition) const { return !h_.expect(condition); }
 
-bool Eyes::holds(const Condition& c) const { return c.form && !c.form->check(c, h_); }
+bool Eyes::holds(const Condition& c) const { return c.form && !check(c, h_); }
 
 std::string_view Eyes::scene() const { return h_.runtime().stage().sceneLabel(); }
 

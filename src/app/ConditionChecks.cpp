@@ -1,12 +1,14 @@
-// Every `expect` form, one row each.
+#include "app/ConditionChecks.h"
+
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "app/AdProbe.h"
+#include "app/ConditionForms.h"
 #include "app/GameProbe.h"
 #include "app/Harness.h"
 #include "app/Numbers.h"
-#include "app/Observation.h"
 #include "engine/Runtime.h"
 #include "engine/core/Trace.h"
 
@@ -89,61 +91,57 @@ eng::Prop propNamed(std::string_view n) {
        : n == "scaleY" ? eng::Prop::ScaleY : eng::Prop::Alpha;
 }
 
-// One row per form:
-//
-//   Observation{WORD, ARGUMENTS, CHECK}
-//
-// WORD is the condition's first word. ARGUMENTS are written as the usage shows them, and
-// their shapes are what the reader takes: @path (Condition::path), N a whole number from 0
-// to 2147483647 and VALUE a measure (Condition::number), "TEXT" quoted text (::text), a|b
-// one of those words (::choice), a lower-case word that must stand there, and any other
-// upper-case name one word (::name); each slot at most once a row (checked when it builds).
-// CHECK returns nullopt when the condition holds, else what it saw, which ends the message
-// "expected CONDITION, saw ...". Rows may share their word: the first whose arguments read
-// is taken, so `opened none` can stand beside `opened "URL"` and `ad banner shown|hidden`
-// beside `ad requests N`. A check that needs the game's own state asks GameProbe
-// (app/GameProbe.h), which grows a question for it. Adding a form is its row here and its
-// line in docs/replay.md.
-constexpr std::array kRows = {
-    Observation{"scene", "LABEL", [](C c, H h) -> Outcome {
+// nullopt when the condition holds, else what was seen instead ("scene startPage").
+using Check = Outcome (*)(const Condition&, const Harness&);
+
+struct CheckRow {
+  std::string_view form;  // the form's usage text, as ConditionForms.h writes its row
+  Check check;
+};
+
+// One row per form of ConditionForms.h, in its order (checked when it builds). A check
+// returns what it saw, which ends the message "expected CONDITION, saw ...". One that needs
+// the game's own state asks GameProbe (app/GameProbe.h), which grows a question for it.
+constexpr std::array kChecks = {
+    CheckRow{"scene LABEL", [](C c, H h) -> Outcome {
       const std::string_view label = h.runtime().stage().sceneLabel();
       if (label == c.name) return std::nullopt;
       return "scene " + labelText(label);
     }},
-    Observation{"frame", "@path N", [](C c, H h) { return frameIs(h, c.path, c.number); }},
-    Observation{"label", "@path NAME", [](C c, H h) {
+    CheckRow{"frame @path N", [](C c, H h) { return frameIs(h, c.path, c.number); }},
+    CheckRow{"label @path NAME", [](C c, H h) {
       return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
         if (k.currentLabel() == c.name) return std::nullopt;
         return "label " + labelText(k.currentLabel());
       });
     }},
-    Observation{"visible", "@path yes|no", [](C c, H h) {
+    CheckRow{"visible @path yes|no", [](C c, H h) {
       return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
         if (k.visible() == (c.choice == "yes")) return std::nullopt;
         return yesNo(k.visible());
       });
     }},
-    Observation{"exists", "@path yes|no", [](C c, H h) -> Outcome {
+    CheckRow{"exists @path yes|no", [](C c, H h) -> Outcome {
       std::string error;
       const bool there = h.find(c.path, &error);
       if (there == (c.choice == "yes")) return std::nullopt;
       return there ? "@" + c.path + " there" : error;
     }},
-    Observation{"prop", "@path x|y|scaleX|scaleY|alpha VALUE", [](C c, H h) {
+    CheckRow{"prop @path x|y|scaleX|scaleY|alpha VALUE", [](C c, H h) {
       return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
         const double v = k.prop(propNamed(c.choice));
         if (near(v, c.number)) return std::nullopt;
         return c.choice + " " + formatNumber(v);
       });
     }},
-    Observation{"field", "NAME VALUE", [](C c, H h) {
+    CheckRow{"field NAME VALUE", [](C c, H h) {
       return onGame(h, [&](const GameProbe& g) { return measureIs(g.field(c.name), c.number, "no field ", c.name); });
     }},
-    Observation{"log", "\"TEXT\"", [](C c, H h) { return sawOne(h.seen().logs, c.text, "no log lines", true); }},
-    Observation{"nolog", "\"TEXT\"", [](C c, H h) { return sawNone(h.seen().logs, c.text); }},
-    Observation{"sound", "OP", [](C c, H h) { return sawOne(h.seen().sounds, c.name, "no sounds", false); }},
-    Observation{"nosound", "OP", [](C c, H h) { return sawNone(h.seen().sounds, c.name); }},
-    Observation{"playing", "CHANNEL yes|no", [](C c, H h) {
+    CheckRow{"log \"TEXT\"", [](C c, H h) { return sawOne(h.seen().logs, c.text, "no log lines", true); }},
+    CheckRow{"nolog \"TEXT\"", [](C c, H h) { return sawNone(h.seen().logs, c.text); }},
+    CheckRow{"sound OP", [](C c, H h) { return sawOne(h.seen().sounds, c.name, "no sounds", false); }},
+    CheckRow{"nosound OP", [](C c, H h) { return sawNone(h.seen().sounds, c.name); }},
+    CheckRow{"playing CHANNEL yes|no", [](C c, H h) {
       return onGame(h, [&](const GameProbe& g) -> Outcome {
         auto v = g.channelPlaying(c.name);
         if (!v) return "no channel " + c.name;
@@ -151,24 +149,24 @@ constexpr std::array kRows = {
         return yesNo(*v);
       });
     }},
-    Observation{"volume", "CHANNEL VALUE", [](C c, H h) {
+    CheckRow{"volume CHANNEL VALUE", [](C c, H h) {
       return onGame(h, [&](const GameProbe& g) {
         return measureIs(g.channelVolume(c.name), c.number, "no channel ", c.name);
       });
     }},
-    Observation{"cursor", "N", [](C c, H h) { return frameIs(h, "dragMc", c.number); }},
-    Observation{"pointer", "shown|hidden", [](C c, H h) -> Outcome {
+    CheckRow{"cursor N", [](C c, H h) { return frameIs(h, "dragMc", c.number); }},
+    CheckRow{"pointer shown|hidden", [](C c, H h) -> Outcome {
       const bool shown = h.runtime().stage().systemPointerShown();
       if (shown == (c.choice == "shown")) return std::nullopt;
       return std::string(shown ? "shown" : "hidden");
     }},
     // The clip that follows the pointer (the tool cursor while a tool is in hand), or none.
-    Observation{"follower", "none", [](C, H h) -> Outcome {
+    CheckRow{"follower none", [](C, H h) -> Outcome {
       const eng::Clip* f = h.runtime().stage().follower();
       if (!f) return std::nullopt;
       return "@" + f->path() + " following";
     }},
-    Observation{"follower", "@path", [](C c, H h) {
+    CheckRow{"follower @path", [](C c, H h) {
       return onClip(h, c.path, [&](eng::Clip& k) -> Outcome {
         const eng::Clip* f = h.runtime().stage().follower();
         if (f == &k) return std::nullopt;
@@ -176,7 +174,7 @@ constexpr std::array kRows = {
       });
     }},
     // A stage-wide pointer handler (press, release or move) installed under NAME.
-    Observation{"handler", "NAME yes|no", [](C c, H h) -> Outcome {
+    CheckRow{"handler NAME yes|no", [](C c, H h) -> Outcome {
       const eng::Stage& s = h.runtime().stage();
       bool there = false;
       for (eng::PointerType t : {eng::PointerType::Press, eng::PointerType::Release, eng::PointerType::Move})
@@ -184,48 +182,56 @@ constexpr std::array kRows = {
       if (there == (c.choice == "yes")) return std::nullopt;
       return yesNo(there);
     }},
-    Observation{"framerate", "VALUE", [](C c, H h) -> Outcome {
+    CheckRow{"framerate VALUE", [](C c, H h) -> Outcome {
       if (near(h.runtime().frameRate(), c.number)) return std::nullopt;
       return formatNumber(h.runtime().frameRate());
     }},
-    Observation{"exited", "yes|no", [](C c, H h) -> Outcome {
+    CheckRow{"exited yes|no", [](C c, H h) -> Outcome {
       const bool exited = h.runtime().stage().exitRequested();
       if (exited == (c.choice == "yes")) return std::nullopt;
       return yesNo(exited);
     }},
     // A photo of the closing screen saved (or not) since the start or the last clear; one
     // being written is waited for first.
-    Observation{"photo", "written|failed|none", [](C c, H h) -> Outcome {
+    CheckRow{"photo written|failed|none", [](C c, H h) -> Outcome {
       if (h.probe()) h.probe()->awaitPhoto();
       const Sightings& seen = h.seen().photos;
       if (c.choice == "none") return seen.empty() ? std::nullopt : Outcome(seen.front().value);
       return sawOne(seen, c.choice, "no photo", false);
     }},
-    Observation{"opened", "\"URL\"", [](C c, H h) {
+    CheckRow{"opened \"URL\"", [](C c, H h) {
       return sawOne(h.seen().opened, c.text, "no addresses opened", true);
     }},
-    Observation{"opened", "none", [](C, H h) -> Outcome {
+    CheckRow{"opened none", [](C, H h) -> Outcome {
       if (h.seen().opened.empty()) return std::nullopt;
       return listing(h.seen().opened, "", true);
     }},
-    Observation{"ad", "banner none|shown|hidden", [](C c, H h) { return ads::banner(h.adNetwork(), c.choice); }},
-    Observation{"ad", "interstitial none|loading|loaded|showing",
+    CheckRow{"ad banner none|shown|hidden", [](C c, H h) { return ads::banner(h.adNetwork(), c.choice); }},
+    CheckRow{"ad interstitial none|loading|loaded|showing",
                 [](C c, H h) { return ads::interstitial(h.adNetwork(), c.choice); }},
-    Observation{"ad", "consent none|shown", [](C c, H h) { return ads::consent(h.adNetwork(), c.choice); }},
-    Observation{"ad", "tracking none|shown", [](C c, H h) { return ads::tracking(h.adNetwork(), c.choice); }},
-    Observation{"ad", "requests N", [](C c, H h) { return ads::requests(h.adNetwork(), c.number); }},
-    Observation{"ad", "child-directed", [](C, H h) { return ads::childDirected(h.adNetwork()); }},
+    CheckRow{"ad consent none|shown", [](C c, H h) { return ads::consent(h.adNetwork(), c.choice); }},
+    CheckRow{"ad tracking none|shown", [](C c, H h) { return ads::tracking(h.adNetwork(), c.choice); }},
+    CheckRow{"ad requests N", [](C c, H h) { return ads::requests(h.adNetwork(), c.number); }},
+    CheckRow{"ad child-directed", [](C, H h) { return ads::childDirected(h.adNetwork()); }},
 };
 
-constexpr bool allWellFormed() {
-  for (const Observation& o : kRows)
-    if (!wellFormed(o)) return false;
+// Each form has its check, in the same place.
+constexpr bool eachFormChecked() {
+  if (kChecks.size() != kConditionForms.size()) return false;
+  for (size_t i = 0; i < kChecks.size(); ++i)
+    if (!kChecks[i].check || !hasUsage(kConditionForms[i], kChecks[i].form)) return false;
   return true;
 }
-static_assert(allWellFormed(), "an expect row's arguments cannot be read (see wellFormed)");
+static_assert(eachFormChecked(), "ConditionForms.h and the checks here differ: each form needs its check, in its place");
 
 }  // namespace
 
-std::span<const Observation> observations() { return kRows; }
+Outcome check(const Condition& c, const Harness& h) {
+  if (!c.form) return std::string("no condition");
+  const Observation* first = kConditionForms.data();
+  if (std::less<>{}(c.form, first) || !std::less<>{}(c.form, first + kChecks.size()))
+    return "no check for " + describe(c);  // a form of some other table
+  return kChecks[size_t(c.form - first)].check(c, h);
+}
 
 }  // namespace app
