@@ -13,6 +13,9 @@ set(US_PLATFORM_EXCLUDE "/Curl[^/]*\\.cpp$")  # the browser fetches; libcurl is 
 # Exceptions and threads on every compile and link.
 add_compile_options(-fexceptions -pthread)
 add_link_options(-fexceptions -pthread)
+# -O2, as the desktop build: -O3 painted the first activity no faster, and its link (binaryen
+# at -O3) took twice as long for a larger module.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Imported target -> archives (in link order) and include folders under the prefix.
 set(us_web_libs
@@ -76,9 +79,9 @@ function(us_web_ignore_exceptions)
   endforeach()
 endfunction()
 
-# Every worker of the pool loads the module before the game's main() runs, so a small machine
-# gets a smaller pool: eight from four cores up, twice the cores below that, never under
-# four. On two cores the game asks for one sound maker, the picture loader and the photo's
+# The workers of the pool load the module while the game's main() already runs (a thread
+# started before its worker has loaded starts when it has), and a small machine gets a
+# smaller pool: eight from four cores up, twice the cores below that, never under four. On two cores the game asks for one sound maker, the picture loader and the photo's
 # thread, and paints on the browser's thread alone; on more, painters and bands take what is
 # left and paint on fewer threads when the pool is spent.
 set(US_WEB_POOL "Math.max(4,Math.min(8,2*(navigator.hardwareConcurrency||2)))")
@@ -103,7 +106,7 @@ function(us_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${rsp})
   target_link_options(${target} PRIVATE
     --shell-file ${shell} -sMINIFY_HTML=0
-    -sPTHREAD_POOL_SIZE_STRICT=2 -sINITIAL_MEMORY=384MB
+    -sPTHREAD_POOL_SIZE_STRICT=2 -sPTHREAD_POOL_DELAY_LOAD=1 -sINITIAL_MEMORY=384MB
     -sMAX_WEBGL_VERSION=2 -lGL @${rsp})
   # US_WEB_PROFILING keeps the functions' names in the module for the browser's profiler.
   if(US_WEB_PROFILING)

@@ -108,9 +108,13 @@ try {
     const m = performance.getEntriesByName("first-frame", "mark")[0];
     return m ? m.startTime : null;
   });
-  // The page's marks on its way to the first frame, in ms after navigation.
+  // The page's marks on its way to the first frame, in ms after navigation, and when each of
+  // its files had arrived.
   report.marks = await page.evaluate(() =>
     Object.fromEntries(performance.getEntriesByType("mark").map((m) => [m.name, Math.round(m.startTime)])));
+  report.arrived = await page.evaluate(() =>
+    Object.fromEntries(performance.getEntriesByType("resource").map((r) => [r.name.split("/").pop().split("?")[0],
+                                                                            Math.round(r.responseEnd)])));
   if (o["frame-times"] === "yes") {
     const stats = (list) => {
       const v = list.map((e) => e[1]).sort((a, b) => a - b);
