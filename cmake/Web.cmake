@@ -79,9 +79,10 @@ function(us_web_ignore_exceptions)
   endforeach()
 endfunction()
 
-# The workers of the pool load the module while the game's main() already runs (a thread
-# started before its worker has loaded starts when it has), and a small machine gets a
-# smaller pool: eight from four cores up, twice the cores below that, never under four. On two cores the game asks for one sound maker, the picture loader and the photo's
+# Every worker of the pool loads the module before the game's main() runs, so a small machine
+# gets a smaller pool: eight from four cores up, twice the cores below that, never under
+# four. (Loading them while main() runs instead brought the first frame no sooner on two
+# cores: the art library's thread then waits for its worker.) On two cores the game asks for one sound maker, the picture loader and the photo's
 # thread, and paints on the browser's thread alone; on more, painters and bands take what is
 # left and paint on fewer threads when the pool is spent.
 set(US_WEB_POOL "Math.max(4,Math.min(8,2*(navigator.hardwareConcurrency||2)))")
@@ -106,7 +107,7 @@ function(us_web_page target)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${shell} ${rsp})
   target_link_options(${target} PRIVATE
     --shell-file ${shell} -sMINIFY_HTML=0
-    -sPTHREAD_POOL_SIZE_STRICT=2 -sPTHREAD_POOL_DELAY_LOAD=1 -sINITIAL_MEMORY=384MB
+    -sPTHREAD_POOL_SIZE_STRICT=2 -sINITIAL_MEMORY=384MB
     -sMAX_WEBGL_VERSION=2 -lGL @${rsp})
   # US_WEB_PROFILING keeps the functions' names in the module for the browser's profiler.
   if(US_WEB_PROFILING)
