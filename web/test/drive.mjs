@@ -95,6 +95,15 @@ try {
         });
     });
   }
+  // A player's browser is already running when the page opens, its GPU process up. A fresh
+  // headless Chromium starts that process (SwiftShader) for the first page that draws, about
+  // half a second in which the page's renderer waits before it even parses the HTML: a blank
+  // page that draws once takes it, so that the figures are the page's own.
+  await page.evaluate(() => new Promise((drawn) => {
+    const canvas = document.body.appendChild(document.createElement("canvas"));
+    canvas.getContext("webgl2")?.clear(0);
+    requestAnimationFrame(() => requestAnimationFrame(drawn));
+  }));
   const profiler = o.profile ? await startProfile(page) : null;
   await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });
   await page.waitForFunction((k) => window[k] && window[k].done, {
