@@ -13,6 +13,9 @@ set(US_PLATFORM_EXCLUDE "/Curl[^/]*\\.cpp$")  # the browser fetches; libcurl is 
 # Exceptions and threads on every compile and link.
 add_compile_options(-fexceptions -pthread)
 add_link_options(-fexceptions -pthread)
+# -O2, as the desktop build: -O3 painted the first activity no faster, and its link (binaryen
+# at -O3) took twice as long for a larger module.
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 
 # Imported target -> archives (in link order) and include folders under the prefix.
 set(us_web_libs
@@ -78,7 +81,8 @@ endfunction()
 
 # Every worker of the pool loads the module before the game's main() runs, so a small machine
 # gets a smaller pool: eight from four cores up, twice the cores below that, never under
-# four. On two cores the game asks for one sound maker, the picture loader and the photo's
+# four. (Loading them while main() runs instead brought the first frame no sooner on two
+# cores: the art library's thread then waits for its worker.) On two cores the game asks for one sound maker, the picture loader and the photo's
 # thread, and paints on the browser's thread alone; on more, painters and bands take what is
 # left and paint on fewer threads when the pool is spent.
 set(US_WEB_POOL "Math.max(4,Math.min(8,2*(navigator.hardwareConcurrency||2)))")

@@ -9,9 +9,9 @@ packages=(
   libcurl4-openssl-dev libpugixml-dev libstb-dev ca-certificates
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl
   xvfb xauth x11-utils imagemagick
-  # The browser build: emscripten, the libraries' build tools and sources, headless Chromium
-  # and node for the test driver (its npm package comes from web/test's lockfile).
-  emscripten binaryen meson dpkg-dev patch python3 chromium nodejs
+  # The browser build: emscripten, the tools to unpack and patch the libraries' sources,
+  # headless Chromium and node for the test driver (its npm package from web/test's lockfile).
+  emscripten binaryen dpkg-dev patch python3 chromium nodejs
   clang-14 libclang-rt-14-dev  # the fuzz targets (libFuzzer) in build-fuzz
 )
 # A node from elsewhere may bring its own npm; Debian's would replace that node.

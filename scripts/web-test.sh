@@ -116,7 +116,7 @@ done
 echo "game page: difference from the desktop's frame $rmse; first frame $first ms after navigation;" \
      "download $((download / 1024)) KiB gzipped"
 awk -v r="$rmse" 'BEGIN { exit !(r < 0.08) }' || { echo "the page does not show the game's frame" >&2; exit 1; }
-# The budget is 1.5 s (scripts/web-bench.sh checks it); two busy cores take 1.2 to 1.4 s.
+# The budget is 1.5 s (scripts/web-bench.sh checks it); two busy cores take 0.9 to 1.2 s.
 # Past 4 s something at start-up waits that should not.
 awk -v f="$first" 'BEGIN { exit !(f != "null" && f < 4000) }' ||
   { echo "the first frame took longer than 4 s" >&2; exit 1; }

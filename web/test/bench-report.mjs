@@ -26,6 +26,7 @@ for (const line of readFileSync(windowLog, "utf8").split("\n")) {
 
 console.log(`page: first frame ${Math.round(r.firstFrameMs)} ms after navigation (budget 1500 ms); on the way: ` +
             Object.entries(r.marks || {}).map(([k, v]) => `${k} ${v} ms`).join(", "));
+console.log("page: files arrived at " + Object.entries(r.arrived || {}).map(([k, v]) => `${k} ${v} ms`).join(", "));
 console.log("drawing a frame, median / 99th percentile (share of a 60 Hz frame); page / window as ratios");
 const rows = [["scene", "frames", "page (SwiftShader)", "window", "page / window", "page frame to frame"]];
 const drawing = r.scenes?.drawing || {};

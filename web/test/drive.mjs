@@ -95,6 +95,15 @@ try {
         });
     });
   }
+  // A player's browser is already running when the page opens, its GPU process up. A fresh
+  // headless Chromium starts that process (SwiftShader) for the first page that draws, about
+  // half a second in which the page's renderer waits before it even parses the HTML: a blank
+  // page that draws once takes it, so that the figures are the page's own.
+  await page.evaluate(() => new Promise((drawn) => {
+    const canvas = document.body.appendChild(document.createElement("canvas"));
+    canvas.getContext("webgl2")?.clear(0);
+    requestAnimationFrame(() => requestAnimationFrame(drawn));
+  }));
   const profiler = o.profile ? await startProfile(page) : null;
   await page.goto(o.url, { waitUntil: "load", timeout: Number(o.timeout) * 1000 });
   await page.waitForFunction((k) => window[k] && window[k].done, {
@@ -108,9 +117,13 @@ try {
     const m = performance.getEntriesByName("first-frame", "mark")[0];
     return m ? m.startTime : null;
   });
-  // The page's marks on its way to the first frame, in ms after navigation.
+  // The page's marks on its way to the first frame, in ms after navigation, and when each of
+  // its files had arrived.
   report.marks = await page.evaluate(() =>
     Object.fromEntries(performance.getEntriesByType("mark").map((m) => [m.name, Math.round(m.startTime)])));
+  report.arrived = await page.evaluate(() =>
+    Object.fromEntries(performance.getEntriesByType("resource").map((r) => [r.name.split("/").pop().split("?")[0],
+                                                                            Math.round(r.responseEnd)])));
   if (o["frame-times"] === "yes") {
     const stats = (list) => {
       const v = list.map((e) => e[1]).sort((a, b) => a - b);

@@ -1,17 +1,13 @@
-# cairo with its autotools build: image surfaces, PNG and FreeType fonts; no fontconfig (the
-# game embeds its font), no windowing or document backends.
-# Debian's patches touch configure.ac: mark the shipped generated files newer, so make does
-# not try to run the autotools again.
-touch aclocal.m4 && touch configure config.h.in && find . -name Makefile.in -exec touch {} +
-# WebAssembly is little-endian throughout; configure cannot run a program to find out.
-ax_cv_c_float_words_bigendian=no \
-emconfigure ./configure --host=wasm32-unknown-none --prefix="$PREFIX" \
-  --enable-static --disable-shared \
-  --enable-ft --disable-fc --enable-png \
-  --disable-xlib --disable-xlib-xrender --disable-xcb --disable-xlib-xcb --disable-xcb-shm \
-  --disable-gl --disable-glesv2 --disable-glesv3 --disable-egl --disable-glx --disable-wgl \
-  --disable-quartz --disable-win32 --disable-directfb --disable-vg --disable-cogl \
-  --disable-pdf --disable-ps --disable-svg --disable-script --disable-interpreter \
-  --disable-trace --disable-symbol-lookup --disable-gobject --disable-valgrind \
-  --disable-full-testing --disable-gtk-doc
-make -C src -j"$(jobs)" CFLAGS="$CFLAGS -O2" install
+# cairo from its sources with the checked-in configuration (config/cairo): the core, PNG and
+# FreeType fonts, the source lists taken from the library's own Makefile.sources.
+mkdir -p "$BUILD/config"
+cp "$CONFIG/cairo/config.h" "$CONFIG/cairo/cairo-features.h" "$BUILD/config/"
+sources=($(printf 'include src/Makefile.sources\nall:\n\t@echo $(cairo_sources) $(cairo_png_sources) $(cairo_ft_sources)\n' |
+           make -s -f -))
+step compile
+"$ARCHIVE" "$PREFIX/lib/libcairo.a" -O2 -Wno-ignored-attributes -DHAVE_CONFIG_H -D_REENTRANT -fno-strict-aliasing -fno-common \
+  -I"$BUILD/config" -Isrc -I"$PREFIX/include/pixman-1" -I"$PREFIX/include/freetype2" \
+  -I"$PREFIX/include/libpng16" -I"$PREFIX/include" -- "${sources[@]/#/src/}"
+mkdir -p "$PREFIX/include/cairo"
+cp src/cairo.h src/cairo-deprecated.h src/cairo-version.h src/cairo-ft.h "$BUILD/config/cairo-features.h" \
+  "$PREFIX/include/cairo/"

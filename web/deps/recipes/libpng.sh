@@ -1,8 +1,13 @@
-# libpng with its own CMake build, static, against our zlib.
-emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
-  -DZLIB_INCLUDE_DIR="$PREFIX/include" -DZLIB_LIBRARY="$PREFIX/lib/libz.a" \
-  -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
-  -DPNG_HARDWARE_OPTIMIZATIONS=OFF
-cmake --build "$BUILD" -j"$(jobs)"
-cmake --install "$BUILD"
+# libpng against our zlib, with the library's own prebuilt default configuration (what its
+# CMake build generates, less the configure checks), naming the zlib it is built with.
+vernum=$(sed -n 's/^#define ZLIB_VERNUM \(0x[0-9a-f]*\).*/\1/p' "$PREFIX/include/zlib.h")
+mkdir -p "$BUILD"
+sed "s/^#define PNG_ZLIB_VERNUM .*/#define PNG_ZLIB_VERNUM $vernum/" scripts/pnglibconf.h.prebuilt \
+  >"$BUILD/pnglibconf.h"
+sources=(png pngerror pngget pngmem pngpread pngread pngrio pngrtran pngrutil pngset pngtrans
+         pngwio pngwrite pngwtran pngwutil)
+step compile
+"$ARCHIVE" "$PREFIX/lib/libpng16.a" -O2 -I"$BUILD" -I"$PREFIX/include" -DPNG_ARM_NEON_OPT=0 \
+  -- "${sources[@]/%/.c}"
+mkdir -p "$PREFIX/include/libpng16"
+for h in png.h pngconf.h "$BUILD/pnglibconf.h"; do cp "$h" "$PREFIX/include/libpng16/"; cp "$h" "$PREFIX/include/"; done

@@ -1,6 +1,4 @@
-# pugixml with its own CMake build, static.
-emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib -DBUILD_SHARED_LIBS=OFF \
-  -DPUGIXML_BUILD_TESTS=OFF
-cmake --build "$BUILD" -j"$(jobs)"
-cmake --install "$BUILD"
+# pugixml: one source, compiled into the archive.
+step compile
+"$ARCHIVE" "$PREFIX/lib/libpugixml.a" -O2 -std=c++11 -- src/pugixml.cpp
+cp src/pugixml.hpp src/pugiconfig.hpp "$PREFIX/include/"

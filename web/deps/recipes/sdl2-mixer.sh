@@ -1,9 +1,9 @@
-# SDL2_mixer, static: the game plays sounds it synthesizes itself, so no codec but WAVE.
-emcmake cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-  -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCMAKE_INSTALL_LIBDIR=lib -DCMAKE_PREFIX_PATH="$PREFIX" \
-  -DSDL2_DIR="$PREFIX/lib/cmake/SDL2" -DBUILD_SHARED_LIBS=OFF \
-  -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF \
-  -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF \
-  -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVE=ON
-cmake --build "$BUILD" -j"$(jobs)"
-cmake --install "$BUILD"
+# SDL2_mixer against our SDL2: the game plays sounds it synthesizes itself, so of the codecs
+# only WAVE (and the two sample loaders beside it); the others are compiled out anyway.
+sources=(src/effect_position.c src/effect_stereoreverse.c src/effects_internal.c src/mixer.c
+         src/music.c src/utils.c src/codecs/load_aiff.c src/codecs/load_voc.c
+         src/codecs/mp3utils.c src/codecs/music_wav.c)
+step compile
+"$ARCHIVE" "$PREFIX/lib/libSDL2_mixer.a" -O2 -DBUILD_SDL -DMUSIC_WAV -Isrc -Isrc/codecs -Iinclude \
+  -I"$PREFIX/include/SDL2" -- "${sources[@]}"
+cp include/SDL_mixer.h "$PREFIX/include/SDL2/"
