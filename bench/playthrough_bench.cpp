@@ -220,7 +220,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       if (comp) {
         if (comp->draw(list)) comp->present();
         if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
-        comp->cache().paintAhead(lookahead.after(list, rt.stage().root()), comp->letterbox().scale, lookahead.scene(),
+        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures()), comp->letterbox().scale, lookahead.scene(),
                                  comp->stats().frame);
       } else {
         cairo.render(list, kW, kH, image);

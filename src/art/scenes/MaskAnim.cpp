@@ -63,17 +63,27 @@ DrawingPtr revealFrame(int f) {
   return d;
 }
 
-// Each piece of cloth shows from the curtain's first frame until the window reaches it.
+// Each piece of cloth shows from the curtain's first frame until the window reaches it. The
+// cloth's colour runs down it, and the pieces between a row's end pieces are alike, each with
+// its little heart in the same place: one picture for them all, moved along the row.
 void placePieces(eng::Symbol& m) {
-  for (size_t r = 0; r + 1 < kCurtainRows.size(); ++r)
-    for (size_t c = 0; c + 1 < kCurtainCols.size(); ++c) {
+  constexpr size_t kCols = kCurtainCols.size() - 1;
+  const auto piece = [](size_t c, size_t r) {
+    auto d = Drawing::make();
+    curtainPiece(*d, {kCurtainCols[c], kCurtainRows[r], kCurtainCols[c + 1], kCurtainRows[r + 1]}, kBleed);
+    return picture("MaskCloth", d);
+  };
+  for (size_t r = 0; r + 1 < kCurtainRows.size(); ++r) {
+    const eng::SymbolPtr ends[] = {piece(0, r), piece(kCols - 1, r)}, middle = piece(1, r);
+    for (size_t c = 0; c < kCols; ++c) {
       int last = kOpenFrom - 1;
       while (last < kOpenTo && shown(last + 1) && !touched(last + 1).holds(int(c), int(r))) ++last;
       if (last < kOpenFrom) continue;
-      auto piece = Drawing::make();
-      curtainPiece(*piece, {kCurtainCols[c], kCurtainRows[r], kCurtainCols[c + 1], kCurtainRows[r + 1]}, kBleed);
-      m.place("cloth", picture("MaskCloth", piece), eng::at(0, 0).frames(kOpenFrom, last));
+      const bool end = c == 0 || c == kCols - 1;
+      const double along = end ? 0 : kCurtainCols[c] - kCurtainCols[1];
+      m.place("cloth", end ? ends[c ? 1 : 0] : middle, eng::at(along, 0).frames(kOpenFrom, last));
     }
+  }
 }
 
 }  // namespace
