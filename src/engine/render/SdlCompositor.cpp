@@ -145,9 +145,11 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   stats_.paintMs = 0;
   const uint64_t rasterisedBefore = cache_.rasterised();
   // Drawing starts at an opaque cover of the repainted part, if there is one.
+  // Items hidden by opaque pictures in hand above them first: those are not painted to be
+  // looked at as a cover.
+  markHidden(list, toPixels, box_.scale, clip);
   const size_t cover = coverIndex(list, toPixels, box_.scale, clip, stageBox);
   const bool covered = cover < list.items.size();
-  markHidden(list, toPixels, box_.scale, clip, covered ? cover : 0);
   // The pictures this frame draws and lacks are painted together, on several threads.
   const Rect output = Rect::of(0, 0, w, h);
   const Rect overClip = partial ? clip : output;
@@ -267,7 +269,7 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
                                  const Rect& onScreen) {
   for (size_t i = list.items.size(); i-- > 0;) {
     const DisplayItem& it = list.items[i];
-    if (!it.drawing || channel(it.alpha * 255) != 255) continue;
+    if (hiddenFlags_[i] || !it.drawing || channel(it.alpha * 255) != 255) continue;
     const Affine m = toPixels * it.matrix;
     // The box test first: only a picture as large as the repainted part is worth a look.
     if (!upright(m) || !holdsPixels(m.apply(it.drawing->inkBounds()), clip)) continue;
@@ -279,13 +281,12 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
   return list.items.size();
 }
 
-void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
-                               size_t first) {
+void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip) {
   hiddenFlags_.assign(list.items.size(), 0);
   if (!culling_) return;
   cover_.clear();
   const soft::PixelBox repaint = pixelsOf(clip);
-  for (size_t i = list.items.size(); i-- > first;) {
+  for (size_t i = list.items.size(); i-- > 0;) {
     const DisplayItem& it = list.items[i];
     const uint8_t alpha = channel(it.alpha * 255);
     if (!it.drawing || alpha == 0) continue;

@@ -95,13 +95,12 @@ class SdlCompositor {
                 bool opaque = false);
   // Adds the texture drawItem() would ask for to those wanted this frame.
   void want(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen);
-  // The index of the topmost item whose opaque part covers every pixel of `clip`, or the
-  // list's size when none does.
+  // The index of the topmost item not hidden whose opaque part covers every pixel of `clip`,
+  // or the list's size when none does.
   size_t coverIndex(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
                     const Rect& onScreen);
-  // Flags the items from `first` on that the opaque pictures in hand above them hide within
-  // `clip`.
-  void markHidden(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip, size_t first);
+  // Flags the items that the opaque pictures in hand above them hide within `clip`.
+  void markHidden(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip);
   // Clears what the renderer repaints and clips it there.
   void beginThroughRenderer(const Rect& clip, bool partial, bool covered);
   // Blends the placed pictures into the output's `area`, black first when `clear`; else, in

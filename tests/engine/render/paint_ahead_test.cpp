@@ -253,3 +253,46 @@ TEST_F(PaintAheadBudget, ASceneChangeDropsWhatWasPaintedForTheOldScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture drawn again after a change of scene (the curtain every entry shows) lasts: idle
+// for long, it stays; short of room, the others go first. One drawn in a single visit, or in
+// the frame that began a visit only, does not.
+TEST_F(PaintAheadBudget, PicturesDrawnInTwoSceneVisitsLast) {
+  SdlTextureCache::Limits l = limits(4 * bytesOf(60));
+  l.idleFrames = 10;
+  SdlTextureCache cache(renderer, l);
+  auto curtain = square(60, 0x112233), title = square(60, 0x223344), entry = square(60, 0x334455),
+       chooser = square(60, 0x445566);
+  cache.get(*curtain, 1, 0, 1);
+  cache.get(*title, 1, 0, 1);
+  cache.paintAhead({}, 1, 2, 1);  // the title's visit
+  cache.get(*title, 1, 0, 2);
+  // The chooser's first frame shows the curtain again, and a picture new to it.
+  cache.get(*curtain, 1, 0, 3);
+  cache.get(*entry, 1, 0, 3);
+  cache.paintAhead({}, 1, 3, 3);
+  cache.get(*chooser, 1, 0, 4);
+  cache.get(*entry, 1, 0, 4);
+  // Long idle: what did not last goes.
+  cache.evict(30);
+  const uint64_t made = cache.rasterised();
+  cache.get(*curtain, 1, 0, 31);
+  EXPECT_EQ(cache.rasterised(), made) << "the curtain lasted";
+  cache.get(*title, 1, 0, 32);
+  EXPECT_EQ(cache.rasterised(), made + 1) << "the title's picture went";
+  // Short of room: the least recently used go, the lasting curtain after the others.
+  auto more = square(60, 0x556677), most = square(60, 0x667788);
+  cache.get(*entry, 1, 0, 33);
+  cache.get(*more, 1, 0, 34);
+  cache.get(*most, 1, 0, 35);
+  cache.evict(35);
+  const uint64_t after = cache.rasterised();
+  cache.get(*curtain, 1, 0, 36);
+  EXPECT_EQ(cache.rasterised(), after) << "the curtain, used longest ago, stayed";
+  cache.get(*title, 1, 0, 36);
+  EXPECT_EQ(cache.rasterised(), after + 1);
+}
+
+}  // namespace
