@@ -9,6 +9,14 @@ namespace {
 constexpr Color kTop = Color::hex(0xfbd3ea), kBottom = Color::hex(0xdcc6f5);
 constexpr double kMargin = 60;  // beyond the stage, for flies and letterboxes
 
+}  // namespace
+
+void clothHeartAt(Drawing& d, double x, double y, double alpha) {
+  d.fill(Path().heart(x, y, 12), solid(fade(palette::white, 0.35 * alpha)));
+}
+
+namespace {
+
 template <typename F>
 void eachHeart(F f) {
   for (int row = 0; row < 7; ++row)
@@ -35,7 +43,7 @@ void cloth(Drawing& d, const std::vector<Area>& hearts, const std::vector<Area>&
       const double dx = (x - hx) / hole, dy = (y - hy) / hole;
       if (dx * dx + dy * dy < 1.6) return;
     }
-    d.fill(Path().heart(x, y, 12), solid(fade(palette::white, 0.35 * alpha)));
+    clothHeartAt(d, x, y, alpha);
   });
   if (window) {
     Path rim = Path().heart(hx, hy, hole);

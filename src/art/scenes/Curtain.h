@@ -39,6 +39,9 @@ void curtainAreas(Drawing& d, const std::vector<Area>& areas, const std::vector<
 // The whole cloth's box, beyond the stage on every side.
 Area clothBox();
 
+// One of the cloth's soft little hearts, centred on (x, y), at the cloth's opacity `alpha`.
+void clothHeartAt(Drawing& d, double x, double y, double alpha = 1);
+
 // Whether a little heart of the cloth has its centre in `area`, and where.
 bool clothHeart(Area area, double& x, double& y);
 

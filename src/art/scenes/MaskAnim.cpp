@@ -2,8 +2,8 @@
 // first and then all at once, with sparkles riding its rim.
 //
 // The cloth is cut into pieces along lines between its little hearts. Pieces the window's
-// outline has not reached are pictures that never change (with their little heart, or plain
-// once it has thinned out), pieces inside the window are not drawn, and only the pieces the
+// outline has not reached are plain pictures that never change, under their little hearts
+// until those thin out; pieces inside the window are not drawn, and only the pieces the
 // outline crosses are painted anew on each frame.
 #include <algorithm>
 #include <array>
@@ -156,37 +156,46 @@ DrawingPtr revealFrame(int f) {
   return d;
 }
 
-// Each piece of cloth shows, whole or plain, over the frames it does so. The cloth's colour
-// runs down it, and the pieces between a row's end pieces are alike, each with its little
-// heart in the same place: one picture for them all, moved along the row.
+// Each piece of plain cloth shows until the window's outline reaches it, and its little
+// heart above it until that thins out. The cloth's colour runs down it, and the pieces between
+// a row's end pieces are alike: one picture for them all, moved along the row; one picture,
+// moved, for every little heart.
 void placePieces(eng::Symbol& m) {
-  const auto piece = [](size_t c, size_t r, bool plain) {
+  const auto piece = [](size_t c, size_t r) {
     auto d = Drawing::make();
-    curtainPiece(*d, cellOf(c, r), kBleed, 0, kHx, kHy, plain);
+    curtainPiece(*d, cellOf(c, r), kBleed, 0, kHx, kHy, true);
     return picture("MaskCloth", d);
   };
+  constexpr double kFirstX = 50, kFirstY = 40;  // the cloth's first little heart
+  auto heartPicture = Drawing::make();
+  clothHeartAt(*heartPicture, kFirstX, kFirstY);
+  const eng::SymbolPtr heart = picture("MaskHeart", heartPicture);
+  // The frames from the curtain's first on over which `keep` holds for the piece at (c, r).
+  const auto span = [](size_t c, size_t r, auto keep) {
+    int last = kOpenFrom - 1;
+    while (last < kOpenTo && shown(last + 1) && keep(cells(last + 1)[r][c])) ++last;
+    return last;
+  };
+  std::vector<std::pair<double, double>> hearts;  // placed after every piece, above the cloth
+  std::vector<int> heartLast;
   for (size_t r = 0; r < kRows; ++r) {
-    // By kind (whole, plain), then first, middle, last.
-    eng::SymbolPtr pictures[2][3];
+    const eng::SymbolPtr pictures[3] = {piece(0, r), piece(1, r), piece(kCols - 1, r)};
     for (size_t c = 0; c < kCols; ++c) {
+      const int last = span(c, r, [](Cell k) { return k == Cell::Whole || k == Cell::Plain; });
+      if (last < kOpenFrom) continue;
       const size_t at = c == 0 ? 0 : c == kCols - 1 ? 2 : 1;
-      for (const Cell kind : {Cell::Whole, Cell::Plain}) {
-        const size_t k = kind == Cell::Plain;
-        for (int f = kOpenFrom; f <= kOpenTo;) {
-          if (!shown(f) || cells(f)[r][c] != kind) {
-            ++f;
-            continue;
-          }
-          int last = f;
-          while (last < kOpenTo && shown(last + 1) && cells(last + 1)[r][c] == kind) ++last;
-          if (!pictures[k][at]) pictures[k][at] = piece(at == 0 ? 0 : at == 2 ? kCols - 1 : 1, r, k == 1);
-          const double along = at == 1 ? kCurtainCols[c] - kCurtainCols[1] : 0;
-          m.place("cloth", pictures[k][at], eng::at(along, 0).frames(f, last));
-          f = last + 1;
-        }
+      const double along = at == 1 ? kCurtainCols[c] - kCurtainCols[1] : 0;
+      m.place("cloth", pictures[at], eng::at(along, 0).frames(kOpenFrom, last));
+      if (double x, y; clothHeart(cellOf(c, r), x, y)) {
+        const int whole = span(c, r, [](Cell k) { return k == Cell::Whole; });
+        if (whole < kOpenFrom) continue;
+        hearts.emplace_back(x - kFirstX, y - kFirstY);
+        heartLast.push_back(whole);
       }
     }
   }
+  for (size_t i = 0; i < hearts.size(); ++i)
+    m.place("heart", heart, eng::at(hearts[i].first, hearts[i].second).frames(kOpenFrom, heartLast[i]));
 }
 
 }  // namespace

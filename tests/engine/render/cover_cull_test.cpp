@@ -16,7 +16,7 @@ using testing::item;
 using testing::nameOf;
 using testing::SoftTarget;
 
-struct Tiles {
+struct CullTiles {
   double side = 200, overlap = 2;  // stage units; a negative overlap is a gap
   double alpha = 1;                // of the tile at (1, 1)
   bool holed = false;              // the tile at (1, 1) has a hole in it
@@ -24,13 +24,13 @@ struct Tiles {
   double scale = 0;                // when not 0, tiles drawn at half size and scaled by this
 };
 
-struct Case {
+struct CullCase {
   const char* name;
-  Tiles tiles;
+  CullTiles tiles;
   int hidden;  // of the repaint after the first frame, which painted the tiles
 };
 
-DrawingPtr rect(double x, double y, double w, double h, uint32_t rgb) {
+DrawingPtr cullRect(double x, double y, double w, double h, uint32_t rgb) {
   auto d = Drawing::make();
   d->fill(Path().rect(x, y, w, h), Paint::solid(Color::hex(rgb)));
   return d;
@@ -38,9 +38,9 @@ DrawingPtr rect(double x, double y, double w, double h, uint32_t rgb) {
 
 // The scene (a backdrop and a disc under the tile at (1, 1), a dot in front), then the tiles
 // over the whole stage.
-DisplayList scene(const Tiles& t) {
+DisplayList culledScene(const CullTiles& t) {
   DisplayList list;
-  list.items.push_back(item(rect(0, 0, 800, 600, 0xcc3344), Affine{}));
+  list.items.push_back(item(cullRect(0, 0, 800, 600, 0xcc3344), Affine{}));
   auto disc = Drawing::make();
   disc->fill(Path().circle(0, 0, 40), Paint::solid(Color::hex(0x3355ee)));
   list.items.push_back(item(disc, Affine::translate(t.side * 1.5, t.side * 1.5)));
@@ -63,7 +63,7 @@ DisplayList scene(const Tiles& t) {
       }
       list.items.push_back(item(tile, at, odd ? t.alpha : 1));
     }
-  list.items.push_back(item(rect(-6, -6, 12, 12, 0x116611), Affine::translate(400, 300)));
+  list.items.push_back(item(cullRect(-6, -6, 12, 12, 0x116611), Affine::translate(400, 300)));
   return list;
 }
 
@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, CoverCull, ::testing::Values(Backend::Rendere
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST_P(CoverCull, HiddenItemsAreLeftOutAndTheFrameIsTheSame) {
-  const Case cases[] = {
+  const CullCase cases[] = {
       {"overlapping tiles hide the scene", {}, 2},
       {"tiles meeting on fractional pixels, overlapping", {199.7, 1.3}, 2},
       {"a gap between tiles: only the disc within one is hidden", {200, -1}, 1},
@@ -82,13 +82,13 @@ TEST_P(CoverCull, HiddenItemsAreLeftOutAndTheFrameIsTheSame) {
       {"tiles scaled between the picture's steps hide the scene", {.scale = 2.1}, 2},
       {"tiles scaled short of meeting: only the disc within one is hidden", {.overlap = 0, .scale = 1.9}, 1},
   };
-  for (const Case& c : cases) {
+  for (const CullCase& c : cases) {
     SCOPED_TRACE(c.name);
     SoftTarget culled(1600, 1200, GetParam()), every(1600, 1200, GetParam());
     ASSERT_TRUE(culled.ok && every.ok);
     auto a = culled.make(), b = every.make();
     b->setCulling(false);
-    DisplayList list = scene(c.tiles);
+    DisplayList list = culledScene(c.tiles);
     for (int frame = 0; frame < 3; ++frame) {
       // The first frame paints the tiles; then the dot in front moves, then the whole is repainted.
       if (frame == 1) list.items.back().matrix = Affine::translate(420, 310);
@@ -117,7 +117,7 @@ TEST_P(CoverCull, WhatIsHiddenAndNotInHandIsListedForLater) {
   SoftTarget t(1600, 1200, GetParam());
   ASSERT_TRUE(t.ok);
   auto comp = t.make();
-  DisplayList list = scene({});
+  DisplayList list = culledScene({});
   DisplayList curtain;
   curtain.items.assign(list.items.begin() + 2, list.items.end() - 1);
   ASSERT_TRUE(comp->draw(curtain));
