@@ -144,9 +144,9 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   stats_.drew = true;
   stats_.paintMs = 0;
   const uint64_t rasterisedBefore = cache_.rasterised();
-  // Drawing starts at an opaque cover of the repainted part, if there is one.
   // Items hidden by opaque pictures in hand above them first: those are not painted to be
-  // looked at as a cover.
+  // looked at as a cover. Drawing starts at an opaque cover of the repainted part, if there
+  // is one.
   markHidden(list, toPixels, box_.scale, clip);
   const size_t cover = coverIndex(list, toPixels, box_.scale, clip, stageBox);
   const bool covered = cover < list.items.size();

@@ -352,7 +352,12 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
     if (!(itemScale > 0)) continue;
     const int step = scaleStep(itemScale);
     const Key key(u.drawing->id(), deviceScale, step);
-    if (map_.count(key) || paintings_.count(key)) continue;
+    if (auto in = map_.find(key); in != map_.end()) {
+      // Still expected: as good as used now, so that it outlasts what was drawn longer ago.
+      if (in->second.ahead) in->second.lastUsed = std::max(in->second.lastUsed, frame);
+      continue;
+    }
+    if (paintings_.count(key)) continue;
     const Rect ink = u.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);
@@ -630,12 +635,13 @@ void SdlTextureCache::evict(uint64_t frame) {
 
 void SdlTextureCache::shrink(uint64_t frame, size_t incoming) {
   if (bytes_ + incoming <= budget_) return;
-  // What was painted ahead and not drawn goes first, then the least recently used, those that
-  // last after the others.
+  // What was painted ahead for this scene's next frames and not drawn goes first, then the
+  // least recently used (a later scene's entry painted ahead counts as used while it is still
+  // expected), those that last after the others.
   std::vector<std::pair<std::pair<int, uint64_t>, Key>> old;
   for (auto& [k, c] : map_)
     if ((c.ahead || c.lastUsed < frame) && c.bytes > 0)
-      old.emplace_back(std::pair(c.ahead ? 0 : c.lasting ? 2 : 1, c.lastUsed), k);
+      old.emplace_back(std::pair(c.ahead && c.scene == scene_ ? 0 : c.lasting ? 2 : 1, c.lastUsed), k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [rank, k] : old) {
     if (bytes_ + incoming <= budget_) break;

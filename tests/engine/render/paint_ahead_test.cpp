@@ -295,4 +295,26 @@ TEST_F(PaintAheadBudget, PicturesDrawnInTwoSceneVisitsLast) {
   EXPECT_EQ(cache.rasterised(), after + 1);
 }
 
+// The next scene's entry, painted ahead and still expected, outlasts pictures this scene drew
+// long ago; guesses for this scene's next frames still go first.
+TEST_F(PaintAheadBudget, AnEntryStillExpectedOutlastsWhatWasDrawnLongAgo) {
+  SdlTextureCache cache(renderer, limits(3 * bytesOf(60)));
+  auto old = square(60, 0x101010), recent = square(60, 0x202020), entry = square(60, 0x303030),
+       now = square(60, 0x404040);
+  cache.get(*old, 1, 0, 1);
+  cache.get(*recent, 1, 0, 2);
+  const std::vector<Upcoming> expected{{entry, Affine{}, 2}};
+  cache.paintAhead(expected, 1, 1, 2);
+  settle(cache, 1, 1, 2);
+  cache.paintAhead(expected, 1, 1, 10);  // still expected
+  cache.get(*recent, 1, 0, 10);
+  cache.get(*now, 1, 0, 11);
+  cache.evict(11);
+  const uint64_t made = cache.rasterised();
+  cache.get(*entry, 1, 0, 12);
+  EXPECT_EQ(cache.rasterised(), made) << "the entry stayed";
+  cache.get(*old, 1, 0, 12);
+  EXPECT_EQ(cache.rasterised(), made + 1) << "the picture drawn longest ago went";
+}
+
 }  // namespace
