@@ -277,22 +277,19 @@ TEST_F(PaintAheadBudget, PicturesDrawnInTwoSceneVisitsLast) {
   cache.get(*entry, 1, 0, 4);
   // Long idle: what did not last goes.
   cache.evict(30);
-  const uint64_t made = cache.rasterised();
-  cache.get(*curtain, 1, 0, 31);
-  EXPECT_EQ(cache.rasterised(), made) << "the curtain lasted";
-  cache.get(*title, 1, 0, 32);
-  EXPECT_EQ(cache.rasterised(), made + 1) << "the title's picture went";
+  EXPECT_NE(cache.peek(*curtain, 1, 0), nullptr) << "the curtain lasted";
+  EXPECT_EQ(cache.peek(*title, 1, 0), nullptr) << "the title's picture went";
+  EXPECT_EQ(cache.peek(*entry, 1, 0), nullptr) << "drawn in one visit only";
   // Short of room: the least recently used go, the lasting curtain after the others.
   auto more = square(60, 0x556677), most = square(60, 0x667788);
+  cache.get(*curtain, 1, 0, 31);
+  cache.get(*title, 1, 0, 32);
   cache.get(*entry, 1, 0, 33);
   cache.get(*more, 1, 0, 34);
   cache.get(*most, 1, 0, 35);
   cache.evict(35);
-  const uint64_t after = cache.rasterised();
-  cache.get(*curtain, 1, 0, 36);
-  EXPECT_EQ(cache.rasterised(), after) << "the curtain, used longest ago, stayed";
-  cache.get(*title, 1, 0, 36);
-  EXPECT_EQ(cache.rasterised(), after + 1);
+  EXPECT_NE(cache.peek(*curtain, 1, 0), nullptr) << "the curtain, used longest ago, stayed";
+  EXPECT_EQ(cache.peek(*title, 1, 0), nullptr);
 }
 
 // The next scene's entry, painted ahead and still expected, outlasts pictures this scene drew
@@ -310,11 +307,8 @@ TEST_F(PaintAheadBudget, AnEntryStillExpectedOutlastsWhatWasDrawnLongAgo) {
   cache.get(*recent, 1, 0, 10);
   cache.get(*now, 1, 0, 11);
   cache.evict(11);
-  const uint64_t made = cache.rasterised();
-  cache.get(*entry, 1, 0, 12);
-  EXPECT_EQ(cache.rasterised(), made) << "the entry stayed";
-  cache.get(*old, 1, 0, 12);
-  EXPECT_EQ(cache.rasterised(), made + 1) << "the picture drawn longest ago went";
+  EXPECT_NE(cache.peek(*entry, 1, 0), nullptr) << "the entry stayed";
+  EXPECT_EQ(cache.peek(*old, 1, 0), nullptr) << "the picture drawn longest ago went";
 }
 
 }  // namespace
