@@ -51,7 +51,7 @@ class Lookahead {
   void entry(const Symbol& s, const Affine& m, int scene, int depth);
 
   std::vector<Upcoming> out_;
-  const std::vector<Upcoming> none_;
+  const std::vector<Upcoming> none_{};  // no hidden pictures
   std::vector<Upcoming> entry_;  // the next scene's, for the scene `entryOf_`
   int entryOf_ = -1;
   // This frame's clips and the last's, the last's in clip order; kept from frame to frame, so
