@@ -31,6 +31,11 @@ SDL_Rect rectOf(const Rect& r) { return {int(r.x0), int(r.y0), int(r.x1 - r.x0),
 soft::PixelBox pixelsOf(const Rect& r) {
   return {int(std::floor(r.x0)), int(std::floor(r.y0)), int(std::ceil(r.x1)), int(std::ceil(r.y1))};
 }
+// The part of `r` within `clip` (empty when they do not meet), in finite numbers.
+Rect within(const Rect& r, const Rect& clip) {
+  const Rect m{std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
+  return m.x1 > m.x0 && m.y1 > m.y0 ? m : Rect{0, 0, 0, 0};
+}
 // The pixels whose centres `r` holds.
 soft::PixelBox centresIn(const Rect& r) {
   return {int(std::ceil(r.x0 - 0.5)), int(std::ceil(r.y0 - 0.5)), int(std::floor(r.x1 - 0.5)) + 1,
@@ -285,14 +290,15 @@ void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, 
   hiddenFlags_.assign(list.items.size(), 0);
   if (!culling_) return;
   cover_.clear();
-  const soft::PixelBox repaint = pixelsOf(clip);
   for (size_t i = list.items.size(); i-- > 0;) {
     const DisplayItem& it = list.items[i];
     const uint8_t alpha = channel(it.alpha * 255);
-    if (!it.drawing || alpha == 0) continue;
+    if (!it.drawing || alpha == 0 || !(axisScale(it.matrix) > 0) || !it.matrix.invertible()) continue;
+    const Rect ink = it.drawing->inkBounds();
+    if (ink.empty()) continue;  // draws nothing
     const Affine m = toPixels * it.matrix;
     // All it may touch: its ink, its picture's padding and the filtering beyond.
-    const soft::PixelBox touches = pixelsOf(m.apply(it.drawing->inkBounds()).inflated(3)).meet(repaint);
+    const soft::PixelBox touches = pixelsOf(within(m.apply(ink).inflated(3), clip));
     if (touches.empty()) continue;
     if (cover_.hides(touches)) {
       hiddenFlags_[i] = 1;
@@ -300,7 +306,7 @@ void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, 
     }
     if (alpha != 255 || !upright(m)) continue;
     const CachedDrawing* c = cache_.peek(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)));
-    if (c && !c->opaque.empty()) cover_.add(centresIn(m.apply(c->opaque)).meet(touches));
+    if (c && !c->opaque.empty()) cover_.add(centresIn(within(m.apply(c->opaque), clip)).meet(touches));
   }
 }
 
