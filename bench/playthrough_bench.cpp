@@ -17,6 +17,10 @@
 //   xvfb-run -a -s "-screen 0 1700x1300x24" build/bench/playthrough_bench [--only software,cairo]
 //       [--raster-threads 1] [--back-to-back] [SCRIPT.replay ...]
 //
+// The run's first frame is the game's first (start-up, with its own budget of 150 ms to the
+// first frame on screen): it counts in the logo's figures, and the logo's p99 over its other
+// frames is given beside them.
+//
 // --slow-pictures: for each scene's frames at or over its 99th percentile, the pictures new to
 // the frame (not drawn by the frame before), largest first, on stderr: what those frames paint.
 //
@@ -220,7 +224,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       if (comp) {
         if (comp->draw(list)) comp->present();
         if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
-        comp->cache().paintAhead(lookahead.after(list, rt.stage().root()), comp->letterbox().scale, lookahead.scene(),
+        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures()), comp->letterbox().scale, lookahead.scene(),
                                  comp->stats().frame);
       } else {
         cairo.render(list, kW, kH, image);
@@ -269,7 +273,15 @@ std::string serialise(const PassResult& r) {
       << t.warmFrames << ' ' << t.warmUploads << ' ' << t.warmMade << ' ' << t.warmWaited << ' ' << blendAtP99(t)
       << '\n';
   }
-  o << "peak " << r.peakKb << ' ' << r.textureBytes << ' ' << r.paintedAhead << ' ' << r.aheadDrawn << '\n';
+  // The first scene's first frame, and its p99 without it.
+  double first = 0, afterFirst = 0;
+  if (!r.order.empty() && !r.scenes.at(r.order.front()).ms.empty()) {
+    const std::vector<double>& ms = r.scenes.at(r.order.front()).ms;
+    first = ms.front();
+    afterFirst = quantile(std::vector<double>(ms.begin() + 1, ms.end()), 0.99);
+  }
+  o << "peak " << r.peakKb << ' ' << r.textureBytes << ' ' << r.paintedAhead << ' ' << r.aheadDrawn << ' ' << first
+    << ' ' << afterFirst << '\n';
   return o.str();
 }
 
@@ -286,6 +298,7 @@ struct PassFigures {
   long peakKb = 0;
   size_t textureBytes = 0;
   uint64_t paintedAhead = 0, aheadDrawn = 0;
+  double firstMs = 0, afterFirstP99 = 0;  // the run's first frame; the first scene's p99 without it
 };
 
 PassFigures parse(const std::string& text) {
@@ -294,7 +307,7 @@ PassFigures parse(const std::string& text) {
   std::string word;
   while (in >> word) {
     if (word == "peak") {
-      in >> f.peakKb >> f.textureBytes >> f.paintedAhead >> f.aheadDrawn;
+      in >> f.peakKb >> f.textureBytes >> f.paintedAhead >> f.aheadDrawn >> f.firstMs >> f.afterFirstP99;
       f.ok = true;
       break;
     }
@@ -400,9 +413,12 @@ int main(int argc, char** argv) {
   for (Renderer r : all) {
     if (!figs[r].ok) std::printf("%s: not measured\n", nameOf(r));
     else if (r != Renderer::Cairo)
-      std::printf("%s: textures held at most %.1f MB; pictures painted ahead %llu, of them drawn %llu\n", nameOf(r),
-                  figs[r].textureBytes / 1048576.0, (unsigned long long)figs[r].paintedAhead,
-                  (unsigned long long)figs[r].aheadDrawn);
+      std::printf("%s: textures held at most %.1f MB; pictures painted ahead %llu, of them drawn %llu; the run's first "
+                  "frame %.3f (start-up's), the %s's p99 over its other frames %.3f\n",
+                  nameOf(r), figs[r].textureBytes / 1048576.0, (unsigned long long)figs[r].paintedAhead,
+                  (unsigned long long)figs[r].aheadDrawn, figs[r].firstMs / bench::kFrame60HzMs,
+                  figs[r].order.empty() ? "first scene" : figs[r].order.front().c_str(),
+                  figs[r].afterFirstP99 / bench::kFrame60HzMs);
   }
   return 0;
 }

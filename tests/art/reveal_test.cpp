@@ -18,20 +18,30 @@ namespace {
 int channel(uint32_t p, int shift) { return int(p >> shift & 255); }
 
 // Renders `list` at w x h and returns the pixel differences from `want` of more than two
-// levels, away from the sparkles on the window's rim and the stage's letterbox edge.
+// levels, away from the window's rim (where the sparkles ride) and the stage's letterbox edge:
+// the cloth and the open window must match.
 int differences(const eng::DisplayList& list, const eng::DisplayList& want, int w, int h, double hole) {
   eng::CairoBackend backend;
   const auto box = eng::Letterbox::fit(w, h);
-  eng::Image got, ref;
+  eng::Image got, ref, rim;
   backend.render(list, w, h, box, got);
   backend.render(want, w, h, box, ref);
-  const double reach = 1.15 * hole + 24;  // the rim's sparkles
+  if (hole > 0) {
+    // The rim's band, as wide as its sparkles reach from it.
+    auto band = Drawing::make();
+    band->stroke(Path().heart(400, 320, hole), {Color::hex(0xffffff), 2 * (0.08 * hole + 26)});
+    eng::DisplayList bands;
+    bands.items.push_back({band, {}, 1, {}, nullptr});
+    backend.render(bands, w, h, box, rim);
+  }
   int bad = 0;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const eng::Point st = box.toStage({x + 0.5, y + 0.5});
       if (st.x < 1 || st.y < 1 || st.x > kW - 1 || st.y > kH - 1) continue;
-      if (hole > 0 && std::hypot(st.x - 400, st.y - 320) < reach) continue;
+      if (hole > 0 && (rim.at(x, y) & 0xFFFFFF) != 0) continue;
+      // A small window is all sparkles.
+      if (hole > 0 && hole < 60 && std::hypot(st.x - 400, st.y - 320) < 1.15 * hole + 24) continue;
       for (int shift : {0, 8, 16, 24})
         if (std::abs(channel(got.at(x, y), shift) - channel(ref.at(x, y), shift)) > 2) {
           ++bad;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "art/scenes/SceneKit.h"
 
@@ -24,7 +25,24 @@ struct Area {
 };
 
 // The opaque cloth within `area` (grown by `bleed` so that neighbouring pieces meet without a
-// seam) with the little hearts whose centres lie in it; a window, when given, must lie inside.
-void curtainPiece(Drawing& d, Area area, double bleed, double hole = 0, double hx = 400, double hy = 320);
+// seam), with the little heart whose centre lies in it unless `plain`; a window, when given,
+// must lie inside.
+void curtainPiece(Drawing& d, Area area, double bleed, double hole = 0, double hx = 400, double hy = 320,
+                  bool plain = false);
+
+// The cloth within `areas` (boxes that meet but do not overlap, and together hold the whole
+// window) with a window, and the little hearts whose centres lie in `hearts`, as the whole
+// curtain has them there.
+void curtainAreas(Drawing& d, const std::vector<Area>& areas, const std::vector<Area>& hearts, double hole,
+                  double hx = 400, double hy = 320);
+
+// The whole cloth's box, beyond the stage on every side.
+Area clothBox();
+
+// One of the cloth's soft little hearts, centred on (x, y), at the cloth's opacity `alpha`.
+void clothHeartAt(Drawing& d, double x, double y, double alpha = 1);
+
+// Whether a little heart of the cloth has its centre in `area`, and where.
+bool clothHeart(Area area, double& x, double& y);
 
 }  // namespace art::scenes

@@ -1,11 +1,14 @@
 // The scene-entry reveal: a heart-shaped window opens in the pastel curtain, slowly at
 // first and then all at once, with sparkles riding its rim.
 //
-// The cloth is cut into pieces along lines between its little hearts. Pieces the window has
-// not yet reached are pictures that never change; only the box of pieces around the window
-// is painted anew on each frame.
+// The cloth is cut into pieces along lines between its little hearts. Pieces the window's
+// outline has not reached are plain pictures that never change, under their little hearts
+// until those thin out; pieces inside the window are not drawn, and only the pieces the
+// outline crosses are painted anew on each frame.
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "art/scenes/Curtain.h"
 #include "art/scenes/Scenes.h"
@@ -22,58 +25,177 @@ constexpr double kBleed = 1;  // pieces overlap by this much, so no seam shows b
 double holeAt(int f) { return kFullHole * std::pow(span(f, kOpenFrom, kOpenTo), 1.8); }
 bool shown(int f) { return f >= kOpenFrom && f <= kOpenTo && holeAt(f) <= 700; }  // else wider than the stage
 
-// The pieces the window touches on frame f (its rim, its sparkles, the hearts it thins out),
-// as index ranges [c0, c1) x [r0, r1) of the cloth's columns and rows; empty before it opens.
-struct Span {
-  int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
-  bool holds(int c, int r) const { return c >= c0 && c < c1 && r >= r0 && r < r1; }
-};
+constexpr size_t kCols = kCurtainCols.size() - 1, kRows = kCurtainRows.size() - 1;
+// How near the window's outline a piece is drawn with the frame: half the rim's stroke, the
+// edge's antialiasing and the outline's flattening.
+constexpr double kRimReach = 10;
 
-template <size_t N>
-std::pair<int, int> cover(const std::array<double, N>& lines, double lo, double hi) {
-  int a = 0, b = int(N) - 1;
-  while (a + 1 < int(N) - 1 && lines[size_t(a + 1)] <= lo) ++a;
-  while (b - 1 > 0 && lines[size_t(b - 1)] >= hi) --b;
-  return {a, b};
-}
+Area cellOf(size_t c, size_t r) { return {kCurtainCols[c], kCurtainRows[r], kCurtainCols[c + 1], kCurtainRows[r + 1]}; }
 
-Span touched(int f) {
-  const double hole = holeAt(f);
-  if (!shown(f) || hole <= 0) return {};
-  const double reach = 1.265 * hole + 24;  // the thinned hearts' circle, the rim and its sparkles
-  const auto [c0, c1] = cover(kCurtainCols, kHx - reach, kHx + reach);
-  const auto [r0, r1] = cover(kCurtainRows, kHy - reach, kHy + reach);
-  return {c0, c1, r0, r1};
-}
+// How a piece of cloth shows on a frame: whole (with its little heart), plain (its heart
+// thinned out), drawn with the frame's window (its outline, rim or sparkles cross it), or
+// open (all of it inside the window).
+enum class Cell : char { Whole, Plain, Window, Open };
+using Cells = std::array<std::array<Cell, kCols>, kRows>;
 
-DrawingPtr revealFrame(int f) {
-  const Span s = touched(f);
-  if (s.c0 == s.c1) return nullptr;
-  const double hole = holeAt(f);
-  auto d = Drawing::make();
-  curtainPiece(*d, {kCurtainCols[size_t(s.c0)], kCurtainRows[size_t(s.r0)], kCurtainCols[size_t(s.c1)],
-                    kCurtainRows[size_t(s.r1)]},
-               kBleed, hole, kHx, kHy);
-  if (hole < 420) {
-    // Sparkles on the rim: at the lobes, the dip and the sides.
-    const Point rim[] = {{-0.62, -0.86}, {0.62, -0.86}, {-1.0, -0.3}, {1.0, -0.3}, {0, 0.88}, {-0.55, 0.45}, {0.55, 0.45}};
-    const double r = 8 + 10 * std::sin(M_PI * std::min(1.0, hole / 420));
-    for (const Point& p : rim) sparkle(*d, kHx + p.x * hole, kHy - 0.07 * hole + p.y * hole, r, palette::maneD);
+bool nearSegment(Point a, Point b, const Area& box) {
+  // The segment clipped to the box (Liang-Barsky): whether anything of it is left.
+  double t0 = 0, t1 = 1;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double p[4] = {-dx, dx, -dy, dy}, q[4] = {a.x - box.x0, box.x1 - a.x, a.y - box.y0, box.y1 - a.y};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) t0 = std::max(t0, t);
+    else t1 = std::min(t1, t);
+    if (t0 > t1) return false;
   }
+  return true;
+}
+
+bool inside(const std::vector<Point>& poly, Point p) {
+  bool in = false;
+  for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++)
+    if ((poly[i].y > p.y) != (poly[j].y > p.y) &&
+        p.x < poly[j].x + (p.y - poly[j].y) * (poly[i].x - poly[j].x) / (poly[i].y - poly[j].y))
+      in = !in;
+  return in;
+}
+
+// The rim's sparkles on frame f (none once the window is wide): centres and size.
+struct Sparkles {
+  std::vector<Point> at;
+  double r = 0;
+};
+Sparkles sparklesAt(double hole) {
+  Sparkles s;
+  if (hole <= 0 || hole >= 420) return s;
+  // At the lobes, the sides, the tip and the lower sides.
+  const Point rim[] = {{-0.62, -0.86}, {0.62, -0.86}, {-1.0, -0.3}, {1.0, -0.3}, {0, 0.88}, {-0.55, 0.45}, {0.55, 0.45}};
+  s.r = 8 + 10 * std::sin(M_PI * std::min(1.0, hole / 420));
+  for (const Point& p : rim) s.at.push_back({kHx + p.x * hole, kHy - 0.07 * hole + p.y * hole});
+  return s;
+}
+
+Cells cellsAt(int f) {
+  Cells out;
+  for (auto& row : out) row.fill(Cell::Whole);
+  const double hole = holeAt(f);
+  if (!shown(f) || hole <= 0) return out;
+  const std::vector<Point> outline = Path().heart(kHx, kHy, hole).flatten().front();
+  const Sparkles sp = sparklesAt(hole);
+  for (size_t r = 0; r < kRows; ++r)
+    for (size_t c = 0; c < kCols; ++c) {
+      const Area a = cellOf(c, r);
+      const Area near{a.x0 - kRimReach, a.y0 - kRimReach, a.x1 + kRimReach, a.y1 + kRimReach};
+      bool crossed = false;
+      for (size_t i = 0; i < outline.size() && !crossed; ++i)
+        crossed = nearSegment(outline[i], outline[(i + 1) % outline.size()], near);
+      for (const Point& p : sp.at) {
+        const double e = 1.2 * sp.r + 2;  // the sparkle, its glint and antialiasing
+        crossed = crossed || (p.x + e > a.x0 && p.x - e < a.x1 && p.y + e > a.y0 && p.y - e < a.y1);
+      }
+      if (crossed) {
+        out[r][c] = Cell::Window;
+      } else if (inside(outline, {(a.x0 + a.x1) / 2, (a.y0 + a.y1) / 2})) {
+        out[r][c] = Cell::Open;
+      } else if (double x, y; clothHeart(a, x, y)) {
+        const double dx = (x - kHx) / hole, dy = (y - kHy) / hole;
+        if (dx * dx + dy * dy < 1.6) out[r][c] = Cell::Plain;  // as the cloth thins its hearts
+      }
+    }
+  return out;
+}
+
+// Every frame's cells, worked out once.
+const Cells& cells(int f) {
+  static const std::array<Cells, kMaskFrames + 1> all = [] {
+    std::array<Cells, kMaskFrames + 1> a;
+    for (int k = 0; k <= kMaskFrames; ++k) a[size_t(k)] = cellsAt(k);
+    return a;
+  }();
+  return all[size_t(std::clamp(f, 0, kMaskFrames))];
+}
+
+// Boxes in a row side by side go as one.
+void addBox(std::vector<Area>& boxes, const Area& a) {
+  if (!boxes.empty() && boxes.back().y0 == a.y0 && boxes.back().y1 == a.y1 && boxes.back().x1 == a.x0)
+    boxes.back().x1 = a.x1;
+  else
+    boxes.push_back(a);
+}
+
+// The pieces the window's outline crosses on frame f, as the cloth with its window there;
+// null while it is shut. The window is cut out of those pieces, the open ones and, where it
+// reaches past the cloth, the parts of its box out there (never on the stage).
+DrawingPtr revealFrame(int f) {
+  const double hole = holeAt(f);
+  if (!shown(f) || hole <= 0) return nullptr;
+  const Cells& cs = cells(f);
+  std::vector<Area> crossed, around;
+  for (size_t r = 0; r < kRows; ++r)
+    for (size_t c = 0; c < kCols; ++c) {
+      if (cs[r][c] == Cell::Window) addBox(crossed, cellOf(c, r));
+      if (cs[r][c] == Cell::Window || cs[r][c] == Cell::Open) addBox(around, cellOf(c, r));
+    }
+  if (crossed.empty()) return nullptr;
+  const Area cloth = clothBox();
+  const Area w{kHx - hole - 2, kHy - hole - 2, kHx + hole + 2, kHy + hole + 2};  // the heart's box, and more
+  if (w.y0 < cloth.y0) around.push_back({w.x0, w.y0, w.x1, cloth.y0});
+  if (w.y1 > cloth.y1) around.push_back({w.x0, cloth.y1, w.x1, w.y1});
+  const double y0 = std::max(w.y0, cloth.y0), y1 = std::min(w.y1, cloth.y1);
+  if (w.x0 < cloth.x0) around.push_back({w.x0, y0, cloth.x0, y1});
+  if (w.x1 > cloth.x1) around.push_back({cloth.x1, y0, w.x1, y1});
+  auto d = Drawing::make();
+  curtainAreas(*d, around, crossed, hole, kHx, kHy);
+  const Sparkles sp = sparklesAt(hole);
+  for (const Point& p : sp.at) sparkle(*d, p.x, p.y, sp.r, palette::maneD);
   return d;
 }
 
-// Each piece of cloth shows from the curtain's first frame until the window reaches it.
+// Each piece of plain cloth shows until the window's outline reaches it, and its little
+// heart above it until that thins out. The cloth's colour runs down it, and the pieces between
+// a row's end pieces are alike: one picture for them all, moved along the row; one picture,
+// moved, for every little heart.
 void placePieces(eng::Symbol& m) {
-  for (size_t r = 0; r + 1 < kCurtainRows.size(); ++r)
-    for (size_t c = 0; c + 1 < kCurtainCols.size(); ++c) {
-      int last = kOpenFrom - 1;
-      while (last < kOpenTo && shown(last + 1) && !touched(last + 1).holds(int(c), int(r))) ++last;
+  const auto piece = [](size_t c, size_t r) {
+    auto d = Drawing::make();
+    curtainPiece(*d, cellOf(c, r), kBleed, 0, kHx, kHy, true);
+    return picture("MaskCloth", d);
+  };
+  constexpr double kFirstX = 50, kFirstY = 40;  // the cloth's first little heart
+  auto heartPicture = Drawing::make();
+  clothHeartAt(*heartPicture, kFirstX, kFirstY);
+  const eng::SymbolPtr heart = picture("MaskHeart", heartPicture);
+  // The frames from the curtain's first on over which `keep` holds for the piece at (c, r).
+  const auto span = [](size_t c, size_t r, auto keep) {
+    int last = kOpenFrom - 1;
+    while (last < kOpenTo && shown(last + 1) && keep(cells(last + 1)[r][c])) ++last;
+    return last;
+  };
+  std::vector<std::pair<double, double>> hearts;  // placed after every piece, above the cloth
+  std::vector<int> heartLast;
+  for (size_t r = 0; r < kRows; ++r) {
+    const eng::SymbolPtr pictures[3] = {piece(0, r), piece(1, r), piece(kCols - 1, r)};
+    for (size_t c = 0; c < kCols; ++c) {
+      const int last = span(c, r, [](Cell k) { return k == Cell::Whole || k == Cell::Plain; });
       if (last < kOpenFrom) continue;
-      auto piece = Drawing::make();
-      curtainPiece(*piece, {kCurtainCols[c], kCurtainRows[r], kCurtainCols[c + 1], kCurtainRows[r + 1]}, kBleed);
-      m.place("cloth", picture("MaskCloth", piece), eng::at(0, 0).frames(kOpenFrom, last));
+      const size_t at = c == 0 ? 0 : c == kCols - 1 ? 2 : 1;
+      const double along = at == 1 ? kCurtainCols[c] - kCurtainCols[1] : 0;
+      m.place("cloth", pictures[at], eng::at(along, 0).frames(kOpenFrom, last));
+      if (double x, y; clothHeart(cellOf(c, r), x, y)) {
+        const int whole = span(c, r, [](Cell k) { return k == Cell::Whole; });
+        if (whole < kOpenFrom) continue;
+        hearts.emplace_back(x - kFirstX, y - kFirstY);
+        heartLast.push_back(whole);
+      }
     }
+  }
+  for (size_t i = 0; i < hearts.size(); ++i)
+    m.place("heart", heart, eng::at(hearts[i].first, hearts[i].second).frames(kOpenFrom, heartLast[i]));
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ SDL_Rect rectOf(const Rect& r) { return {int(r.x0), int(r.y0), int(r.x1 - r.x0),
 soft::PixelBox pixelsOf(const Rect& r) {
   return {int(std::floor(r.x0)), int(std::floor(r.y0)), int(std::ceil(r.x1)), int(std::ceil(r.y1))};
 }
+// The part of `r` within `clip` (empty when they do not meet), in finite numbers.
+Rect within(const Rect& r, const Rect& clip) {
+  const Rect m{std::max(r.x0, clip.x0), std::max(r.y0, clip.y0), std::min(r.x1, clip.x1), std::min(r.y1, clip.y1)};
+  return m.x1 > m.x0 && m.y1 > m.y0 ? m : Rect{0, 0, 0, 0};
+}
+// The pixels whose centres `r` holds.
+soft::PixelBox centresIn(const Rect& r) {
+  return {int(std::ceil(r.x0 - 0.5)), int(std::ceil(r.y0 - 0.5)), int(std::floor(r.x1 - 0.5)) + 1,
+          int(std::floor(r.y1 - 0.5)) + 1};
+}
 
 // Adds the time until it goes to `ms`: asking the cache for pictures, which paints those it lacks.
 class Painting {
@@ -139,7 +149,10 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   stats_.drew = true;
   stats_.paintMs = 0;
   const uint64_t rasterisedBefore = cache_.rasterised();
-  // Drawing starts at an opaque cover of the repainted part, if there is one.
+  // Items hidden by opaque pictures in hand above them first: those are not painted to be
+  // looked at as a cover. Drawing starts at an opaque cover of the repainted part, if there
+  // is one.
+  markHidden(list, toPixels, box_.scale, clip);
   const size_t cover = coverIndex(list, toPixels, box_.scale, clip, stageBox);
   const bool covered = cover < list.items.size();
   // The pictures this frame draws and lacks are painted together, on several threads.
@@ -148,7 +161,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   const Affine overPixels{overScale, 0, 0, overScale, 0, 0};
   wanted_.clear();
   for (size_t i = covered ? cover : 0; i < list.items.size(); ++i)
-    want(list.items[i], toPixels, box_.scale, clip, stageBox);
+    if (!hiddenFlags_[i]) want(list.items[i], toPixels, box_.scale, clip, stageBox);
   if (over)
     for (const DisplayItem& it : over->items) want(it, overPixels, overScale, overClip, output);
   {
@@ -161,11 +174,15 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   stats_.items = 0;
   stats_.tiles = 0;
   stats_.hidden = 0;
+  hiddenAhead_.clear();
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DisplayItem& it = list.items[i];
-    if (covered && i < cover) {
-      // Hidden now, but still on the stage: its texture is kept for when the cover goes.
-      if (it.drawing) cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame);
+    if ((covered && i < cover) || hiddenFlags_[i]) {
+      // Hidden now, but still on the stage: its texture is kept for when the cover goes, or
+      // painted ahead for then.
+      if (it.drawing && channel(it.alpha * 255) > 0 &&
+          !cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame))
+        hiddenAhead_.push_back({it.drawing, it.matrix, 0});
       ++stats_.hidden;
       continue;
     }
@@ -257,7 +274,7 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
                                  const Rect& onScreen) {
   for (size_t i = list.items.size(); i-- > 0;) {
     const DisplayItem& it = list.items[i];
-    if (!it.drawing || channel(it.alpha * 255) != 255) continue;
+    if (hiddenFlags_[i] || !it.drawing || channel(it.alpha * 255) != 255) continue;
     const Affine m = toPixels * it.matrix;
     // The box test first: only a picture as large as the repainted part is worth a look.
     if (!upright(m) || !holdsPixels(m.apply(it.drawing->inkBounds()), clip)) continue;
@@ -267,6 +284,30 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
     if (c && !c->opaque.empty() && holdsPixels(m.apply(c->opaque), clip)) return i;
   }
   return list.items.size();
+}
+
+void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip) {
+  hiddenFlags_.assign(list.items.size(), 0);
+  if (!culling_) return;
+  cover_.clear();
+  for (size_t i = list.items.size(); i-- > 0;) {
+    const DisplayItem& it = list.items[i];
+    const uint8_t alpha = channel(it.alpha * 255);
+    if (!it.drawing || alpha == 0 || !(axisScale(it.matrix) > 0) || !it.matrix.invertible()) continue;
+    const Rect ink = it.drawing->inkBounds();
+    if (ink.empty()) continue;  // draws nothing
+    const Affine m = toPixels * it.matrix;
+    // All it may touch: its ink, its picture's padding and the filtering beyond.
+    const soft::PixelBox touches = pixelsOf(within(m.apply(ink).inflated(3), clip));
+    if (touches.empty()) continue;
+    if (cover_.hides(touches)) {
+      hiddenFlags_[i] = 1;
+      continue;
+    }
+    if (alpha != 255 || !upright(m)) continue;
+    const CachedDrawing* c = cache_.peek(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)));
+    if (c && !c->opaque.empty()) cover_.add(centresIn(within(m.apply(c->opaque), clip)).meet(touches));
+  }
 }
 
 void SdlCompositor::want(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip,

@@ -14,7 +14,9 @@
 // looks exactly like the previous one is not drawn at all; otherwise the damage (the boxes of
 // what changed) is reported. A sparse picture is drawn as its inked tiles, skipping those
 // outside the damage. An opaque picture that covers all that is repainted (a backdrop) is
-// copied without blending, and nothing under it is drawn.
+// copied without blending, and nothing under it is drawn; nor is an item whose pixels the
+// opaque parts of pictures in hand above it hide together (a curtain of opaque pieces). The
+// pictures of hidden items not in hand are listed for painting ahead.
 #pragma once
 
 #include <cstdint>
@@ -22,10 +24,12 @@
 
 #include "engine/display/Geometry.h"
 #include "engine/render/CairoBackend.h"
+#include "engine/render/Cover.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/FrameDiff.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/render/SoftCompositor.h"
+#include "engine/render/Upcoming.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -40,7 +44,7 @@ class SdlCompositor {
     bool drew = false;       // the last draw() call drew
     int items = 0;           // items composited in the last frame drawn
     int tiles = 0;           // pictures of those: a sparse picture draws only its inked tiles
-    int hidden = 0;          // items of the last frame under an opaque cover, not drawn
+    int hidden = 0;          // items of the last frame under opaque covers, not drawn
     uint64_t rasterised = 0; // drawings rasterised in the last frame drawn
     double paintMs = 0;      // of the last frame drawn: asking for pictures, painting those not kept
     Rect damage;             // output pixels repainted in the last frame drawn (whole pixels)
@@ -66,6 +70,12 @@ class SdlCompositor {
   void setTopInset(double px);
   // The next draw() repaints even an unchanged list (window exposed, output lost).
   void invalidate() { diff_.reset(); }
+  // Whether items hidden by the opaque pictures above them are left out (on unless a test
+  // compares with every item drawn).
+  void setCulling(bool on) { culling_ = on; }
+  // The pictures of the last frame's hidden items that are not in hand: for painting ahead,
+  // since they show when what hides them goes.
+  const std::vector<Upcoming>& hiddenPictures() const { return hiddenAhead_; }
 
   // The output's size in pixels; false when there is none (the window lost its surface).
   bool outputSize(int& w, int& h) const;
@@ -85,10 +95,12 @@ class SdlCompositor {
                 bool opaque = false);
   // Adds the texture drawItem() would ask for to those wanted this frame.
   void want(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen);
-  // The index of the topmost item whose opaque part covers every pixel of `clip`, or the
-  // list's size when none does.
+  // The index of the topmost item not hidden whose opaque part covers every pixel of `clip`,
+  // or the list's size when none does.
   size_t coverIndex(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip,
                     const Rect& onScreen);
+  // Flags the items that the opaque pictures in hand above them hide within `clip`.
+  void markHidden(const DisplayList& list, const Affine& toPixels, double scale, const Rect& clip);
   // Clears what the renderer repaints and clips it there.
   void beginThroughRenderer(const Rect& clip, bool partial, bool covered);
   // Blends the placed pictures into the output's `area`, black first when `clear`; else, in
@@ -117,6 +129,10 @@ class SdlCompositor {
   int outW_ = -1, outH_ = -1;
   Stats stats_;
   std::vector<SdlTextureCache::Wanted> wanted_;  // kept from frame to frame
+  bool culling_ = true;
+  Cover cover_;
+  std::vector<char> hiddenFlags_;      // by item of the frame being drawn
+  std::vector<Upcoming> hiddenAhead_;
   soft::SoftCompositor soft_;
   std::vector<Placed> placed_;       // kept from frame to frame
   std::vector<soft::Piece> pieces_;

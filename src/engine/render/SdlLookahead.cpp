@@ -18,9 +18,11 @@ bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
 
 }  // namespace
 
-const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Clip& root) {
+const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Clip& root,
+                                              const std::vector<Upcoming>& hidden) {
   out_.clear();
   scene_ = root.currentFrame();
+  for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_});
   std::swap(seen_, lastSeen_);
   seen_.clear();
   for (const DisplayItem& it : drawn.items) {
@@ -102,7 +104,7 @@ void Lookahead::entry(const Symbol& s, const Affine& m, int scene, int depth) {
     if (DrawingPtr d = s.drawing(1); shows(d)) entry_.push_back({std::move(d), m, scene});
   if (depth >= kEntryDepth) return;
   for (const Placement& p : s.placements)
-    if (p.symbol && p.visible && p.alpha > 0 && p.first == 1)
+    if (p.symbol && p.visible && p.alpha > 0 && p.first <= 1 + kFrames)
       entry(*p.symbol, m * Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), scene, depth + 1);
 }
 

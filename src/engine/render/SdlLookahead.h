@@ -4,8 +4,10 @@
 //   stroke), where they stand now, up to a frame with a script (which may stop or jump); and
 //   of clips that the game moves on frame by frame (a curtain), as far again as they moved;
 // - pictures whose scale is moving (a zoom) at the next scale steps the motion reaches;
-// - the pictures the main timeline's next frame places (the next scene's entry), from the
-//   symbols' definitions alone: nothing is constructed, no script runs.
+// - the pictures of the frame just drawn that were hidden under opaque ones (the scene under
+//   a closed curtain), which show as soon as what hides them goes: first of all;
+// - the pictures the main timeline's next frame places (the next scene's entry), on their
+//   first frames, from the symbols' definitions alone: nothing is constructed, no script runs.
 // Guesses cost only painting time and room the cache can spare; a wrong one is never drawn.
 #pragma once
 
@@ -25,8 +27,10 @@ class Lookahead {
   // (it crosses a scale step every few frames, and each step paints all its pictures anew).
   static constexpr int kFrames = 2, kZoomFrames = 4;
 
-  // The pictures expected after `drawn`, which `root` (the main timeline) drew; nearest first.
-  const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root);
+  // The pictures expected after `drawn`, which `root` (the main timeline) drew, `hidden` the
+  // pictures it hid that the window does not hold; nearest first.
+  const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root, const std::vector<Upcoming>& hidden);
+  const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root) { return after(drawn, root, none_); }
   // The scene of the last frame looked at: the main timeline's frame.
   int scene() const { return scene_; }
 
@@ -42,10 +46,12 @@ class Lookahead {
   const Seen* lastSeen(const Clip* c) const;
   void nextFrames(const DisplayItem& it, const Seen* was);
   void zoom(const DisplayItem& it, double scale, const Seen* was);
-  // The pictures `s` shows on its first frame under `m`, and those of its children.
+  // The pictures `s` shows on its first frames under `m` (the one it starts on and the next
+  // kFrames, where a clip stopped bare at its start is played from), and those of its children.
   void entry(const Symbol& s, const Affine& m, int scene, int depth);
 
   std::vector<Upcoming> out_;
+  const std::vector<Upcoming> none_{};  // no hidden pictures
   std::vector<Upcoming> entry_;  // the next scene's, for the scene `entryOf_`
   int entryOf_ = -1;
   // This frame's clips and the last's, the last's in clip order; kept from frame to frame, so

@@ -214,7 +214,7 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
     c.clipped = holdsPart(c, area, ink);
     it = map_.emplace(key, std::move(c)).first;
   }
-  it->second.lastUsed = frame;
+  used(it->second, frame);
   return it->second.tiles.empty() ? nullptr : &it->second;
 }
 
@@ -337,6 +337,7 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
   if (scene != scene_) {
     scene_ = scene;
     dropAheadOf(scene);
+    beginVisit(frame);
   }
   harvest(frame);
   if (!pool_ || pool_->threads() == 0) return;
@@ -351,7 +352,12 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
     if (!(itemScale > 0)) continue;
     const int step = scaleStep(itemScale);
     const Key key(u.drawing->id(), deviceScale, step);
-    if (map_.count(key) || paintings_.count(key)) continue;
+    if (auto in = map_.find(key); in != map_.end()) {
+      // Still expected: as good as used now, so that it outlasts what was drawn longer ago.
+      if (in->second.ahead) in->second.lastUsed = std::max(in->second.lastUsed, frame);
+      continue;
+    }
+    if (paintings_.count(key)) continue;
     const Rect ink = u.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);
@@ -391,12 +397,31 @@ void SdlTextureCache::dropAheadOf(int scene) {
   }
 }
 
+void SdlTextureCache::used(CachedDrawing& c, uint64_t frame) {
+  c.lastUsed = frame;
+  if (c.visit == visit_) return;
+  if (c.visit != 0) c.lasting = true;
+  c.visit = visit_;
+  c.visitFrom = frame;
+}
+
+void SdlTextureCache::beginVisit(uint64_t frame) {
+  ++visit_;
+  for (auto& [k, c] : map_) {
+    if (c.lastUsed != frame || c.visit == 0) continue;  // not drawn in it (painted ahead)
+    // Drawn before the frame that began the visit too: in two visits.
+    if (c.visitFrom != frame) c.lasting = true;
+    c.visit = visit_;
+    c.visitFrom = frame;
+  }
+}
+
 bool SdlTextureCache::makeRoom(size_t bytes, uint64_t frame, uint64_t spares) {
   if (bytes_ + reserved_ + bytes <= budget_) return true;
   if (bytes + reserved_ > budget_) return false;
   std::vector<std::pair<uint64_t, Key>> old;
   for (auto& [k, c] : map_)
-    if (!c.ahead && c.bytes > 0 && c.lastUsed + spares < frame) old.emplace_back(c.lastUsed, k);
+    if (!c.ahead && !c.lasting && c.bytes > 0 && c.lastUsed + spares < frame) old.emplace_back(c.lastUsed, k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   size_t freed = 0, n = 0;
   const size_t need = bytes_ + reserved_ + bytes - budget_;
@@ -410,14 +435,20 @@ bool SdlTextureCache::makeRoom(size_t bytes, uint64_t frame, uint64_t spares) {
   return true;
 }
 
-void SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
+const CachedDrawing* SdlTextureCache::peek(const Drawing& d, double deviceScale, int step) const {
+  const auto it = map_.find(Key(d.id(), deviceScale, step));
+  return it == map_.end() ? nullptr : &it->second;
+}
+
+bool SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
   auto it = map_.find(Key(d.id(), deviceScale, step));
-  if (it == map_.end()) return;
-  it->second.lastUsed = frame;
+  if (it == map_.end()) return false;
+  used(it->second, frame);
   if (it->second.ahead) {
     it->second.ahead = false;
     ++aheadDrawn_;
   }
+  return true;
 }
 
 bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
@@ -590,7 +621,7 @@ void SdlTextureCache::releaseFlash(CachedDrawing& c) {
 void SdlTextureCache::evict(uint64_t frame) {
   for (auto it = map_.begin(); it != map_.end();) {
     CachedDrawing& c = it->second;
-    if (c.lastUsed + limits_.idleFrames < frame) {
+    if (!c.lasting && c.lastUsed + limits_.idleFrames < frame) {
       release(c);
       it = map_.erase(it);
       continue;
@@ -604,12 +635,15 @@ void SdlTextureCache::evict(uint64_t frame) {
 
 void SdlTextureCache::shrink(uint64_t frame, size_t incoming) {
   if (bytes_ + incoming <= budget_) return;
-  // What was painted ahead and not drawn goes first, then the least recently used.
-  std::vector<std::pair<uint64_t, Key>> old;
+  // What was painted ahead for this scene's next frames and not drawn goes first, then the
+  // least recently used (a later scene's entry painted ahead counts as used while it is still
+  // expected), those that last after the others.
+  std::vector<std::pair<std::pair<int, uint64_t>, Key>> old;
   for (auto& [k, c] : map_)
-    if ((c.ahead || c.lastUsed < frame) && c.bytes > 0) old.emplace_back(c.ahead ? 0 : c.lastUsed + 1, k);
+    if ((c.ahead || c.lastUsed < frame) && c.bytes > 0)
+      old.emplace_back(std::pair(c.ahead && c.scene == scene_ ? 0 : c.lasting ? 2 : 1, c.lastUsed), k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (auto& [used, k] : old) {
+  for (auto& [rank, k] : old) {
     if (bytes_ + incoming <= budget_) break;
     auto it = map_.find(k);
     release(it->second);

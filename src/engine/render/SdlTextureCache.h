@@ -1,7 +1,9 @@
 // Drawings rasterised once with cairo into SDL textures, at the device scale times a
 // quantised share of the item's own scale, so that a scaled-up drawing stays crisp without
 // being redrawn on every step of a zoom. Least recently used textures go first when the
-// memory budget is exceeded or when they have not been used for a while. The budget is a
+// memory budget is exceeded or when they have not been used for a while; a picture drawn again
+// after a change of scene (a curtain, a button every scene shows) lasts: it is not dropped
+// for idleness, and goes only after the others when the budget is short. The budget is a
 // number of full-output images, so a phone and a large tablet each keep what their screen
 // needs and no more. Without a renderer (the software compositor's cache) a picture is kept as
 // its premultiplied texels in memory instead, with the ink of each row, and nothing is uploaded.
@@ -61,6 +63,9 @@ struct CachedDrawing {
   // Painted ahead for `scene` and not drawn yet: the first to go.
   bool ahead = false;
   int scene = 0;
+  // The scene visit it was last drawn in, and from which frame; drawn in two visits, it lasts.
+  uint64_t visit = 0, visitFrom = 0;
+  bool lasting = false;
   // The offset the tiles' flash textures show (the photo flash), remade when it changes;
   // the copies are dropped once the flash is over.
   int flashR = 0, flashG = 0, flashB = 0;
@@ -77,7 +82,7 @@ struct CachedDrawing {
 class SdlTextureCache {
  public:
   struct Limits {
-    double budgetScreens = 4;  // texels kept, in images the size of the output
+    double budgetScreens = 6;  // texels kept, in images the size of the output
     size_t budgetBytes = 0;    // a fixed budget instead, when not 0
     uint64_t idleFrames = 300;  // unused this long: dropped even within budget
     uint64_t flashIdleFrames = 30;  // not flashed this long: the flash copies are dropped
@@ -134,8 +139,11 @@ class SdlTextureCache {
   // Pictures painted ahead so far, and those of them a frame drew.
   uint64_t paintedAhead() const { return paintedAhead_; }
   uint64_t aheadDrawn() const { return aheadDrawn_; }
-  // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn).
-  void touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
+  // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn);
+  // false when there is none.
+  bool touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
+  // The entry for `d` if it is in hand, painting nothing and marking nothing.
+  const CachedDrawing* peek(const Drawing& d, double deviceScale, int step) const;
   // Makes every tile's flash texture show the picture with `offset` added to every channel
   // where it is opaque (c + offset, kept within 0..255, before its alpha), as the reference
   // renderer does. False when it could not (the plain textures are drawn then).
@@ -211,6 +219,10 @@ class SdlTextureCache {
   void harvest(uint64_t frame);
   // Drops what was painted ahead for scenes other than `scene`.
   void dropAheadOf(int scene);
+  // Marks `c` drawn in `frame` of the current visit.
+  void used(CachedDrawing& c, uint64_t frame);
+  // A new visit began with `frame`: what that frame drew belongs to it.
+  void beginVisit(uint64_t frame);
   // Drops what was painted ahead and not drawn, then the least recently used, until
   // `incoming` more bytes fit the budget; never what `frame` used.
   void shrink(uint64_t frame, size_t incoming);
@@ -239,6 +251,7 @@ class SdlTextureCache {
   std::unordered_map<Key, std::unique_ptr<Painting>, KeyHash> paintings_;
   size_t reserved_ = 0;  // the picture bytes those may hold
   int scene_ = 0;
+  uint64_t visit_ = 1;  // scene visits, counted from 1
   size_t mostHeld_ = 0;
   uint64_t rasterised_ = 0, uploads_ = 0, paintedAhead_ = 0, aheadDrawn_ = 0, waitedFor_ = 0;
 };

@@ -16,7 +16,8 @@ namespace {
 
 struct LookaheadTest : ::testing::Test {
   std::vector<DrawingPtr> frames;  // the animation's pictures by frame, 1-based
-  DrawingPtr entryPicture = test::box(0, 0, 50, 50, 0x22aa44), badge = test::box(0, 0, 10, 10, 0xaa2244);
+  DrawingPtr entryPicture = test::box(0, 0, 50, 50, 0x22aa44), badge = test::box(0, 0, 10, 10, 0xaa2244),
+             soon = test::box(0, 0, 20, 20, 0x4422aa);
   Stage stage;
   Lookahead ahead;
   DisplayList list;
@@ -32,7 +33,11 @@ struct LookaheadTest : ::testing::Test {
     auto badgeSym = Symbol::make("Badge");
     badgeSym->draw(badge);
     entry->place("badge", badgeSym, at(5, 6).scale(2));
-    entry->place("late", test::boxSymbol("Late"), at(0, 0).frames(2, 0));  // not on its first frame
+    auto soonSym = Symbol::make("Soon");
+    soonSym->draw(soon);
+    // On its second frame (where a clip stopped bare at its start is played from); later ones not.
+    entry->place("soon", soonSym, at(1, 2).frames(2, 0));
+    entry->place("late", test::boxSymbol("Late"), at(0, 0).frames(Lookahead::kFrames + 2, 0));
     auto root = Symbol::make("Root", 2);
     root->place("anim", anim, at(100, 50).only(1));
     root->place("zoomer", test::boxSymbol("Zoomer", 40, 40), at(300, 300).only(1));
@@ -126,7 +131,7 @@ TEST_F(LookaheadTest, TheNextScenesEntryFromItsSymbolsAlone) {
   std::vector<const Upcoming*> entry;
   for (const Upcoming& x : u)
     if (x.scene == 2) entry.push_back(&x);
-  ASSERT_EQ(entry.size(), 2u) << "the entry and its badge; not what is hidden or comes later";
+  ASSERT_EQ(entry.size(), 3u) << "the entry, its badge and what follows at once; not what is hidden or comes later";
   EXPECT_EQ(entry[0]->drawing, entryPicture);
   EXPECT_EQ(entry[0]->matrix.a, 0.5);
   EXPECT_EQ(entry[0]->matrix.tx, 400);
@@ -134,6 +139,8 @@ TEST_F(LookaheadTest, TheNextScenesEntryFromItsSymbolsAlone) {
   EXPECT_EQ(entry[1]->matrix.a, 1);
   EXPECT_EQ(entry[1]->matrix.tx, 402.5);
   EXPECT_EQ(entry[1]->matrix.ty, 203);
+  EXPECT_EQ(entry[2]->drawing, soon);
+  EXPECT_EQ(entry[2]->matrix.tx, 400.5);
   // On the last frame there is no next scene to look at.
   stage.root().gotoAndStop(2);
   for (const Upcoming& x : look()) EXPECT_EQ(x.scene, 2);

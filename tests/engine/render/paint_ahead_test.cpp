@@ -253,3 +253,62 @@ TEST_F(PaintAheadBudget, ASceneChangeDropsWhatWasPaintedForTheOldScene) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture drawn again after a change of scene (the curtain every entry shows) lasts: idle
+// for long, it stays; short of room, the others go first. One drawn in a single visit, or in
+// the frame that began a visit only, does not.
+TEST_F(PaintAheadBudget, PicturesDrawnInTwoSceneVisitsLast) {
+  SdlTextureCache::Limits l = limits(4 * bytesOf(60));
+  l.idleFrames = 10;
+  SdlTextureCache cache(renderer, l);
+  auto curtain = square(60, 0x112233), title = square(60, 0x223344), entry = square(60, 0x334455),
+       chooser = square(60, 0x445566);
+  cache.get(*curtain, 1, 0, 1);
+  cache.get(*title, 1, 0, 1);
+  cache.paintAhead({}, 1, 2, 1);  // the title's visit
+  cache.get(*title, 1, 0, 2);
+  // The chooser's first frame shows the curtain again, and a picture new to it.
+  cache.get(*curtain, 1, 0, 3);
+  cache.get(*entry, 1, 0, 3);
+  cache.paintAhead({}, 1, 3, 3);
+  cache.get(*chooser, 1, 0, 4);
+  cache.get(*entry, 1, 0, 4);
+  // Long idle: what did not last goes.
+  cache.evict(30);
+  EXPECT_NE(cache.peek(*curtain, 1, 0), nullptr) << "the curtain lasted";
+  EXPECT_EQ(cache.peek(*title, 1, 0), nullptr) << "the title's picture went";
+  EXPECT_EQ(cache.peek(*entry, 1, 0), nullptr) << "drawn in one visit only";
+  // Short of room: the least recently used go, the lasting curtain after the others.
+  auto more = square(60, 0x556677), most = square(60, 0x667788);
+  cache.get(*curtain, 1, 0, 31);
+  cache.get(*title, 1, 0, 32);
+  cache.get(*entry, 1, 0, 33);
+  cache.get(*more, 1, 0, 34);
+  cache.get(*most, 1, 0, 35);
+  cache.evict(35);
+  EXPECT_NE(cache.peek(*curtain, 1, 0), nullptr) << "the curtain, used longest ago, stayed";
+  EXPECT_EQ(cache.peek(*title, 1, 0), nullptr);
+}
+
+// The next scene's entry, painted ahead and still expected, outlasts pictures this scene drew
+// long ago; guesses for this scene's next frames still go first.
+TEST_F(PaintAheadBudget, AnEntryStillExpectedOutlastsWhatWasDrawnLongAgo) {
+  SdlTextureCache cache(renderer, limits(3 * bytesOf(60)));
+  auto old = square(60, 0x101010), recent = square(60, 0x202020), entry = square(60, 0x303030),
+       now = square(60, 0x404040);
+  cache.get(*old, 1, 0, 1);
+  cache.get(*recent, 1, 0, 2);
+  const std::vector<Upcoming> expected{{entry, Affine{}, 2}};
+  cache.paintAhead(expected, 1, 1, 2);
+  settle(cache, 1, 1, 2);
+  cache.paintAhead(expected, 1, 1, 10);  // still expected
+  cache.get(*recent, 1, 0, 10);
+  cache.get(*now, 1, 0, 11);
+  cache.evict(11);
+  EXPECT_NE(cache.peek(*entry, 1, 0), nullptr) << "the entry stayed";
+  EXPECT_EQ(cache.peek(*old, 1, 0), nullptr) << "the picture drawn longest ago went";
+}
+
+}  // namespace
