@@ -7,6 +7,9 @@ namespace art::ui {
 
 // Dims the whole stage (and takes the presses that land on it).
 void veil(eng::Drawing& d);
+// A veil that is its own picture: `paint` over the stage and a little past it, painted soft
+// (coarse and smoothed up) by the window, since it has no edge on the stage to keep crisp.
+void stageVeil(eng::Drawing& d, eng::Paint paint);
 // A rounded card with a soft shadow, a pearly face and a stitched inner border.
 void card(eng::Drawing& d, double x, double y, double w, double h, double r);
 // Little twinkling decorations: a four-point sparkle.
