@@ -32,6 +32,9 @@
 // marks a drawing painted per frame. Last, the time waited for pictures painted ahead and
 // the per-frame drawings painted.
 //
+// --shots DIR SCENE:N[,SCENE:N...]: writes what the window renderer shows after frame N of
+// SCENE (numbered as above) to DIR/RENDERER-SCENE-N.png, to compare the looks of two builds.
+//
 // --raster-threads 1: every picture painted on the frame's thread as it is asked for, none
 // ahead (default: across the painter pool, as the game does).
 //
@@ -153,6 +156,8 @@ struct Target {
 int rasterThreads = 0;  // as the game picks
 bool paced = true;
 bool slowPictures = false;
+std::string shotDir;
+std::set<std::string> shotFrames;  // "scene:N"
 
 // The pictures of `list` that `before` did not draw, largest first, as "Class area" with the
 // area in thousands of output pixels; `before` becomes this frame's pictures.
@@ -316,6 +321,9 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         st.detail.push_back(head + std::string("; made:") + made.describe(scene + " " + std::to_string(sceneFrame)) + tail);
       }
       if (comp) out.textureBytes = std::max(out.textureBytes, comp->cache().bytes());
+      if (comp && shotFrames.count(scene + ":" + std::to_string(st.ms.size())))
+        eng::CairoBackend::writePng(comp->read(), shotDir + "/" + nameOf(which) + "-" + scene + "-" +
+                                                      std::to_string(st.ms.size()) + ".png");
       if (comp && sceneFrame > kWarmFrames) {
         ++st.warmFrames;
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
@@ -436,6 +444,11 @@ int main(int argc, char** argv) {
     else if (a == "--raster-threads" && i + 1 < argc) rasterThreads = std::max(1, std::atoi(argv[++i]));
     else if (a == "--back-to-back") paced = false;
     else if (a == "--slow-pictures") slowPictures = true;
+    else if (a == "--shots" && i + 2 < argc) {
+      shotDir = argv[++i];
+      std::istringstream list(argv[++i]);
+      for (std::string one; std::getline(list, one, ',');) shotFrames.insert(one);
+    }
     else paths.push_back(a);
   }
   // By default the whole game: the logo, all three activities, the closing screen.

@@ -133,6 +133,11 @@ void SdlTextureCache::copyHeld(const uint32_t* picture, int width, TextureTile& 
   }
 }
 
+void SdlTextureCache::holdTexels(const uint32_t* picture, int width, TextureTile& t) {
+  copyHeld(picture, width, t);
+  t.ink = InkRows::of(t.texels.data(), t.holds.w, t.holds.w, t.holds.h);
+}
+
 void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels) {
   Plan p;
   if (!plan(area, scale, p)) return;  // shows nothing
@@ -158,8 +163,7 @@ void SdlTextureCache::store(CachedDrawing& c, const uint32_t* picture, bool keep
   for (TextureTile& t : c.tiles) {
     const texels::Area& h = t.holds;
     if (!renderer_) {  // kept as they are, with their ink
-      copyHeld(picture, c.width, t);
-      t.ink = InkRows::of(t.texels.data(), h.w, h.w, h.h);
+      if (t.texels.empty()) holdTexels(picture, c.width, t);
       c.bytes += t.texels.size() * 4 + t.ink.bytes();
       ++uploads_;
       continue;
@@ -283,7 +287,11 @@ void SdlTextureCache::start(Painting& p, PainterPool::When when) {
     p.group.post(
         [this, &p, b] {
           paintBand(*p.drawing, p.plan, p.picture.get(), b);
-          if (--p.bandsLeft == 0) p.painted = finish(p.plan, p.picture.get(), p.c);
+          if (--p.bandsLeft != 0) return;
+          p.painted = finish(p.plan, p.picture.get(), p.c);
+          // Held as texels: copied out with their ink here rather than on the frame's thread.
+          if (p.painted && !renderer_)
+            for (TextureTile& t : p.c.tiles) holdTexels(p.picture.get(), p.plan.w, t);
         },
         when);
 }
@@ -332,16 +340,17 @@ void SdlTextureCache::harvest(uint64_t frame) {
 void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame) {
   harvest(frame);
   if (!pool_) return;
-  // Marked used first: making room for what is painted now never pushes out what the frame draws.
+  // Marked used (and drawn) first: making room for what is painted now never pushes out what
+  // the frame draws.
   for (const Wanted& w : wanted)
-    if (auto it = map_.find(Key(w.drawing->id(), w.deviceScale, w.step)); it != map_.end()) it->second.lastUsed = frame;
+    if (auto it = map_.find(Key(w.drawing->id(), w.deviceScale, w.step)); it != map_.end()) use(it->second, frame);
   std::vector<Painting*> ahead;                   // painted ahead, drawn now: hurried
   std::vector<std::unique_ptr<Painting>> fresh;  // not begun
   for (const Wanted& w : wanted) {
     const Key key(w.drawing->id(), w.deviceScale, w.step);
     if (map_.count(key)) continue;
     CachedDrawing* near = w.keepTexels ? nullptr : standIn(key);
-    if (near) near->lastUsed = frame;
+    if (near) use(*near, frame);
     const auto painting = paintings_.find(key);
     if (near && painting == paintings_.end()) {
       paintSoon(w, key, frame);

@@ -280,6 +280,8 @@ class SdlTextureCache {
   static bool holdsPart(const CachedDrawing& c, const Rect& area, const Rect& ink);
   // A tile's texels out of the whole picture.
   static void copyHeld(const uint32_t* picture, int width, TextureTile& t);
+  // Those, premultiplied as they are, with the ink of their rows (no renderer).
+  static void holdTexels(const uint32_t* picture, int width, TextureTile& t);
   SDL_Texture* upload(const uint32_t* texels, int pitchTexels, int w, int h, int access);
   void release(CachedDrawing& c);
   void releaseFlash(CachedDrawing& c);
