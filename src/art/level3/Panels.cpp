@@ -132,7 +132,7 @@ void paintCelebration(const Pen& p, int f) {
 eng::SymbolPtr shadeSymbol() {
   auto v = eng::Symbol::make("TreatsShade", 2);
   paintFrames(*v, [](const Pen& p, int f) {
-    if (f == 2) ui::stageVeil(p.drawing(), Paint::solid(Color::hex(0x3a1848, 0.5)));
+    if (f == 2) ui::veil(p.drawing());
   });
   v->stopAt(1);
   return v;

@@ -14,8 +14,7 @@ eng::SymbolPtr photoFlash() {
       const double a = 1 - t * t * (3 - 2 * t);
       auto d = Drawing::make();
       d->ghost(true);
-      // A veil of its own, so the window paints it soft.
-      art::ui::stageVeil(*d, Paint::radial({kW / 2, kH / 2}, 560, {{0, fade(palette::white, a)}, {1, fade(palette::white, a * 0.8)}}));
+      art::ui::flashVeil(*d, Paint::radial({kW / 2, kH / 2}, 560, {{0, fade(palette::white, a)}, {1, fade(palette::white, a * 0.8)}}));
       return d;
     });
     f->stopAt(1);

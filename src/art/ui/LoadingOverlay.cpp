@@ -5,9 +5,8 @@
 // Built for cheap redraws: the curtain, the heart and the little hearts and sparkles are
 // fixed pictures moved by their placements frame by frame; only the rainbow while it sweeps
 // in and the small bar while it fills differ from frame to frame. Every picture is built
-// once, with the symbol. The curtain's sheet is opaque and has no edge on the stage, so it is
-// soft (painted coarse by the window) and, once down, hides all beneath it; its cloud puffs
-// are a crisp picture of their own.
+// once, with the symbol. The curtain's sheet is opaque, so once down it hides all beneath it
+// and is copied rather than blended; its cloud puffs are a picture of their own.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -56,7 +55,6 @@ eng::SymbolPtr still(const std::string& name, eng::DrawingPtr d) {
 // cloud puffs that shows while it drops; soft round lights on it.
 constexpr double kCurtainEdge = 640;   // the sheet's lower edge, under the puffs
 constexpr double kPuffsFrom = 590;     // where the picture of the puffs starts, on the sheet
-constexpr int kSheetSoftness = 2;
 
 Paint curtainFront() {
   return Paint::linear({0, kCurtainEdge - 640}, {0, kCurtainEdge},
@@ -68,7 +66,6 @@ eng::SymbolPtr curtainSheet() {
   d->fill(Path().rect(-20, kCurtainEdge - 820, 840, 810), curtainFront());
   const double spots[][3] = {{90, 90, 46}, {700, 130, 60}, {160, 420, 34}, {650, 450, 40}, {420, 60, 28}};
   for (auto& s : spots) d->fill(Path().circle(s[0], s[1], s[2]), Paint::solid(withAlpha(palette::white, 0.28)));
-  d->soft(kSheetSoftness);
   return still("LoadingCurtain", d);
 }
 

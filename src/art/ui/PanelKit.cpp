@@ -12,7 +12,7 @@ void veil(eng::Drawing& d) {
   d.fill(Path().rect(0, 0, 800, 600), Paint::solid(eng::Color::hex(0x3a1848, 0.5)));
 }
 
-void stageVeil(eng::Drawing& d, eng::Paint paint) {
+void flashVeil(eng::Drawing& d, eng::Paint paint) {
   constexpr double kPast = 20;  // units past each edge: the soft edge's blur stays off the stage
   constexpr int kSoftness = 4;
   d.fill(Path().rect(0, 0, 800, 600), paint);

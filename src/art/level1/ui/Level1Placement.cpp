@@ -4,7 +4,6 @@
 #include "art/level1/ui/Level1Ui.h"
 #include "art/level1/ui/Pieces.h"
 #include "art/level1/ui/UiKit.h"
-#include "art/ui/PanelKit.h"
 
 namespace art::level1::ui {
 
@@ -40,7 +39,8 @@ eng::SymbolPtr backdropVeil() {
   static const eng::SymbolPtr s = [] {
     auto v = eng::Symbol::make("BackdropVeil", 2);
     auto d = eng::Drawing::make();
-    art::ui::stageVeil(*d, Paint::radial({400, 300}, 520, {{0, eng::Color::hex(0x3a1848, 0.32)}, {1, eng::Color::hex(0x3a1848, 0.6)}}));
+    d->fill(Path().rect(0, 0, 800, 600), Paint::radial({400, 300}, 520,
+                                                       {{0, eng::Color::hex(0x3a1848, 0.32)}, {1, eng::Color::hex(0x3a1848, 0.6)}}));
     v->drawFrames({nullptr, d});
     v->stopAt(1);
     return v;
