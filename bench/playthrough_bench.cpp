@@ -21,8 +21,19 @@
 // first frame on screen): it counts in the logo's figures, and the logo's p99 over its other
 // frames is given beside them.
 //
-// --slow-pictures: for each scene's frames at or over its 99th percentile, the pictures new to
-// the frame (not drawn by the frame before), largest first, on stderr: what those frames paint.
+// --slow-pictures: for each scene's frames at or over its 99th percentile, on stderr, what
+// those frames do: the time spent building the display list (painting per-frame drawings
+// there), painting pictures and looking ahead; the pictures new to the frame (not drawn by
+// the frame before), largest first; and every picture that came into the texture cache,
+// with its size and why: "new" (never painted), "zoom" (a drawing painted before at another
+// scale step), "again" (painted before at this scale, dropped since), "grown" (held in part,
+// made again larger), "ahead" (painted ahead, ready), "ahead-waited" (painted ahead, the
+// frame waited for it), "between" (painted ahead, taken in by the frame for later); a "*"
+// marks a drawing painted per frame. Last, the time waited for pictures painted ahead and
+// the per-frame drawings painted.
+//
+// --shots DIR SCENE:N[,SCENE:N...]: writes what the window renderer shows after frame N of
+// SCENE (numbered as above) to DIR/RENDERER-SCENE-N.png, to compare the looks of two builds.
 //
 // --raster-threads 1: every picture painted on the frame's thread as it is asked for, none
 // ahead (default: across the painter pool, as the game does).
@@ -51,6 +62,7 @@
 #include "app/ReplayScript.h"
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
+#include "engine/display/FrameStore.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
@@ -71,6 +83,7 @@ const char* nameOf(Renderer r) {
 struct SceneTimes {
   std::vector<double> ms, paintMs;
   std::vector<std::string> fresh;  // with --slow-pictures: the pictures new to each frame
+  std::vector<std::string> detail;  // with --slow-pictures: what each frame did
   uint64_t warmFrames = 0, warmUploads = 0, warmMade = 0, warmWaited = 0;
 };
 
@@ -143,6 +156,8 @@ struct Target {
 int rasterThreads = 0;  // as the game picks
 bool paced = true;
 bool slowPictures = false;
+std::string shotDir;
+std::set<std::string> shotFrames;  // "scene:N"
 
 // The pictures of `list` that `before` did not draw, largest first, as "Class area" with the
 // area in thousands of output pixels; `before` becomes this frame's pictures.
@@ -166,13 +181,62 @@ std::string freshPictures(const eng::DisplayList& list, std::set<uint64_t>& befo
   return out;
 }
 
+// Every picture the cache took in during a frame, and why, as described above.
+class MadeLog {
+ public:
+  using Change = eng::SdlTextureCache::Change;
+  void names(const eng::DisplayList& list) {
+    for (const eng::DisplayItem& it : list.items)
+      if (it.drawing && it.clip)
+        names_[it.drawing->id()] = it.clip->symbol().className + (it.clip->symbol().painted ? "*" : "");
+  }
+  std::vector<Change>& log() { return log_; }
+  // The pictures that came in since the last call, largest first.
+  std::string describe(const std::string& when) {
+    std::vector<std::pair<size_t, std::string>> lines;
+    for (const Change& m : log_) {
+      const std::pair<uint64_t, int> key{m.drawing, m.step};
+      if (m.why == Change::Why::Idle || m.why == Change::Why::Room) {
+        dropped_[key] = {when, m.why};
+        continue;
+      }
+      std::string why = m.why == Change::Why::Regrown ? "grown"
+                        : m.why == Change::Why::Harvest ? "between"
+                        : m.why == Change::Why::Ahead   ? (m.waited ? "ahead-waited" : "ahead")
+                        : keys_.count(key)              ? "again"
+                        : ids_.count(m.drawing)         ? "zoom"
+                                                        : "new";
+      if (why == "again" && dropped_.count(key))
+        why += std::string("(") + (dropped_[key].second == Change::Why::Idle ? "idle" : "room") + " in " +
+               dropped_[key].first + ")";
+      keys_.insert(key);
+      ids_.insert(m.drawing);
+      const auto n = names_.find(m.drawing);
+      lines.emplace_back(m.texels, " " + (n == names_.end() ? std::string("?") : n->second) + " " +
+                                       std::to_string(m.texels / 1000) + "k " + why);
+    }
+    log_.clear();
+    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::string out;
+    for (const auto& l : lines) out += l.second;
+    return out;
+  }
+
+ private:
+  std::vector<Change> log_;
+  std::set<std::pair<uint64_t, int>> keys_;
+  std::set<uint64_t> ids_;
+  std::map<std::pair<uint64_t, int>, std::pair<std::string, Change::Why>> dropped_;  // when, why
+  std::map<uint64_t, std::string> names_;
+};
+
 void printSlowFrames(const char* renderer, const std::map<std::string, SceneTimes>& scenes) {
   for (const auto& [name, t] : scenes) {
     const double p99 = quantile(t.ms, 0.99);
     for (size_t i = 0; i < t.ms.size() && i < t.fresh.size(); ++i)
       if (t.ms[i] >= p99)
-        std::fprintf(stderr, "%s %s frame %zu: %.2f ms, painting %.2f ms; new:%s\n", renderer, name.c_str(), i + 1,
-                     t.ms[i], t.paintMs[i], t.fresh[i].c_str());
+        std::fprintf(stderr, "%s %s frame %zu: %.2f ms, painting %.2f ms; new:%s%s\n", renderer, name.c_str(), i + 1,
+                     t.ms[i], t.paintMs[i], t.fresh[i].c_str(), t.detail[i].c_str());
   }
 }
 
@@ -199,6 +263,8 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     std::string scene;
     uint64_t frame = 0, sceneFrame = 0;
     std::set<uint64_t> drawnBefore;  // --slow-pictures: the pictures of the frame before
+    MadeLog made;
+    if (comp && slowPictures) comp->cache().watch(&made.log());
     auto slot = std::chrono::steady_clock::now();  // when the next frame may start
 
     app::Replay::Options ro;
@@ -219,20 +285,45 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
       const uint64_t uploadsBefore = comp ? comp->cache().uploads() : 0;
       const uint64_t madeBefore = comp ? comp->cache().rasterised() : 0;
       const uint64_t waitedBefore = comp ? comp->cache().waitedFor() : 0;
-      const auto t0 = std::chrono::steady_clock::now();
+      const uint64_t framesBefore = eng::FrameStore::shared().painted();
+      const double aheadWaitBefore = comp ? comp->cache().aheadWaitMs() : 0;
+      using Clock = std::chrono::steady_clock;
+      const auto t0 = Clock::now();
       eng::buildDisplayList(rt.stage().root(), list);
+      const auto built = Clock::now();
+      const uint64_t framesBuilt = eng::FrameStore::shared().painted();
+      auto drawn = built;
       if (comp) {
         if (comp->draw(list)) comp->present();
         if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
-        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures()), comp->letterbox().scale, lookahead.scene(),
+        drawn = Clock::now();
+        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures()), comp->letterbox().scale,
+                                 lookahead.scene(),
                                  comp->stats().frame);
       } else {
         cairo.render(list, kW, kH, image);
       }
-      st.ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+      const auto end = Clock::now();
+      auto ms = [](Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); };
+      st.ms.push_back(ms(t0, end));
       st.paintMs.push_back(comp && comp->stats().drew ? comp->stats().paintMs : 0);
       if (slowPictures) st.fresh.push_back(freshPictures(list, drawnBefore));
+      if (slowPictures) {
+        made.names(list);
+        char head[160];
+        std::snprintf(head, sizeof head, "; list %.2f ms (%llu drawings painted), drawing %.2f ms, looking ahead %.2f ms (%llu)",
+                      ms(t0, built), (unsigned long long)(framesBuilt - framesBefore), ms(built, drawn), ms(drawn, end),
+                      (unsigned long long)(eng::FrameStore::shared().painted() - framesBuilt));
+        char tail[128];
+        std::snprintf(tail, sizeof tail, "; waited for ahead %.2f ms; held %.1f of %.1f MB", 
+                      comp ? comp->cache().aheadWaitMs() - aheadWaitBefore : 0, comp ? comp->cache().bytes() / 1048576.0 : 0,
+                      comp ? comp->cache().budget() / 1048576.0 : 0);
+        st.detail.push_back(head + std::string("; made:") + made.describe(scene + " " + std::to_string(sceneFrame)) + tail);
+      }
       if (comp) out.textureBytes = std::max(out.textureBytes, comp->cache().bytes());
+      if (comp && shotFrames.count(scene + ":" + std::to_string(st.ms.size())))
+        eng::CairoBackend::writePng(comp->read(), shotDir + "/" + nameOf(which) + "-" + scene + "-" +
+                                                      std::to_string(st.ms.size()) + ".png");
       if (comp && sceneFrame > kWarmFrames) {
         ++st.warmFrames;
         st.warmUploads += comp->cache().uploads() - uploadsBefore;
@@ -353,6 +444,11 @@ int main(int argc, char** argv) {
     else if (a == "--raster-threads" && i + 1 < argc) rasterThreads = std::max(1, std::atoi(argv[++i]));
     else if (a == "--back-to-back") paced = false;
     else if (a == "--slow-pictures") slowPictures = true;
+    else if (a == "--shots" && i + 2 < argc) {
+      shotDir = argv[++i];
+      std::istringstream list(argv[++i]);
+      for (std::string one; std::getline(list, one, ',');) shotFrames.insert(one);
+    }
     else paths.push_back(a);
   }
   // By default the whole game: the logo, all three activities, the closing screen.

@@ -11,6 +11,7 @@
 #include "art/ui/Ui.h"
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
+#include "engine/render/SdlTextureCache.h"
 
 namespace {
 
@@ -302,6 +303,23 @@ TEST(LoadingOverlay, CoversTheStageOnceInAndBuildsEachPictureOnce) {
     }
   }
   EXPECT_EQ(first[53 - 2], first[60 - 2]) << "after the end it keeps the last picture";
+}
+
+TEST(LoadingOverlay, OnceDownItsSheetIsOpaqueOverTheWholeStage) {
+  // So the window draws nothing beneath it while the overlay plays.
+  Scene s("Loading", art::ui::loadingOverlay());
+  Clip& l = s.clip("Loading");
+  l.gotoAndStop(30);
+  const Clip* sheet = l.child("curtain");
+  ASSERT_NE(sheet, nullptr);
+  ASSERT_NE(sheet->drawing(), nullptr);
+  eng::SdlTextureCache cache(nullptr);
+  const eng::CachedDrawing* c = cache.get(*sheet->drawing(), 2, 0, 1, Rect{0, 0, 800, 600});
+  ASSERT_NE(c, nullptr);
+  // At rest the sheet stands where it was drawn: its local units are the stage's.
+  ASSERT_EQ(sheet->stageBounds().y0, sheet->drawing()->bounds().y0);
+  const Rect& o = c->opaque;
+  EXPECT_TRUE(o.x0 <= 0 && o.y0 <= 0 && o.x1 >= 800 && o.y1 >= 600) << o.x0 << "," << o.y0 << " " << o.x1 << "," << o.y1;
 }
 
 // --- variant star

@@ -2,6 +2,7 @@
 // fades to nothing.
 #include "art/scenes/SceneKit.h"
 #include "art/scenes/Scenes.h"
+#include "art/ui/PanelKit.h"
 
 namespace art::scenes {
 
@@ -13,7 +14,7 @@ eng::SymbolPtr photoFlash() {
       const double a = 1 - t * t * (3 - 2 * t);
       auto d = Drawing::make();
       d->ghost(true);
-      d->fill(Path().rect(0, 0, kW, kH), Paint::radial({kW / 2, kH / 2}, 560, {{0, fade(palette::white, a)}, {1, fade(palette::white, a * 0.8)}}));
+      art::ui::flashVeil(*d, Paint::radial({kW / 2, kH / 2}, 560, {{0, fade(palette::white, a)}, {1, fade(palette::white, a * 0.8)}}));
       return d;
     });
     f->stopAt(1);

@@ -176,7 +176,10 @@ std::shared_ptr<eng::Symbol> animated(std::string className, int frames, std::fu
   const int last = settle > 0 ? std::min(settle, frames) : frames;
   s->drawBy(
       [build = std::move(build)](eng::Drawing& d, int f) {
-        if (const DrawingPtr p = build(f)) d.add(*p);
+        if (const DrawingPtr p = build(f)) {
+          d.add(*p);
+          if (p->softness() > 1) d.soft(p->softness());
+        }
       },
       last);
   // A frame that shows nothing has no picture.

@@ -3,8 +3,10 @@
 // ends itself.
 //
 // Built for cheap redraws: the curtain, the heart and the little hearts and sparkles are
-// fixed pictures moved by their placements frame by frame; only the small rainbow-and-bar
-// picture differs from frame to frame. Every picture is built once, with the symbol.
+// fixed pictures moved by their placements frame by frame; only the rainbow while it sweeps
+// in and the small bar while it fills differ from frame to frame. Every picture is built
+// once, with the symbol. The curtain's sheet is opaque, so once down it hides all beneath it
+// and is copied rather than blended; its cloud puffs are a picture of their own.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -51,19 +53,33 @@ eng::SymbolPtr still(const std::string& name, eng::DrawingPtr d) {
 
 // The curtain at rest: a sheet over the stage whose lower edge, below the stage, is a row of
 // cloud puffs that shows while it drops; soft round lights on it.
-eng::SymbolPtr curtain() {
-  const double edge = 640;
+constexpr double kCurtainEdge = 640;   // the sheet's lower edge, under the puffs
+constexpr double kPuffsFrom = 590;     // where the picture of the puffs starts, on the sheet
+
+Paint curtainFront() {
+  return Paint::linear({0, kCurtainEdge - 640}, {0, kCurtainEdge},
+                       {{0, palette::skyTop}, {0.45, palette::skyBottom}, {1, lighten(palette::maneA, 0.45)}});
+}
+
+eng::SymbolPtr curtainSheet() {
   auto d = eng::Drawing::make();
-  Path back = Path().rect(-20, edge - 820, 840, 820);
-  for (int i = 0; i <= 12; ++i) back.circle(-35 + i * 70, edge + 12, 44);
-  d->fill(back, Paint::solid(lighten(palette::maneB, 0.35)));
-  Path front = Path().rect(-20, edge - 820, 840, 810);
-  for (int i = 0; i <= 11; ++i) front.circle(i * 72, edge - 10, 42);
-  d->fill(front, Paint::linear({0, edge - 640}, {0, edge},
-                               {{0, palette::skyTop}, {0.45, palette::skyBottom}, {1, lighten(palette::maneA, 0.45)}}));
+  d->fill(Path().rect(-20, kCurtainEdge - 820, 840, 810), curtainFront());
   const double spots[][3] = {{90, 90, 46}, {700, 130, 60}, {160, 420, 34}, {650, 450, 40}, {420, 60, 28}};
   for (auto& s : spots) d->fill(Path().circle(s[0], s[1], s[2]), Paint::solid(withAlpha(palette::white, 0.28)));
   return still("LoadingCurtain", d);
+}
+
+// The puffs along the sheet's lower edge, over a strip of the sheet painted alike.
+eng::SymbolPtr curtainPuffs() {
+  const double edge = kCurtainEdge;
+  auto d = eng::Drawing::make();
+  Path back = Path().rect(-20, kPuffsFrom, 840, edge - kPuffsFrom);
+  for (int i = 0; i <= 12; ++i) back.circle(-35 + i * 70, edge + 12, 44);
+  d->fill(back, Paint::solid(lighten(palette::maneB, 0.35)));
+  Path front = Path().rect(-20, kPuffsFrom, 840, edge - 10 - kPuffsFrom);
+  for (int i = 0; i <= 11; ++i) front.circle(i * 72, edge - 10, 42);
+  d->fill(front, curtainFront());
+  return still("LoadingCurtainPuffs", d);
 }
 
 // The rainbow, swept in from the left by `grow`, with a cloud at each foot, and the bar.
@@ -102,13 +118,33 @@ void progressBar(eng::Drawing& d, double cy, double fill) {
            {withAlpha(palette::white, 0.6), 5});
 }
 
-// The part that changes from frame to frame: the rainbow and the bar.
-eng::SymbolPtr meter(int f) {
-  auto d = eng::Drawing::make();
-  const double dy = dropAt(f);
-  rainbow(*d, kHeartX, kFloor + dy, clamp01((f - 8) / 16.0));
-  progressBar(*d, kBarY + dy, clamp01(double(f - kFillFrom) / (kFillTo - kFillFrom)));
-  return still("LoadingMeter" + std::to_string(f), d);
+// The parts that change from frame to frame, at the curtain's resting place: the rainbow as
+// it sweeps in (null before it starts) and the bar.
+constexpr int kSweepFrom = 8, kSweepFrames = 16;
+
+eng::SymbolPtr rainbowAt(int f) {
+  if (f <= kSweepFrom) return nullptr;
+  f = std::min(f, kSweepFrom + kSweepFrames);
+  static std::vector<eng::SymbolPtr> made(kSweepFrames + 1);
+  eng::SymbolPtr& s = made[size_t(f - kSweepFrom)];
+  if (!s) {
+    auto d = eng::Drawing::make();
+    rainbow(*d, kHeartX, kFloor, clamp01(double(f - kSweepFrom) / kSweepFrames));
+    s = still("LoadingRainbow" + std::to_string(f), d);
+  }
+  return s;
+}
+
+eng::SymbolPtr barAt(int f) {
+  f = std::clamp(f, kFillFrom, kFillTo);
+  static std::vector<eng::SymbolPtr> made(kFillTo - kFillFrom + 1);
+  eng::SymbolPtr& s = made[size_t(f - kFillFrom)];
+  if (!s) {
+    auto d = eng::Drawing::make();
+    progressBar(*d, kBarY, double(f - kFillFrom) / (kFillTo - kFillFrom));
+    s = still("LoadingMeter" + std::to_string(f), d);
+  }
+  return s;
 }
 
 // The big heart, its tip on its origin so it squashes on the ground.
@@ -152,9 +188,11 @@ void placeFrame(eng::Symbol& s, int f) {
   const int last = f == kEnd ? 0 : f;
   auto on = [f, last](double x, double y) { return eng::at(x, y).frames(f, last); };
   const double dy = dropAt(f);
-  static const eng::SymbolPtr cur = curtain(), big = heart(), shade = heartShadow(), tw = twinkle();
+  static const eng::SymbolPtr sheet = curtainSheet(), puffs = curtainPuffs(), big = heart(), shade = heartShadow(),
+                              tw = twinkle();
 
-  s.place("curtain", cur, on(0, dy));
+  s.place("curtain", sheet, on(0, dy));
+  s.place("curtainPuffs", puffs, on(0, dy));
   for (int i = 0; i < 8; ++i) {
     static const double xs[] = {60, 150, 250, 560, 660, 740, 330, 480};
     static const std::vector<eng::SymbolPtr> hearts = [] {
@@ -165,7 +203,8 @@ void placeFrame(eng::Symbol& s, int f) {
     const double y = 640 - std::fmod(f * (5 + i % 3) + i * 83, 700) + dy;
     s.place("float" + std::to_string(i), hearts[i], on(xs[i] + 10 * std::sin(f * 0.25 + i), y));
   }
-  s.place("meter", meter(f), on(0, 0));
+  if (eng::SymbolPtr arc = rainbowAt(f)) s.place("rainbow", arc, on(0, dy));
+  s.place("meter", barAt(f), on(0, dy));
 
   // The heart bounces on the spot, squashing as it lands.
   const double period = 14, t = std::fmod(f, period) / period;

@@ -33,8 +33,7 @@ void PainterPool::stop() {
   {
     std::lock_guard guard(lock_);
     stopped_ = true;
-    drop(now_, nullptr);
-    drop(later_, nullptr);
+    for (std::deque<Queued>* queue : {&now_, &soon_, &later_}) drop(*queue, nullptr);
   }
   for (compat::jthread& t : painters_) t.request_stop();
   wake_.notify_all();
@@ -55,7 +54,7 @@ void PainterPool::drop(std::deque<Queued>& queue, const Group::State* g) {
 }
 
 bool PainterPool::takeOf(const Group::State* g, Queued& out) {
-  for (std::deque<Queued>* queue : {&now_, &later_})
+  for (std::deque<Queued>* queue : {&now_, &soon_, &later_})
     for (auto it = queue->begin(); it != queue->end(); ++it)
       if (it->group.get() == g) {
         out = std::move(*it);
@@ -86,10 +85,11 @@ void PainterPool::work(compat::stop_token stop) {
     Queued q;
     {
       std::unique_lock lock(lock_);
-      if (!compat::waitOrStop(wake_, lock, stop, [&] { return stopped_ || !now_.empty() || !later_.empty(); }) ||
+      if (!compat::waitOrStop(wake_, lock, stop,
+                              [&] { return stopped_ || !now_.empty() || !soon_.empty() || !later_.empty(); }) ||
           stopped_)
         return;
-      std::deque<Queued>& queue = now_.empty() ? later_ : now_;
+      std::deque<Queued>& queue = !now_.empty() ? now_ : !soon_.empty() ? soon_ : later_;
       q = std::move(queue.front());
       queue.pop_front();
     }
@@ -111,22 +111,23 @@ void PainterPool::Group::post(Task t, When when) {
   {
     std::lock_guard guard(pool_.lock_);
     ++state_->pending;
-    (when == When::Now ? pool_.now_ : pool_.later_).push_back(Queued{std::move(t), state_});
+    (when == When::Now ? pool_.now_ : when == When::Soon ? pool_.soon_ : pool_.later_)
+        .push_back(Queued{std::move(t), state_});
   }
   pool_.wake_.notify_one();
 }
 
 void PainterPool::Group::hurry() {
   std::lock_guard guard(pool_.lock_);
-  std::deque<Queued>& later = pool_.later_;
-  for (auto it = later.begin(); it != later.end();) {
-    if (it->group != state_) {
-      ++it;
-      continue;
+  for (std::deque<Queued>* queue : {&pool_.soon_, &pool_.later_})
+    for (auto it = queue->begin(); it != queue->end();) {
+      if (it->group != state_) {
+        ++it;
+        continue;
+      }
+      pool_.now_.push_back(std::move(*it));
+      it = queue->erase(it);
     }
-    pool_.now_.push_back(std::move(*it));
-    it = later.erase(it);
-  }
 }
 
 bool PainterPool::Group::wait() {
@@ -151,8 +152,7 @@ bool PainterPool::Group::done() const {
 
 void PainterPool::Group::cancel() {
   std::lock_guard guard(pool_.lock_);
-  pool_.drop(pool_.now_, state_.get());
-  pool_.drop(pool_.later_, state_.get());
+  for (std::deque<Queued>* queue : {&pool_.now_, &pool_.soon_, &pool_.later_}) pool_.drop(*queue, state_.get());
 }
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 // cairo for the window's texture cache and draw the photo's bands. Work comes in groups; the
 // one who waits for a group runs its tasks that no painter has taken yet, so a frame waits
 // only for what it draws, never behind pictures painted for later. Urgent tasks (a frame is
-// waiting) go before tasks for later (painted ahead of need).
+// waiting) go first, then those soon to be drawn (a frame shows a stand-in meanwhile), then
+// those for later (painted ahead of need).
 //
 // Stopping drops the tasks still queued (their groups count them as dropped), lets the
 // running ones finish and joins the threads. A task that throws marks its group failed; its
@@ -25,7 +26,7 @@ namespace eng {
 class PainterPool {
  public:
   using Task = std::function<void()>;
-  enum class When { Now, Later };
+  enum class When { Now, Soon, Later };
 
   // `threads` painters (0: none; tasks then run only in the hands of their waiters).
   explicit PainterPool(int threads);
@@ -51,7 +52,7 @@ class PainterPool {
     Group& operator=(const Group&) = delete;
 
     void post(Task t, When when = When::Now);
-    // Moves its queued tasks ahead of everything painted for later.
+    // Moves its queued tasks ahead of everything painted soon or later.
     void hurry();
     // Runs here those of its tasks that are still queued, then waits for the rest. True when
     // every task ran; rethrows the first exception a task threw.
@@ -86,7 +87,7 @@ class PainterPool {
   mutable std::mutex lock_;
   std::condition_variable_any wake_;  // a task was queued, or the pool stops
   std::condition_variable_any done_;  // a task finished or was dropped
-  std::deque<Queued> now_, later_;
+  std::deque<Queued> now_, soon_, later_;
   bool stopped_ = false;
   std::vector<compat::jthread> painters_;
 };

@@ -2,6 +2,7 @@
 #include "engine/display/Drawing.h"
 #include "engine/display/TextLayout.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -352,6 +353,11 @@ Drawing& Drawing::add(const Drawing& other, double dx, double dy, double s) {
 Drawing& Drawing::ghost(bool on) {
   ghostOn_ = on;
   return *this;
+}
+
+Drawing& Drawing::soft(int divisor) {
+  soft_ = std::max(1, divisor);
+  return changed();  // pictures made of it before are not what it shows now
 }
 
 // --- boxes and pointer tests

@@ -142,6 +142,12 @@ class Drawing {
   // Drawn but never hit: pointer tests and bounds skip elements added after this call
   // when `ghost` is true (shadows, sparkles that should not enlarge a button).
   Drawing& ghost(bool on = true);
+  // A picture without an edge worth keeping crisp (a veil, a glow): the window paints it at
+  // 1/`divisor` of the resolution it asks for and smooths it up as it draws it, so it costs a
+  // small part to paint and to hold. Its outer edges blur over `divisor` pixels: let a veil
+  // reach past the stage.
+  Drawing& soft(int divisor);
+  int softness() const { return soft_; }
 
   const std::vector<Element>& elements() const { return els_; }
   uint64_t id() const { return id_; }
@@ -167,6 +173,7 @@ class Drawing {
   std::vector<Element> els_;
   std::vector<bool> ghost_;
   bool ghostOn_ = false;
+  int soft_ = 1;
   uint64_t id_;
   mutable std::shared_ptr<Cache> cache_;
   mutable size_t elementBytes_ = 0;  // 0: not measured since the last change

@@ -121,7 +121,14 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   }
   static const DisplayList kNothing;
   if (overDiff_.update(over ? *over : kNothing).changed) diff_.reset();
-  const Damage dmg = diff_.update(list);
+  Damage dmg = diff_.update(list);
+  // Where the last frame drew stand-ins, their own pictures may be ready now.
+  if (!standIns_.empty()) {
+    const Affine toPixels{box_.scale, 0, 0, box_.scale, box_.offsetX, box_.offsetY};
+    dmg.changed = true;
+    dmg.box.add(toPixels.inverse().apply(standIns_));
+    standIns_ = Rect{};
+  }
   stats_.drew = false;
   if (!dmg.changed) return false;
 
@@ -159,9 +166,17 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   const Rect output = Rect::of(0, 0, w, h);
   const Rect overClip = partial ? clip : output;
   const Affine overPixels{overScale, 0, 0, overScale, 0, 0};
+  // Every picture on the stage is marked used before any is painted, so that making room for
+  // the new ones never pushes out one this frame shows outside its damage or under a cover.
   wanted_.clear();
-  for (size_t i = covered ? cover : 0; i < list.items.size(); ++i)
-    if (!hiddenFlags_[i]) want(list.items[i], toPixels, box_.scale, clip, stageBox);
+  for (size_t i = 0; i < list.items.size(); ++i) {
+    const DisplayItem& it = list.items[i];
+    if ((covered && i < cover) || hiddenFlags_[i]) {
+      if (it.drawing) cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame);
+    } else {
+      want(it, toPixels, box_.scale, clip, stageBox);
+    }
+  }
   if (over)
     for (const DisplayItem& it : over->items) want(it, overPixels, overScale, overClip, output);
   {
@@ -317,8 +332,12 @@ void SdlCompositor::want(const DisplayItem& it, const Affine& toPixels, double s
   const double itemScale = axisScale(it.matrix);
   if (!(itemScale > 0) || !it.matrix.invertible()) return;
   const Affine m = toPixels * it.matrix;
-  if (!m.apply(it.drawing->inkBounds()).inflated(2).overlaps(clip)) return;
-  wanted_.push_back({it.drawing.get(), scale, SdlTextureCache::scaleStep(itemScale), m.inverse().apply(onScreen),
+  if (const Rect box = m.apply(it.drawing->inkBounds()).inflated(2); !box.overlaps(clip)) {
+    // Outside the damage but on screen: kept, not drawn.
+    if (box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, SdlTextureCache::scaleStep(itemScale), stats_.frame);
+    return;
+  }
+  wanted_.push_back({it.drawing, scale, SdlTextureCache::scaleStep(itemScale), m.inverse().apply(onScreen),
                      !it.color.zero()});
 }
 
@@ -347,6 +366,7 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
     c = cache_.get(*it.drawing, scale, step, stats_.frame, visible, tinted && renderer_);
   }
   if (!c) return;
+  if (c->step != step) standIns_.add(box);
   ++stats_.items;
   if (!renderer_) {
     // Blended once every item has its picture: a later get() may make an earlier one again.

@@ -12,7 +12,8 @@
 //    keeps its pixels, so only the damage is repainted and shown.
 // Either way the stage is letterboxed into the output with black bars. A frame whose list
 // looks exactly like the previous one is not drawn at all; otherwise the damage (the boxes of
-// what changed) is reported. A sparse picture is drawn as its inked tiles, skipping those
+// what changed, and of what was drawn from a stand-in while its own picture is painted) is
+// reported. A sparse picture is drawn as its inked tiles, skipping those
 // outside the damage. An opaque picture that covers all that is repainted (a backdrop) is
 // copied without blending, and nothing under it is drawn; nor is an item whose pixels the
 // opaque parts of pictures in hand above it hide together (a curtain of opaque pieces). The
@@ -93,7 +94,8 @@ class SdlCompositor {
   // Draws the item through the renderer, or in software places its picture for blendPlaced().
   void drawItem(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen,
                 bool opaque = false);
-  // Adds the texture drawItem() would ask for to those wanted this frame.
+  // Adds the texture drawItem() would ask for to those wanted this frame; one on screen but
+  // outside the damage is only marked used.
   void want(const DisplayItem& it, const Affine& toPixels, double scale, const Rect& clip, const Rect& onScreen);
   // The index of the topmost item not hidden whose opaque part covers every pixel of `clip`,
   // or the list's size when none does.
@@ -138,6 +140,7 @@ class SdlCompositor {
   std::vector<soft::Piece> pieces_;
   std::vector<uint32_t> staging_;    // the frame in ARGB for a surface of another format
   soft::PixelBox shown_;             // what present() shows of the window's surface
+  Rect standIns_;  // output pixels of the pictures drawn from stand-ins: drawn again next frame
 };
 
 }  // namespace eng

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cmath>
 
 #include "engine/display/Stage.h"
@@ -101,6 +102,11 @@ double SdlTextureCache::stepScale(int step) { return std::exp2(double(step) / kS
 
 namespace {
 
+// Texels per local unit of a picture of `d`: a soft drawing is painted coarser.
+double texelScale(const Drawing& d, double deviceScale, int step) {
+  return deviceScale * SdlTextureCache::stepScale(step) / d.softness();
+}
+
 // A drawing is held whole unless a good part of its ink is off the stage; the part held
 // then reaches a little past the stage, for small moves. One no larger than the output
 // (`screen` texels at `scale`) is held whole all the same: sliding in, it would otherwise be
@@ -125,6 +131,11 @@ void SdlTextureCache::copyHeld(const uint32_t* picture, int width, TextureTile& 
     const uint32_t* from = picture + size_t(h.y + y) * width + h.x;
     std::copy(from, from + h.w, t.texels.data() + size_t(y) * h.w);
   }
+}
+
+void SdlTextureCache::holdTexels(const uint32_t* picture, int width, TextureTile& t) {
+  copyHeld(picture, width, t);
+  t.ink = InkRows::of(t.texels.data(), t.holds.w, t.holds.w, t.holds.h);
 }
 
 void SdlTextureCache::make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels) {
@@ -152,8 +163,7 @@ void SdlTextureCache::store(CachedDrawing& c, const uint32_t* picture, bool keep
   for (TextureTile& t : c.tiles) {
     const texels::Area& h = t.holds;
     if (!renderer_) {  // kept as they are, with their ink
-      copyHeld(picture, c.width, t);
-      t.ink = InkRows::of(t.texels.data(), h.w, h.w, h.h);
+      if (t.texels.empty()) holdTexels(picture, c.width, t);
       c.bytes += t.texels.size() * 4 + t.ink.bytes();
       ++uploads_;
       continue;
@@ -178,30 +188,33 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
   const Key key(d.id(), deviceScale, step);
   auto it = map_.find(key);
   if (it == map_.end()) {
-    // Being painted ahead: finished here rather than painted again.
     if (auto p = paintings_.find(key); p != paintings_.end()) {
-      if (!p->second->group.done()) ++waitedFor_;
-      p->second->group.hurry();
-      p->second->group.wait();
-      collect(*p->second, frame);
+      // Not painted yet: a stand-in is drawn meanwhile, or it is finished here rather than
+      // painted again.
+      if (!keepTexels && !p->second->group.done())
+        if (CachedDrawing* near = standIn(key)) {
+          p->second->group.hurry();
+          use(*near, frame);
+          ++standIns_;
+          return near;
+        }
+      finishAhead(*p->second, frame, true);
       paintings_.erase(p);
       it = map_.find(key);
     }
   }
-  if (it != map_.end() && it->second.ahead) {
-    it->second.ahead = false;
-    ++aheadDrawn_;
-  }
   if (it != map_.end() && it->second.clipped) {
     const Rect ink = d.inkBounds();
     Rect area = it->second.covers;
-    const Rect need = areaToHold(ink, visible, deviceScale * stepScale(step), screenTexels());
+    const Rect need = areaToHold(ink, visible, texelScale(d, deviceScale, step), screenTexels());
     if (need.x0 < area.x0 || need.y0 < area.y0 || need.x1 > area.x1 || need.y1 > area.y1) {
       // It shows more now: made again over all it has shown, so it grows only as far as it
       // is seen and settles once it stops moving.
       area.add(need);
       release(it->second);
-      make(d, area, deviceScale * stepScale(step), it->second, keepTexels);
+      make(d, area, texelScale(d, deviceScale, step), it->second, keepTexels);
+      logChange(key, it->second, Change::Why::Regrown, true);
+      it->second.step = step;
       it->second.clipped = area.x0 > ink.x0 || area.y0 > ink.y0 || area.x1 < ink.x1 || area.y1 < ink.y1;
     }
   }
@@ -209,13 +222,53 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
     // An entry without a texture remembers a drawing that shows nothing.
     CachedDrawing c;
     const Rect ink = d.inkBounds();
-    const Rect area = ink.empty() ? ink : areaToHold(ink, visible, deviceScale * stepScale(step), screenTexels());
-    make(d, area, deviceScale * stepScale(step), c, keepTexels);
+    const Rect area = ink.empty() ? ink : areaToHold(ink, visible, texelScale(d, deviceScale, step), screenTexels());
+    make(d, area, texelScale(d, deviceScale, step), c, keepTexels);
+    if (!c.tiles.empty()) logChange(key, c, Change::Why::Asked, true);
     c.clipped = holdsPart(c, area, ink);
+    c.step = step;
     it = map_.emplace(key, std::move(c)).first;
   }
-  used(it->second, frame);
+  use(it->second, frame);
   return it->second.tiles.empty() ? nullptr : &it->second;
+}
+
+void SdlTextureCache::use(CachedDrawing& c, uint64_t frame) {
+  used(c, frame);
+  if (c.ahead) {
+    c.ahead = false;
+    ++aheadDrawn_;
+  }
+}
+
+CachedDrawing* SdlTextureCache::standIn(const Key& key) {
+  if (!pool_ || pool_->threads() == 0) return nullptr;
+  // Nearest first; finer before coarser, and never more than a step coarser.
+  constexpr int kNear[] = {1, -1, 2, 3, 4};
+  for (int d : kNear) {
+    Key k = key;
+    k.step += d;
+    auto it = map_.find(k);
+    if (it != map_.end() && !it->second.tiles.empty() && !it->second.clipped) return &it->second;
+  }
+  return nullptr;
+}
+
+void SdlTextureCache::paintSoon(const Wanted& w, const Key& key, uint64_t frame) {
+  auto p = std::make_unique<Painting>(*pool_, key);
+  const Rect ink = w.drawing->inkBounds();  // made here: the painters only read it
+  const double scale = texelScale(*w.drawing, w.deviceScale, w.step);
+  if (!plan(areaToHold(ink, w.visible, scale, screenTexels()), scale, p->plan)) return;
+  const size_t bytes = size_t(p->plan.w) * size_t(p->plan.h) * 4;
+  shrink(frame, reserved_ + bytes);
+  p->hold = w.drawing;
+  p->drawing = p->hold.get();
+  p->ink = ink;
+  p->scene = scene_;
+  p->reserved = bytes;
+  reserved_ += bytes;
+  start(*p, PainterPool::When::Soon);
+  paintings_.emplace(key, std::move(p));
 }
 
 bool SdlTextureCache::holdsPart(const CachedDrawing& c, const Rect& area, const Rect& ink) {
@@ -234,22 +287,42 @@ void SdlTextureCache::start(Painting& p, PainterPool::When when) {
     p.group.post(
         [this, &p, b] {
           paintBand(*p.drawing, p.plan, p.picture.get(), b);
-          if (--p.bandsLeft == 0) p.painted = finish(p.plan, p.picture.get(), p.c);
+          if (--p.bandsLeft != 0) return;
+          p.painted = finish(p.plan, p.picture.get(), p.c);
+          // Held as texels: copied out with their ink here rather than on the frame's thread.
+          if (p.painted && !renderer_)
+            for (TextureTile& t : p.c.tiles) holdTexels(p.picture.get(), p.plan.w, t);
         },
         when);
 }
 
-void SdlTextureCache::collect(Painting& p, uint64_t frame) {
+void SdlTextureCache::collect(Painting& p, uint64_t frame, Change::Why why, bool waited) {
   if (p.painted) store(p.c, p.picture.get(), p.keepTexels);
   if (p.painted && p.ahead) ++paintedAhead_;
+  if (p.painted) logChange(p.key, p.c, why, waited);
   p.picture.reset();
   p.c.clipped = holdsPart(p.c, p.plan.area, p.ink);
+  p.c.step = p.key.step;
   p.c.lastUsed = frame;
   p.c.ahead = p.ahead;
   p.c.scene = p.scene;
   reserved_ -= p.reserved;
   p.reserved = 0;
   map_.emplace(p.key, std::move(p.c));
+}
+
+void SdlTextureCache::finishAhead(Painting& p, uint64_t frame, bool count) {
+  const bool waited = !p.group.done();
+  if (waited && count) ++waitedFor_;
+  p.group.hurry();
+  const auto t0 = std::chrono::steady_clock::now();
+  p.group.wait();
+  if (waited) aheadWaitMs_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  collect(p, frame, Change::Why::Ahead, waited);
+}
+
+void SdlTextureCache::logChange(const Key& k, const CachedDrawing& c, Change::Why why, bool waited) {
+  if (log_) log_->push_back({k.drawing, k.step, size_t(c.width) * size_t(c.height), why, waited});
 }
 
 void SdlTextureCache::harvest(uint64_t frame) {
@@ -259,7 +332,7 @@ void SdlTextureCache::harvest(uint64_t frame) {
       continue;
     }
     it->second->group.wait();  // passes on a painter's exception
-    collect(*it->second, frame);
+    collect(*it->second, frame, Change::Why::Harvest, false);
     it = paintings_.erase(it);
   }
 }
@@ -267,16 +340,32 @@ void SdlTextureCache::harvest(uint64_t frame) {
 void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame) {
   harvest(frame);
   if (!pool_) return;
+  // Marked used (and drawn) first: making room for what is painted now never pushes out what
+  // the frame draws.
+  for (const Wanted& w : wanted)
+    if (auto it = map_.find(Key(w.drawing->id(), w.deviceScale, w.step)); it != map_.end()) use(it->second, frame);
   std::vector<Painting*> ahead;                   // painted ahead, drawn now: hurried
   std::vector<std::unique_ptr<Painting>> fresh;  // not begun
   for (const Wanted& w : wanted) {
     const Key key(w.drawing->id(), w.deviceScale, w.step);
     if (map_.count(key)) continue;
-    if (auto p = paintings_.find(key); p != paintings_.end()) {
-      if (std::find(ahead.begin(), ahead.end(), p->second.get()) == ahead.end()) {
-        if (!p->second->group.done()) ++waitedFor_;
-        p->second->group.hurry();
-        ahead.push_back(p->second.get());
+    CachedDrawing* near = w.keepTexels ? nullptr : standIn(key);
+    if (near) use(*near, frame);
+    const auto painting = paintings_.find(key);
+    if (near && painting == paintings_.end()) {
+      paintSoon(w, key, frame);
+      continue;
+    }
+    if (painting != paintings_.end()) {
+      Painting& p = *painting->second;
+      if (near && !p.group.done()) {
+        p.group.hurry();  // drawn from the stand-in meanwhile, collected when done
+        continue;
+      }
+      if (std::find(ahead.begin(), ahead.end(), &p) == ahead.end()) {
+        if (!p.group.done()) ++waitedFor_;
+        p.group.hurry();
+        ahead.push_back(&p);
       }
       continue;
     }
@@ -284,9 +373,9 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     const Rect ink = w.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);
-    const double scale = w.deviceScale * stepScale(w.step);
+    const double scale = texelScale(*w.drawing, w.deviceScale, w.step);
     if (!plan(areaToHold(ink, w.visible, scale, screenTexels()), scale, p->plan)) continue;
-    p->drawing = w.drawing;
+    p->drawing = w.drawing.get();
     p->ink = ink;
     p->keepTexels = w.keepTexels;
     fresh.push_back(std::move(p));
@@ -295,11 +384,7 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
   // pictures this frame does not draw.
   size_t incoming = 0;
   for (const auto& f : fresh) incoming += size_t(f->plan.w) * size_t(f->plan.h) * 4;
-  if (incoming) {
-    for (const Wanted& w : wanted)
-      if (auto it = map_.find(Key(w.drawing->id(), w.deviceScale, w.step)); it != map_.end()) it->second.lastUsed = frame;
-    shrink(frame, incoming);
-  }
+  if (incoming) shrink(frame, incoming);
   // One small picture alone is painted as it is asked for: handing it over gains nothing.
   if (ahead.empty() && fresh.size() == 1 && fresh.front()->plan.bands() == 1) return;
   // The first picture of a batch is always painted. Those beside it take only what the
@@ -320,13 +405,12 @@ void SdlTextureCache::rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t
     waitedFor_ += last - first;
     for (size_t i = first; i < last; ++i) {
       fresh[i]->group.wait();
-      collect(*fresh[i], frame);
+      collect(*fresh[i], frame, Change::Why::Asked, true);
     }
     fresh.erase(fresh.begin() + std::ptrdiff_t(first), fresh.begin() + std::ptrdiff_t(last));
   }
   for (Painting* p : ahead) {
-    p->group.wait();
-    collect(*p, frame);
+    finishAhead(*p, frame, false);
     const Key key = p->key;  // not a reference into what is erased
     paintings_.erase(key);
   }
@@ -361,7 +445,7 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
     const Rect ink = u.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);
-    const double scale = deviceScale * stepScale(step);
+    const double scale = texelScale(*u.drawing, deviceScale, step);
     if (!plan(areaToHold(ink, u.matrix.inverse().apply(stage), scale, screenTexels()), scale, p->plan)) continue;
     const size_t bytes = size_t(p->plan.w) * size_t(p->plan.h) * 4;
     if (reserved_ + bytes > most || !makeRoom(bytes, frame, u.scene == scene ? kSoonSpares : kLaterSpares)) continue;
@@ -429,6 +513,7 @@ bool SdlTextureCache::makeRoom(size_t bytes, uint64_t frame, uint64_t spares) {
   if (freed < need) return false;
   for (size_t i = 0; i < n; ++i) {
     auto it = map_.find(old[i].second);
+    logChange(it->first, it->second, Change::Why::Room);
     release(it->second);
     map_.erase(it);
   }
@@ -441,14 +526,14 @@ const CachedDrawing* SdlTextureCache::peek(const Drawing& d, double deviceScale,
 }
 
 bool SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
-  auto it = map_.find(Key(d.id(), deviceScale, step));
-  if (it == map_.end()) return false;
-  used(it->second, frame);
-  if (it->second.ahead) {
-    it->second.ahead = false;
-    ++aheadDrawn_;
+  const Key key(d.id(), deviceScale, step);
+  if (auto it = map_.find(key); it != map_.end()) {
+    use(it->second, frame);
+    return true;
   }
-  return true;
+  if (!paintings_.count(key)) return false;
+  if (CachedDrawing* near = standIn(key)) use(*near, frame);
+  return true;  // being painted
 }
 
 bool SdlTextureCache::applyOffset(const Drawing& d, CachedDrawing& c, ColorOffset offset) {
@@ -622,6 +707,7 @@ void SdlTextureCache::evict(uint64_t frame) {
   for (auto it = map_.begin(); it != map_.end();) {
     CachedDrawing& c = it->second;
     if (!c.lasting && c.lastUsed + limits_.idleFrames < frame) {
+      logChange(it->first, c, Change::Why::Idle);
       release(c);
       it = map_.erase(it);
       continue;
@@ -646,6 +732,7 @@ void SdlTextureCache::shrink(uint64_t frame, size_t incoming) {
   for (auto& [rank, k] : old) {
     if (bytes_ + incoming <= budget_) break;
     auto it = map_.find(k);
+    logChange(it->first, it->second, Change::Why::Room);
     release(it->second);
     map_.erase(it);
   }

@@ -13,6 +13,11 @@
 // within what the budget leaves, and the first to go when space is needed). A frame waits
 // only for what it draws. Only cairo runs on the painters, on drawings whose boxes were made
 // here; textures are made and filled on this thread.
+//
+// A zoom crosses a scale step every few frames, and each step would paint its pictures anew:
+// a frame that lacks a picture at its step while the cache holds the same drawing whole at a
+// near step draws that one (a stand-in, at most a step coarser) and has its own painted on the
+// pool meanwhile, for a later frame.
 #pragma once
 
 #include <algorithm>
@@ -52,6 +57,7 @@ struct CachedDrawing {
   bool tiled = false;
   int width = 0, height = 0;       // texels of the whole picture
   double scale = 1;                // texels per local unit
+  int step = 0;                    // the item scale step it was painted for
   Point origin;                    // local position of the picture's top-left corner
   Rect covers;                     // the local part of the drawing it holds
   bool clipped = false;            // less than the whole ink: only what was on the stage
@@ -100,7 +106,7 @@ class SdlTextureCache {
   };
   // A picture a frame is about to draw, as get() would be asked for it.
   struct Wanted {
-    const Drawing* drawing;
+    DrawingPtr drawing;
     double deviceScale;
     int step;
     Rect visible;
@@ -123,12 +129,14 @@ class SdlTextureCache {
   // panorama, a veil over it) hold only that part; if it later shows more, it is made
   // again over all it has shown.
   // `keepTexels`: the item is flashed, so its texels are kept for the flash copy now
-  // rather than drawn again.
+  // rather than drawn again. While its own picture is being painted on the pool, a stand-in
+  // is returned if there is one (its `step` differs from `step`).
   CachedDrawing* get(const Drawing& d, double deviceScale, int step, uint64_t frame,
                      const Rect& visible = Rect{-1e300, -1e300, 1e300, 1e300}, bool keepTexels = false);
   // Paints those of `wanted` the cache lacks across the painter pool, each into its own
   // picture, waits for them (and for those of them painted ahead) and uploads them here,
   // marked used in `frame`: get() then finds them, the same textures it would have made.
+  // One with a stand-in is painted on the pool for a later frame instead.
   void rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame);
   // Between frames: starts painting, for later, those of `upcoming` the cache lacks, while
   // the budget has room beside what `frame` drew. On a change of `scene`, what was painted
@@ -139,8 +147,9 @@ class SdlTextureCache {
   // Pictures painted ahead so far, and those of them a frame drew.
   uint64_t paintedAhead() const { return paintedAhead_; }
   uint64_t aheadDrawn() const { return aheadDrawn_; }
-  // Marks an existing entry used in `frame` without drawing anything (on screen, not redrawn);
-  // false when there is none.
+  // Marks an existing entry (or, while it is being painted, the stand-in that may be drawn
+  // for it) used in `frame` without drawing anything (on screen, not redrawn); false when
+  // there is none.
   bool touch(const Drawing& d, double deviceScale, int step, uint64_t frame);
   // The entry for `d` if it is in hand, painting nothing and marking nothing.
   const CachedDrawing* peek(const Drawing& d, double deviceScale, int step) const;
@@ -167,11 +176,35 @@ class SdlTextureCache {
   // Pictures a frame had to wait for cairo to paint: painted as asked for, or painted ahead
   // and not finished yet.
   uint64_t waitedFor() const { return waitedFor_; }
+  // Pictures drawn from a stand-in since construction.
+  uint64_t standIns() const { return standIns_; }
   // Texture uploads since construction: rasterisations and flash copies.
   uint64_t uploads() const { return uploads_; }
   // The most texture bytes held while pictures beside a batch's first were in hand, those
   // pictures included.
   size_t mostHeldPainting() const { return mostHeld_; }
+
+  // A picture that came into the cache or left it, for a benchmark that asks what its frames
+  // paint and why.
+  struct Change {
+    enum class Why {
+      Asked,    // a frame lacked it: painted then (on this thread or across the pool)
+      Regrown,  // held in part and shown more: made again over all it has shown
+      Ahead,    // painted ahead and taken in by a frame that draws it
+      Harvest,  // painted ahead and taken in between frames
+      Idle,     // dropped: unused too long
+      Room,     // dropped: pushed out to keep within the budget
+    };
+    uint64_t drawing;
+    int step;
+    size_t texels;
+    Why why;
+    bool waited;  // the frame waited for cairo to paint it
+  };
+  // Pictures that come in or go are added to `log` (null: none kept). Time this thread spends
+  // blocked on painters for pictures painted ahead goes to aheadWaitMs().
+  void watch(std::vector<Change>* log) { log_ = log; }
+  double aheadWaitMs() const { return aheadWaitMs_; }
 
  private:
   struct Key {
@@ -214,9 +247,19 @@ class SdlTextureCache {
   // Posts the painting's bands to the pool.
   void start(Painting& p, PainterPool::When when);
   // A painting from the pool into the map, marked used (or, painted ahead, held) in `frame`.
-  void collect(Painting& p, uint64_t frame);
+  void collect(Painting& p, uint64_t frame, Change::Why why, bool waited);
+  // Waits for a picture painted ahead that a frame draws now, first in the painters' queue;
+  // `count`: a wait for it counts in waitedFor().
+  void finishAhead(Painting& p, uint64_t frame, bool count);
+  void logChange(const Key& k, const CachedDrawing& c, Change::Why why, bool waited = false);
   // Collects the paintings ahead that are done.
   void harvest(uint64_t frame);
+  // A picture of the drawing of `key` that the cache holds whole at a near step, or null.
+  CachedDrawing* standIn(const Key& key);
+  // Starts painting `w`, which a stand-in shows meanwhile, after the frames' own pictures.
+  void paintSoon(const Wanted& w, const Key& key, uint64_t frame);
+  // Marks `c` used in `frame` (and drawn, if painted ahead).
+  void use(CachedDrawing& c, uint64_t frame);
   // Drops what was painted ahead for scenes other than `scene`.
   void dropAheadOf(int scene);
   // Marks `c` drawn in `frame` of the current visit.
@@ -237,6 +280,8 @@ class SdlTextureCache {
   static bool holdsPart(const CachedDrawing& c, const Rect& area, const Rect& ink);
   // A tile's texels out of the whole picture.
   static void copyHeld(const uint32_t* picture, int width, TextureTile& t);
+  // Those, premultiplied as they are, with the ink of their rows (no renderer).
+  static void holdTexels(const uint32_t* picture, int width, TextureTile& t);
   SDL_Texture* upload(const uint32_t* texels, int pitchTexels, int w, int h, int access);
   void release(CachedDrawing& c);
   void releaseFlash(CachedDrawing& c);
@@ -253,7 +298,9 @@ class SdlTextureCache {
   int scene_ = 0;
   uint64_t visit_ = 1;  // scene visits, counted from 1
   size_t mostHeld_ = 0;
-  uint64_t rasterised_ = 0, uploads_ = 0, paintedAhead_ = 0, aheadDrawn_ = 0, waitedFor_ = 0;
+  uint64_t rasterised_ = 0, uploads_ = 0, paintedAhead_ = 0, aheadDrawn_ = 0, waitedFor_ = 0, standIns_ = 0;
+  std::vector<Change>* log_ = nullptr;
+  double aheadWaitMs_ = 0;
 };
 
 }  // namespace eng

@@ -61,10 +61,10 @@ TEST(PainterPool, RunsEveryTaskOnThePaintersAndTheWaiter) {
   }
 }
 
-TEST(PainterPool, UrgentTasksGoBeforeThoseForLater) {
+TEST(PainterPool, UrgentTasksGoFirstThenThoseForSoonThenThoseForLater) {
   PainterPool pool(1);
   Gate gate;
-  PainterPool::Group hold(pool), later(pool), now(pool);
+  PainterPool::Group hold(pool), later(pool), soon(pool), now(pool);
   hold.post([&] { gate.pass(); });
   gate.awaitHeld(1);  // the only painter is busy: what follows queues
   std::mutex m;
@@ -74,11 +74,38 @@ TEST(PainterPool, UrgentTasksGoBeforeThoseForLater) {
     order.push_back(c);
   };
   for (int i = 0; i < 3; ++i) later.post([&] { note('l'); }, PainterPool::When::Later);
+  for (int i = 0; i < 2; ++i) soon.post([&] { note('s'); }, PainterPool::When::Soon);
   for (int i = 0; i < 2; ++i) now.post([&] { note('n'); });
   gate.release();
+  // Left to the painter alone (a waiter would run its own tasks), so the order is its.
+  while (!later.done() || !soon.done() || !now.done()) std::this_thread::yield();
   EXPECT_TRUE(now.wait());
+  EXPECT_TRUE(soon.wait());
   EXPECT_TRUE(later.wait());
-  EXPECT_EQ(order, (std::vector<char>{'n', 'n', 'l', 'l', 'l'}));
+  EXPECT_EQ(order, (std::vector<char>{'n', 'n', 's', 's', 'l', 'l', 'l'}));
+}
+
+TEST(PainterPool, HurriedTasksGoBeforeThoseForSoonAndLater) {
+  PainterPool pool(1);
+  Gate gate;
+  PainterPool::Group hold(pool), later(pool), soon(pool), hurried(pool);
+  hold.post([&] { gate.pass(); });
+  gate.awaitHeld(1);
+  std::mutex m;
+  std::vector<char> order;
+  auto note = [&](char c) {
+    std::lock_guard guard(m);
+    order.push_back(c);
+  };
+  later.post([&] { note('l'); }, PainterPool::When::Later);
+  soon.post([&] { note('s'); }, PainterPool::When::Soon);
+  hurried.post([&] { note('h'); }, PainterPool::When::Later);
+  hurried.post([&] { note('h'); }, PainterPool::When::Soon);
+  hurried.hurry();
+  gate.release();
+  while (!later.done() || !soon.done() || !hurried.done()) std::this_thread::yield();
+  EXPECT_TRUE(hurried.wait());
+  EXPECT_EQ(order, (std::vector<char>{'h', 'h', 's', 'l'}));
 }
 
 TEST(PainterPool, AWaiterRunsItsOwnQueuedTasksInsteadOfWaitingBehindOthers) {

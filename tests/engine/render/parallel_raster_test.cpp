@@ -156,7 +156,7 @@ TEST(ParallelRaster, PaintsTogetherOnlyWithinTheBudget) {
     std::vector<eng::SdlTextureCache::Wanted> wanted;
     for (int i = 0; i < 6; ++i) {
       pictures.push_back(square(60 + 10 * i));
-      wanted.push_back({pictures.back().get(), 1, 0, eng::Rect{-1e9, -1e9, 1e9, 1e9}, false});
+      wanted.push_back({pictures.back(), 1, 0, eng::Rect{-1e9, -1e9, 1e9, 1e9}, false});
     }
     cache.rasteriseAhead(wanted, 2);
     EXPECT_EQ(cache.rasterised(), uint64_t(c.filler ? 7 : 6));
