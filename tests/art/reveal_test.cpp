@@ -73,5 +73,25 @@ TEST(Reveal, PiecesLookLikeOneCurtain) {
   EXPECT_GT(opened, 5) << "the window opens over several frames";
 }
 
+// Each frame's own picture (the pieces its window crosses) is painted whole: nothing of it may
+// lie off the cloth but the rim's sparkles reaching out, however wide the window grows.
+TEST(Reveal, WindowPictureKeepsToTheCloth) {
+  const Area cloth = clothBox();
+  constexpr double kSparkleReach = 30;
+  const eng::SymbolPtr reveal = maskAnim();
+  int drawn = 0;
+  for (int f = 1; f <= kMaskFrames; ++f) {
+    const DrawingPtr d = reveal->drawing(f);
+    if (!d) continue;
+    ++drawn;
+    const eng::Rect ink = d->inkBounds();
+    EXPECT_GE(ink.x0, cloth.x0 - kSparkleReach) << "frame " << f;
+    EXPECT_GE(ink.y0, cloth.y0 - kSparkleReach) << "frame " << f;
+    EXPECT_LE(ink.x1, cloth.x1 + kSparkleReach) << "frame " << f;
+    EXPECT_LE(ink.y1, cloth.y1 + kSparkleReach) << "frame " << f;
+  }
+  EXPECT_GT(drawn, 5) << "the window is drawn over several frames";
+}
+
 }  // namespace
 }  // namespace art::scenes

@@ -25,13 +25,89 @@ void eachHeart(F f) {
 
 bool holds(const Area& a, double x, double y) { return x >= a.x0 && x < a.x1 && y >= a.y0 && y < a.y1; }
 
+// The polygon cut to the box (Sutherland-Hodgman, one side of the box at a time).
+std::vector<Point> cutTo(std::vector<Point> poly, const Area& b) {
+  const auto side = [&poly](auto in, auto cross) {
+    std::vector<Point> out;
+    for (size_t i = 0; i < poly.size(); ++i) {
+      const Point a = poly[(i + poly.size() - 1) % poly.size()], c = poly[i];
+      if (in(c)) {
+        if (!in(a)) out.push_back(cross(a, c));
+        out.push_back(c);
+      } else if (in(a)) {
+        out.push_back(cross(a, c));
+      }
+    }
+    poly = std::move(out);
+  };
+  const auto atX = [](double x) {
+    return [x](Point a, Point c) { return Point{x, a.y + (c.y - a.y) * (x - a.x) / (c.x - a.x)}; };
+  };
+  const auto atY = [](double y) {
+    return [y](Point a, Point c) { return Point{a.x + (c.x - a.x) * (y - a.y) / (c.y - a.y), y}; };
+  };
+  side([&](Point q) { return q.x >= b.x0; }, atX(b.x0));
+  side([&](Point q) { return q.x <= b.x1; }, atX(b.x1));
+  side([&](Point q) { return q.y >= b.y0; }, atY(b.y0));
+  side([&](Point q) { return q.y <= b.y1; }, atY(b.y1));
+  return poly;
+}
+
+// The parts of a closed outline inside the box, as open runs of points.
+Path runsIn(const std::vector<Point>& outline, const Area& b) {
+  Path p;
+  bool open = false, whole = true;
+  for (size_t i = 0; i < outline.size(); ++i) {
+    const Point a = outline[i], c = outline[(i + 1) % outline.size()];
+    const bool ain = holds(b, a.x, a.y), cin = holds(b, c.x, c.y);
+    if (ain && !open) {
+      p.moveTo(a.x, a.y);
+      open = true;
+    }
+    if (ain && cin) {
+      p.lineTo(c.x, c.y);
+    } else if (ain || cin) {
+      whole = false;
+      // Where the segment crosses the box's edge, found by halving.
+      Point lo = ain ? a : c, hi = ain ? c : a;
+      for (int k = 0; k < 24; ++k) {
+        const Point m{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+        (holds(b, m.x, m.y) ? lo : hi) = m;
+      }
+      if (ain) {
+        p.lineTo(lo.x, lo.y);
+        open = false;
+      } else {
+        p.moveTo(lo.x, lo.y).lineTo(c.x, c.y);
+        open = true;
+      }
+    } else {
+      whole = false;
+    }
+  }
+  if (whole) p.close();  // joined all round, as the uncut rim
+  return p;
+}
+
 // The cloth over `cover` (its boxes), its little hearts within `hearts`, and the window.
+// With `within`, the window and its rim are cut to that box.
 void cloth(Drawing& d, const std::vector<Area>& hearts, const std::vector<Area>& cover, double alpha, double hole,
-           double hx, double hy) {
+           double hx, double hy, const Area* within = nullptr) {
   Path p;
   for (const Area& c : cover) p.rect(c.x0, c.y0, c.x1 - c.x0, c.y1 - c.y0);
   const bool window = hole > 0;
-  if (window) p.heart(hx, hy, hole);
+  std::vector<Point> outline;
+  if (window && within) {
+    outline = Path().heart(hx, hy, hole).flatten(0.05).front();  // fine enough to match the curve
+    const std::vector<Point> cut = cutTo(outline, *within);
+    if (cut.size() >= 3) {
+      p.moveTo(cut[0].x, cut[0].y);
+      for (size_t i = 1; i < cut.size(); ++i) p.lineTo(cut[i].x, cut[i].y);
+      p.close();
+    }
+  } else if (window) {
+    p.heart(hx, hy, hole);
+  }
   const Paint paint = vertical(0, kH, fade(kTop, alpha), fade(kBottom, alpha));
   window ? d.fillEvenOdd(p, paint) : d.fill(p, paint);
   // Soft little hearts on the cloth, thinning out near the window.
@@ -46,7 +122,10 @@ void cloth(Drawing& d, const std::vector<Area>& hearts, const std::vector<Area>&
     clothHeartAt(d, x, y, alpha);
   });
   if (window) {
-    Path rim = Path().heart(hx, hy, hole);
+    // Cut a rim's stroke (round caps) beyond its half-width outside the box, where it is
+    // out of sight.
+    const Path rim = within ? runsIn(outline, {within->x0 - 10, within->y0 - 10, within->x1 + 10, within->y1 + 10})
+                            : Path().heart(hx, hy, hole);
     d.stroke(rim, {fade(palette::ink, 0.5 * alpha), 16});
     d.stroke(rim, {fade(palette::white, alpha), 10});
   }
@@ -70,7 +149,8 @@ void curtainPiece(Drawing& d, Area area, double bleed, double hole, double hx, d
 
 void curtainAreas(Drawing& d, const std::vector<Area>& areas, const std::vector<Area>& hearts, double hole, double hx,
                   double hy) {
-  cloth(d, hearts, areas, 1, hole, hx, hy);
+  const Area box = clothBox();
+  cloth(d, hearts, areas, 1, hole, hx, hy, &box);
 }
 
 Area clothBox() { return {-kMargin, -kMargin, kW + kMargin, kH + kMargin}; }

@@ -31,8 +31,8 @@ void curtainPiece(Drawing& d, Area area, double bleed, double hole = 0, double h
                   bool plain = false);
 
 // The cloth within `areas` (boxes that meet but do not overlap, and together hold the whole
-// window) with a window, and the little hearts whose centres lie in `hearts`, as the whole
-// curtain has them there.
+// window inside the cloth) with a window, and the little hearts whose centres lie in `hearts`,
+// as the whole curtain has them there. The window and its rim are cut to the cloth.
 void curtainAreas(Drawing& d, const std::vector<Area>& areas, const std::vector<Area>& hearts, double hole,
                   double hx = 400, double hy = 320);
 

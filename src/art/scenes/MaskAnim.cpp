@@ -129,8 +129,8 @@ void addBox(std::vector<Area>& boxes, const Area& a) {
 }
 
 // The pieces the window's outline crosses on frame f, as the cloth with its window there;
-// null while it is shut. The window is cut out of those pieces, the open ones and, where it
-// reaches past the cloth, the parts of its box out there (never on the stage).
+// null while it is shut. The window, cut to the cloth, is cut out of those pieces and the
+// open ones.
 DrawingPtr revealFrame(int f) {
   const double hole = holeAt(f);
   if (!shown(f) || hole <= 0) return nullptr;
@@ -142,13 +142,6 @@ DrawingPtr revealFrame(int f) {
       if (cs[r][c] == Cell::Window || cs[r][c] == Cell::Open) addBox(around, cellOf(c, r));
     }
   if (crossed.empty()) return nullptr;
-  const Area cloth = clothBox();
-  const Area w{kHx - hole - 2, kHy - hole - 2, kHx + hole + 2, kHy + hole + 2};  // the heart's box, and more
-  if (w.y0 < cloth.y0) around.push_back({w.x0, w.y0, w.x1, cloth.y0});
-  if (w.y1 > cloth.y1) around.push_back({w.x0, cloth.y1, w.x1, w.y1});
-  const double y0 = std::max(w.y0, cloth.y0), y1 = std::min(w.y1, cloth.y1);
-  if (w.x0 < cloth.x0) around.push_back({w.x0, y0, cloth.x0, y1});
-  if (w.x1 > cloth.x1) around.push_back({cloth.x1, y0, w.x1, y1});
   auto d = Drawing::make();
   curtainAreas(*d, around, crossed, hole, kHx, kHy);
   const Sparkles sp = sparklesAt(hole);
