@@ -71,6 +71,9 @@ SdlTextureCache::SdlTextureCache(SDL_Renderer* r, Limits limits) : renderer_(r),
   // largest block freed, after which such blocks stay in the heap when dropped and the
   // window's memory only grows; a fixed threshold gives every dropped texture back.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // Each painter would otherwise get a heap of its own, each holding the blocks it freed
+  // last: two heaps for all threads keep the window about 8 MB smaller at 1600x1200.
+  mallopt(M_ARENA_MAX, 2);
 #endif
   int w = 0, h = 0;
   if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0) w = h = 0;

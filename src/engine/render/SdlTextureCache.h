@@ -88,7 +88,7 @@ struct CachedDrawing {
 class SdlTextureCache {
  public:
   struct Limits {
-    double budgetScreens = 6;  // texels kept, in images the size of the output
+    double budgetScreens = 5;  // texels kept, in images the size of the output
     size_t budgetBytes = 0;    // a fixed budget instead, when not 0
     uint64_t idleFrames = 300;  // unused this long: dropped even within budget
     uint64_t flashIdleFrames = 30;  // not flashed this long: the flash copies are dropped
