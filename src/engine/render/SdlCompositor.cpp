@@ -168,11 +168,17 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   const Affine overPixels{overScale, 0, 0, overScale, 0, 0};
   // Every picture on the stage is marked used before any is painted, so that making room for
   // the new ones never pushes out one this frame shows outside its damage or under a cover.
+  // A hidden item's picture is kept for when the cover goes, or, not in hand, painted ahead
+  // for then.
   wanted_.clear();
+  hiddenAhead_.clear();
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DisplayItem& it = list.items[i];
     if ((covered && i < cover) || hiddenFlags_[i]) {
-      if (it.drawing) cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame);
+      if (it.drawing &&
+          !cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame) &&
+          channel(it.alpha * 255) > 0)
+        hiddenAhead_.push_back({it.drawing, it.matrix, 0});
     } else {
       want(it, toPixels, box_.scale, clip, stageBox);
     }
@@ -189,16 +195,10 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   stats_.items = 0;
   stats_.tiles = 0;
   stats_.hidden = 0;
-  hiddenAhead_.clear();
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DisplayItem& it = list.items[i];
     if ((covered && i < cover) || hiddenFlags_[i]) {
-      // Hidden now, but still on the stage: its texture is kept for when the cover goes, or
-      // painted ahead for then.
-      if (it.drawing && channel(it.alpha * 255) > 0 &&
-          !cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame))
-        hiddenAhead_.push_back({it.drawing, it.matrix, 0});
-      ++stats_.hidden;
+      ++stats_.hidden;  // marked used or listed ahead above
       continue;
     }
     drawItem(it, toPixels, box_.scale, clip, stageBox, covered && i == cover);
