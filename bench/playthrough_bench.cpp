@@ -297,7 +297,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         if (comp->draw(list)) comp->present();
         if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
         drawn = Clock::now();
-        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures()), comp->letterbox().scale,
+        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures(), rt.stage().expectedScene()), comp->letterbox().scale,
                                  lookahead.scene(),
                                  comp->stats().frame);
       } else {
