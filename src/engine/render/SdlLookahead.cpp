@@ -26,6 +26,8 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   const bool covered = next.covered && to == next.frame;
   if (!covered)
     for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_});
+  else
+    lastingUnder(drawn, root, to);
   std::swap(seen_, lastSeen_);
   seen_.clear();
   for (const DisplayItem& it : drawn.items) {
@@ -50,6 +52,24 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   }
   out_.insert(out_.end(), entry_.begin(), entry_.end());
   return out_;
+}
+
+void Lookahead::lastingUnder(const DisplayList& drawn, const Clip& root, int next) {
+  const Symbol& timeline = root.symbol();
+  if (next != lastingFor_ || scene_ != lastingOf_) {
+    lastingFor_ = next;
+    lastingOf_ = scene_;
+    lasting_.clear();
+    for (const Placement& p : timeline.placements)
+      if (p.spans(scene_, timeline.frames) && p.spans(next, timeline.frames)) lasting_.push_back(p.name);
+  }
+  for (const DisplayItem& it : drawn.items) {
+    if (!it.clip || !it.drawing) continue;
+    const Clip* top = it.clip;
+    while (top->parent() && top->parent() != &root) top = top->parent();
+    if (top->parent() == &root && std::find(lasting_.begin(), lasting_.end(), top->name()) != lasting_.end())
+      out_.push_back({it.drawing, it.matrix, next, true});
+  }
 }
 
 void Lookahead::entryOf(const Clip& root, int next) {

@@ -9,10 +9,13 @@
 // - the pictures the next scene places (the main timeline's next frame, or the scene the game
 //   said it goes to), on their first frames, from the symbols' definitions alone: nothing is
 //   constructed, no script runs. When the game said this scene ends under its cover (the
-//   loading sheet), what the cover hides is not listed: it will not show again.
+//   loading sheet), what the cover hides is not listed, but for the pictures of clips the
+//   main timeline keeps into the next scene (the unicorn the closing screen takes over),
+//   listed for that scene.
 // Guesses cost only painting time and room the cache can spare; a wrong one is never drawn.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/display/Stage.h"
@@ -56,12 +59,17 @@ class Lookahead {
   void entry(const Symbol& s, const Affine& m, int scene, int depth);
   // The entry of main timeline frame `next` after this scene.
   void entryOf(const Clip& root, int next);
+  // The pictures of `drawn` whose clips the main timeline keeps into the scene `next`.
+  void lastingUnder(const DisplayList& drawn, const Clip& root, int next);
 
   std::vector<Upcoming> out_;
   const std::vector<Upcoming> none_{};  // no hidden pictures
   std::vector<Upcoming> entry_;  // the next scene's, `entryNext_`, from the scene `entryOf_`
   int entryOf_ = -1, entryNext_ = -1;
   bool entryCovered_ = false;
+  // Names of the main timeline's clips kept from the scene `lastingOf_` into `lastingFor_`.
+  std::vector<std::string> lasting_;
+  int lastingOf_ = -1, lastingFor_ = -1;
   // This frame's clips and the last's, the last's in clip order; kept from frame to frame, so
   // looking ahead allocates nothing once the vectors have grown.
   std::vector<Seen> seen_, lastSeen_;

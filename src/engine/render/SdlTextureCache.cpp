@@ -435,17 +435,19 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
   // The next scene's entry waits until this scene's next frames are all painted.
   const bool painting = !paintings_.empty();
   for (const Upcoming& u : upcoming) {
-    if (!u.drawing || !u.matrix.invertible() || (painting && u.scene != scene)) continue;
+    if (!u.drawing || !u.matrix.invertible()) continue;
     const double itemScale = axisScale(u.matrix);
     if (!(itemScale > 0)) continue;
     const int step = scaleStep(itemScale);
     const Key key(u.drawing->id(), deviceScale, step);
     if (auto in = map_.find(key); in != map_.end()) {
-      // Still expected: as good as used now, so that it outlasts what was drawn longer ago.
+      // Still expected: as good as used now, so that it outlasts what was drawn longer ago;
+      // one the scene after a cover shows again, as good as shown.
       if (in->second.ahead) in->second.lastUsed = std::max(in->second.lastUsed, frame);
+      if (u.afterCover) in->second.lastShown = std::max(in->second.lastShown, frame);
       continue;
     }
-    if (paintings_.count(key)) continue;
+    if ((painting && u.scene != scene) || paintings_.count(key)) continue;
     const Rect ink = u.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);

@@ -152,11 +152,14 @@ TEST_F(LookaheadTest, TheNextScenesEntryFromItsSymbolsAlone) {
 TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
   auto root = Symbol::make("Root", 3);
   const DrawingPtr seen = test::box(0, 0, 10, 10, 0x111111), under = test::box(0, 0, 30, 30, 0x222222),
-                   two = test::box(0, 0, 40, 40, 0x333333), three = test::box(0, 0, 50, 50, 0x444444);
-  for (const auto& [name, d, frame] : {std::tuple{"seen", seen, 1}, {"two", two, 2}, {"three", three, 3}}) {
+                   two = test::box(0, 0, 40, 40, 0x333333), three = test::box(0, 0, 50, 50, 0x444444),
+                   kept = test::box(0, 0, 60, 60, 0x555555);
+  // "kept" stays from the first scene into the third (the unicorn the closing screen takes over).
+  for (const auto& [name, d, first, last] :
+       {std::tuple{"seen", seen, 1, 1}, {"two", two, 2, 2}, {"three", three, 3, 3}, {"kept", kept, 1, 3}}) {
     auto s = Symbol::make(name);
     s->draw(d);
-    root->place(name, s, at(0, 0).only(frame));
+    root->place(name, s, at(0, 0).frames(first, last));
   }
   Stage stage;
   stage.setRoot(root);
@@ -168,7 +171,7 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
     const char* what;
     Stage::NextScene next;
     DrawingPtr entry;
-    bool hiddenListed;
+    bool hiddenListed;  // and not the pictures kept into the next scene
   };
   const Case cases[] = {
       {"none said: the next frame", {}, two, true},
@@ -178,12 +181,18 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
   };
   Lookahead ahead;
   for (const Case& c : cases) {
-    bool hiddenListed = false;
+    bool hiddenListed = false, keptListed = false;
     std::vector<const Upcoming*> entry;
     for (const Upcoming& u : ahead.after(list, stage.root(), hidden, c.next)) {
       if (u.drawing == under) hiddenListed = true;
+      if (u.drawing == kept) {
+        keptListed = true;
+        EXPECT_TRUE(u.scene == 3 && u.afterCover) << c.what;
+        continue;
+      }
       if (u.scene != 1) entry.push_back(&u);
     }
+    EXPECT_EQ(keptListed, !c.hiddenListed) << c.what;
     ASSERT_EQ(entry.size(), 1u) << c.what;
     EXPECT_EQ(entry[0]->drawing, c.entry) << c.what;
     EXPECT_EQ(entry[0]->afterCover, !c.hiddenListed) << c.what;

@@ -312,8 +312,8 @@ TEST_F(PaintAheadBudget, AnEntryStillExpectedOutlastsWhatWasDrawnLongAgo) {
 }
 
 // Under the loading sheet the activity ends: the scene after it may take the room of what the
-// sheet only hides, never of what the frame shows; a scene the game merely comes to later
-// may not.
+// sheet only hides, never of what the frame shows or of what that scene shows again; a scene
+// the game merely comes to later may not.
 TEST_F(PaintAheadBudget, TheSceneAfterACoverTakesTheRoomOfWhatTheCoverHides) {
   for (const bool afterCover : {false, true}) {
     SdlTextureCache cache(renderer, limits(4 * bytesOf(100)));
@@ -323,8 +323,8 @@ TEST_F(PaintAheadBudget, TheSceneAfterACoverTakesTheRoomOfWhatTheCoverHides) {
     for (auto& d : scene) cache.get(*d, 1, 0, 1);
     cache.get(*sheet, 1, 0, 1);
     cache.paintAhead({}, 1, 1, 1);  // the activity's visit
-    std::vector<Upcoming> upcoming{{entry, Affine{}, 2}};
-    upcoming.back().afterCover = afterCover;
+    // The first of the scene's pictures shows again after the sheet (the unicorn).
+    std::vector<Upcoming> upcoming{{entry, Affine{}, 2, afterCover}, {scene[0], Affine{}, 2, afterCover}};
     for (uint64_t frame = 2; frame <= 50; ++frame) {
       cache.get(*sheet, 1, 0, frame);
       for (auto& d : scene) cache.touch(*d, 1, 0, frame);  // hidden by the sheet
@@ -335,6 +335,7 @@ TEST_F(PaintAheadBudget, TheSceneAfterACoverTakesTheRoomOfWhatTheCoverHides) {
     }
     EXPECT_EQ(cache.peek(*entry, 1, 0) != nullptr, afterCover) << "after the cover: " << afterCover;
     EXPECT_NE(cache.peek(*sheet, 1, 0), nullptr) << "the sheet the frame shows stayed";
+    EXPECT_NE(cache.peek(*scene[0], 1, 0), nullptr) << "the picture shown again after the sheet stayed";
     int kept = 0;
     for (auto& d : scene) kept += cache.peek(*d, 1, 0) != nullptr;
     EXPECT_EQ(kept, afterCover ? 2 : 3);
