@@ -21,7 +21,7 @@
 // first frame on screen): it counts in the logo's figures, and the logo's p99 over its other
 // frames is given beside them.
 //
-// --slow-pictures: for each scene's frames at or over its 99th percentile, on stderr, what
+// --slow-pictures[=P]: for each scene's frames at or over its 99th (or P-th) percentile, on stderr, what
 // those frames do: the time spent building the display list (painting per-frame drawings
 // there), painting pictures and looking ahead; the pictures new to the frame (not drawn by
 // the frame before), largest first; and every picture that came into the texture cache,
@@ -156,6 +156,7 @@ struct Target {
 int rasterThreads = 0;  // as the game picks
 bool paced = true;
 bool slowPictures = false;
+double slowQuantile = 0.99;
 std::string shotDir;
 std::set<std::string> shotFrames;  // "scene:N"
 
@@ -232,7 +233,7 @@ class MadeLog {
 
 void printSlowFrames(const char* renderer, const std::map<std::string, SceneTimes>& scenes) {
   for (const auto& [name, t] : scenes) {
-    const double p99 = quantile(t.ms, 0.99);
+    const double p99 = quantile(t.ms, slowQuantile);
     for (size_t i = 0; i < t.ms.size() && i < t.fresh.size(); ++i)
       if (t.ms[i] >= p99)
         std::fprintf(stderr, "%s %s frame %zu: %.2f ms, painting %.2f ms; new:%s%s\n", renderer, name.c_str(), i + 1,
@@ -297,7 +298,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         if (comp->draw(list)) comp->present();
         if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
         drawn = Clock::now();
-        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures()), comp->letterbox().scale,
+        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures(), rt.stage().expectedScene()), comp->letterbox().scale,
                                  lookahead.scene(),
                                  comp->stats().frame);
       } else {
@@ -444,6 +445,10 @@ int main(int argc, char** argv) {
     else if (a == "--raster-threads" && i + 1 < argc) rasterThreads = std::max(1, std::atoi(argv[++i]));
     else if (a == "--back-to-back") paced = false;
     else if (a == "--slow-pictures") slowPictures = true;
+    else if (a.rfind("--slow-pictures=", 0) == 0) {
+      slowPictures = true;
+      slowQuantile = std::atof(a.c_str() + 16) / 100;
+    }
     else if (a == "--shots" && i + 2 < argc) {
       shotDir = argv[++i];
       std::istringstream list(argv[++i]);

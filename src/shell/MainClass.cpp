@@ -152,4 +152,8 @@ void MainClass::addActivity(const ActivityFactory& make) { activities_->add(make
 
 void MainClass::goToScene(std::string_view label) { root().gotoAndStop(label); }
 
+void MainClass::expectScene(std::string_view label, bool covered) {
+  stage().expectScene(root().symbol().frameOf(label), covered);
+}
+
 }  // namespace game

@@ -94,6 +94,9 @@ class MainClass : public eng::Controller {
   void after(double ms, std::string_view op) { ops_.after(ms, op); }
   // Moves the main timeline to the scene's frame and holds it; its set-up runs at once.
   void goToScene(std::string_view label);
+  // Tells the window which scene comes after this one, for its entry to be painted ahead;
+  // `covered`: this scene ends under the cover it shows now.
+  void expectScene(std::string_view label, bool covered = false);
 
  private:
   void registerSetups();

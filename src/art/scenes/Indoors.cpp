@@ -43,17 +43,41 @@ void floor(Drawing& d, double y0, Color a, Color b) {
                                                           {1, fade(palette::white, 0.1)}}));
 }
 
+namespace {
+
+// The part of the segment a-b within the stage's width (and a stroke's reach past it), so that
+// a floor's lines that run off its sides leave nothing to hold beyond the stage; false if none.
+bool withinStage(Point& a, Point& b) {
+  constexpr double kReach = 4;
+  const double lo = -kReach, hi = kW + kReach;
+  if ((a.x < lo && b.x < lo) || (a.x > hi && b.x > hi)) return false;
+  for (Point* p : {&a, &b}) {
+    Point& q = p == &a ? b : a;
+    const double edge = p->x < lo ? lo : p->x > hi ? hi : p->x;
+    if (edge == p->x) continue;
+    const double t = (edge - q.x) / (p->x - q.x);
+    *p = {edge, q.y + (p->y - q.y) * t};
+  }
+  return true;
+}
+
+void line(Drawing& d, Point a, Point b, const Stroke& s) {
+  if (withinStage(a, b)) d.stroke(Path().moveTo(a.x, a.y).lineTo(b.x, b.y), s);
+}
+
+}  // namespace
+
 void boards(Drawing& d, double y0, Color wood) {
   const double vy = y0 - 900;
   d.fill(Path().rect(0, y0, kW, kH - y0 + 10), vertical(y0, kH, deepen(wood, 0.08), lighten(wood, 0.2)));
   for (int j = -9; j <= 9; ++j) {
     const double xTop = 400 + j * 70.0 * (y0 - vy) / (kH - vy), xBottom = 400 + j * 70.0;
-    d.stroke(Path().moveTo(xTop, y0).lineTo(xBottom, kH + 10), {deepen(wood, 0.2), 2});
+    line(d, {xTop, y0}, {xBottom, kH + 10}, {deepen(wood, 0.2), 2});
   }
   for (int j = -9; j <= 9; ++j) {
     const double y = y0 + 30 + ((j + 20) % 3) * 38;
     const double t = (y - vy) / (kH - vy);
-    d.stroke(Path().moveTo(400 + j * 70.0 * t, y).lineTo(400 + (j + 1) * 70.0 * t, y), {deepen(wood, 0.16), 2});
+    line(d, {400 + j * 70.0 * t, y}, {400 + (j + 1) * 70.0 * t, y}, {deepen(wood, 0.16), 2});
   }
 }
 

@@ -17,7 +17,8 @@ constexpr double kBowX = 400, kBowY = 330, kBowR = 200, kBand = 17;
 
 DrawingPtr background() {
   auto d = Drawing::make();
-  d->fill(Path().rect(-60, -60, kW + 120, kH + 120),
+  // The stage and no more: the letterbox shows nothing past it, and the first frame paints it.
+  d->fill(Path().rect(0, 0, kW, kH),
           Paint::radial({400, 280}, 560, {{0, Color::hex(0xfffafd)}, {0.55, Color::hex(0xfde8f4)},
                                           {1, Color::hex(0xf3d6f0)}}));
   // A few soft dots, like confetti far away.

@@ -32,6 +32,15 @@ Clip* Stage::find(std::string_view dotted) const {
 
 std::string_view Stage::sceneLabel() const { return root_ ? root_->currentLabel() : std::string_view(); }
 
+void Stage::expectScene(int frame, bool covered) {
+  expectedFrom_ = root_ ? root_->currentFrame() : 0;
+  expected_ = {frame, covered};
+}
+
+Stage::NextScene Stage::expectedScene() const {
+  return root_ && root_->currentFrame() == expectedFrom_ ? expected_ : NextScene{};
+}
+
 void Stage::invoke(std::string_view op, Clip& from) {
   if (!controller_) {
     logLine("No controller for " + std::string(op));

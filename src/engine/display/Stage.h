@@ -41,6 +41,18 @@ class Stage {
   // The root's current label.
   std::string_view sceneLabel() const;
 
+  // Where the game goes from the scene now showing, when it knows (the chooser or the closing
+  // screen after the loading sheet, the title after the closing screen): a frame of the main
+  // timeline, so that the window can paint that scene's entry ahead. `covered`: this scene
+  // ends under what covers it now, so nothing it hides will show again. Forgotten once the
+  // main timeline leaves the frame it was given in.
+  struct NextScene {
+    int frame = 0;  // 0: not known
+    bool covered = false;
+  };
+  void expectScene(int frame, bool covered);
+  NextScene expectedScene() const;
+
   void setController(Controller* c) { controller_ = c; }
   Controller* controller() const { return controller_; }
   // Calls the controller; with none set, or a missing clip, it is logged and ignored.
@@ -103,6 +115,8 @@ class Stage {
 
   ClipPtr root_;
   Controller* controller_ = nullptr;
+  int expectedFrom_ = 0;  // the root's frame the next scene was given in
+  NextScene expected_;
   Random random_;
   std::vector<std::weak_ptr<Clip>> tickList_;            // reused each tick
   std::vector<std::pair<std::weak_ptr<Clip>, uint64_t>> reached_;  // reused each tick

@@ -298,7 +298,7 @@ void SdlHost::present() {
   if (drew) compositor_->present();
   // Until the next frame is due, the painters paint what it is expected to draw.
   if (stage.hasRoot())
-    compositor_->cache().paintAhead(lookahead_.after(list_, stage.root(), compositor_->hiddenPictures()), compositor_->letterbox().scale,
+    compositor_->cache().paintAhead(lookahead_.after(list_, stage.root(), compositor_->hiddenPictures(), stage.expectedScene()), compositor_->letterbox().scale,
                                     lookahead_.scene(), compositor_->stats().frame);
   if (!drew) return;
   const double drawMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());

@@ -19,10 +19,15 @@ bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
 }  // namespace
 
 const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Clip& root,
-                                              const std::vector<Upcoming>& hidden) {
+                                              const std::vector<Upcoming>& hidden, Stage::NextScene next) {
   out_.clear();
   scene_ = root.currentFrame();
-  for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_});
+  const int to = next.frame > 0 && next.frame != scene_ ? next.frame : scene_ + 1;
+  const bool covered = next.covered && to == next.frame;
+  if (!covered)
+    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_});
+  else
+    lastingUnder(drawn, root, to);
   std::swap(seen_, lastSeen_);
   seen_.clear();
   for (const DisplayItem& it : drawn.items) {
@@ -36,23 +41,46 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   // By clip, a clip's items in their order: its last one is the last of its run.
   std::sort(seen_.begin(), seen_.end(),
             [](const Seen& a, const Seen& b) { return a.clip != b.clip ? std::less<const Clip*>()(a.clip, b.clip) : a.at < b.at; });
-  // The next scene's entry, looked up once a scene.
-  if (scene_ != entryOf_) {
+  // The next scene's entry, looked up once for each scene and where it leads.
+  if (scene_ != entryOf_ || to != entryNext_ || covered != entryCovered_) {
     entryOf_ = scene_;
+    entryNext_ = to;
+    entryCovered_ = covered;
     entry_.clear();
-    const Symbol& timeline = root.symbol();
-    const int next = scene_ + 1;
-    for (const Placement& p : timeline.placements) {
-      if (next > timeline.frames) break;
-      if (!p.symbol || !p.visible || p.alpha <= 0 || !p.spans(next, timeline.frames) ||
-          p.spans(scene_, timeline.frames))
-        continue;
-      entry(*p.symbol, Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), next, 0);
-      if (entry_.size() >= kEntryPictures) break;
-    }
+    entryOf(root, to);
+    for (Upcoming& u : entry_) u.afterCover = covered;
   }
   out_.insert(out_.end(), entry_.begin(), entry_.end());
   return out_;
+}
+
+void Lookahead::lastingUnder(const DisplayList& drawn, const Clip& root, int next) {
+  const Symbol& timeline = root.symbol();
+  if (next != lastingFor_ || scene_ != lastingOf_) {
+    lastingFor_ = next;
+    lastingOf_ = scene_;
+    lasting_.clear();
+    for (const Placement& p : timeline.placements)
+      if (p.spans(scene_, timeline.frames) && p.spans(next, timeline.frames)) lasting_.push_back(p.name);
+  }
+  for (const DisplayItem& it : drawn.items) {
+    if (!it.clip || !it.drawing) continue;
+    const Clip* top = it.clip;
+    while (top->parent() && top->parent() != &root) top = top->parent();
+    if (top->parent() == &root && std::find(lasting_.begin(), lasting_.end(), top->name()) != lasting_.end())
+      out_.push_back({it.drawing, it.matrix, next, true});
+  }
+}
+
+void Lookahead::entryOf(const Clip& root, int next) {
+  const Symbol& timeline = root.symbol();
+  if (next < 1 || next > timeline.frames) return;
+  for (const Placement& p : timeline.placements) {
+    if (!p.symbol || !p.visible || p.alpha <= 0 || !p.spans(next, timeline.frames) || p.spans(scene_, timeline.frames))
+      continue;
+    entry(*p.symbol, Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), next, 0);
+    if (entry_.size() >= kEntryPictures) break;
+  }
 }
 
 const Lookahead::Seen* Lookahead::lastSeen(const Clip* c) const {

@@ -6,13 +6,19 @@
 // - pictures whose scale is moving (a zoom) at the next scale steps the motion reaches;
 // - the pictures of the frame just drawn that were hidden under opaque ones (the scene under
 //   a closed curtain), which show as soon as what hides them goes: first of all;
-// - the pictures the main timeline's next frame places (the next scene's entry), on their
-//   first frames, from the symbols' definitions alone: nothing is constructed, no script runs.
+// - the pictures the next scene places (the main timeline's next frame, or the scene the game
+//   said it goes to), on their first frames, from the symbols' definitions alone: nothing is
+//   constructed, no script runs. When the game said this scene ends under its cover (the
+//   loading sheet), what the cover hides is not listed, but for the pictures of clips the
+//   main timeline keeps into the next scene (the unicorn the closing screen takes over),
+//   listed for that scene.
 // Guesses cost only painting time and room the cache can spare; a wrong one is never drawn.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "engine/display/Stage.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/Upcoming.h"
 
@@ -28,8 +34,10 @@ class Lookahead {
   static constexpr int kFrames = 2, kZoomFrames = 4;
 
   // The pictures expected after `drawn`, which `root` (the main timeline) drew, `hidden` the
-  // pictures it hid that the window does not hold; nearest first.
-  const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root, const std::vector<Upcoming>& hidden);
+  // pictures it hid that the window does not hold, `next` where the game said it goes from
+  // this scene (frame 0: the main timeline's next frame); nearest first.
+  const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root, const std::vector<Upcoming>& hidden,
+                                     Stage::NextScene next = {});
   const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root) { return after(drawn, root, none_); }
   // The scene of the last frame looked at: the main timeline's frame.
   int scene() const { return scene_; }
@@ -49,11 +57,19 @@ class Lookahead {
   // The pictures `s` shows on its first frames under `m` (the one it starts on and the next
   // kFrames, where a clip stopped bare at its start is played from), and those of its children.
   void entry(const Symbol& s, const Affine& m, int scene, int depth);
+  // The entry of main timeline frame `next` after this scene.
+  void entryOf(const Clip& root, int next);
+  // The pictures of `drawn` whose clips the main timeline keeps into the scene `next`.
+  void lastingUnder(const DisplayList& drawn, const Clip& root, int next);
 
   std::vector<Upcoming> out_;
   const std::vector<Upcoming> none_{};  // no hidden pictures
-  std::vector<Upcoming> entry_;  // the next scene's, for the scene `entryOf_`
-  int entryOf_ = -1;
+  std::vector<Upcoming> entry_;  // the next scene's, `entryNext_`, from the scene `entryOf_`
+  int entryOf_ = -1, entryNext_ = -1;
+  bool entryCovered_ = false;
+  // Names of the main timeline's clips kept from the scene `lastingOf_` into `lastingFor_`.
+  std::vector<std::string> lasting_;
+  int lastingOf_ = -1, lastingFor_ = -1;
   // This frame's clips and the last's, the last's in clip order; kept from frame to frame, so
   // looking ahead allocates nothing once the vectors have grown.
   std::vector<Seen> seen_, lastSeen_;

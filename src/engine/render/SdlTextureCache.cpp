@@ -236,8 +236,9 @@ CachedDrawing* SdlTextureCache::get(const Drawing& d, double deviceScale, int st
   return it->second.tiles.empty() ? nullptr : &it->second;
 }
 
-void SdlTextureCache::use(CachedDrawing& c, uint64_t frame) {
+void SdlTextureCache::use(CachedDrawing& c, uint64_t frame, bool shown) {
   used(c, frame);
+  if (shown) c.lastShown = frame;
   if (c.ahead) {
     c.ahead = false;
     ++aheadDrawn_;
@@ -434,24 +435,30 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
   // The next scene's entry waits until this scene's next frames are all painted.
   const bool painting = !paintings_.empty();
   for (const Upcoming& u : upcoming) {
-    if (!u.drawing || !u.matrix.invertible() || (painting && u.scene != scene)) continue;
+    if (!u.drawing || !u.matrix.invertible()) continue;
     const double itemScale = axisScale(u.matrix);
     if (!(itemScale > 0)) continue;
     const int step = scaleStep(itemScale);
     const Key key(u.drawing->id(), deviceScale, step);
     if (auto in = map_.find(key); in != map_.end()) {
-      // Still expected: as good as used now, so that it outlasts what was drawn longer ago.
+      // Still expected: as good as used now, so that it outlasts what was drawn longer ago;
+      // one the scene after a cover shows again, as good as shown.
       if (in->second.ahead) in->second.lastUsed = std::max(in->second.lastUsed, frame);
+      if (u.afterCover) in->second.lastShown = std::max(in->second.lastShown, frame);
       continue;
     }
-    if (paintings_.count(key)) continue;
+    if ((painting && u.scene != scene) || paintings_.count(key)) continue;
     const Rect ink = u.drawing->inkBounds();  // made here: the painters only read it
     if (ink.empty()) continue;
     auto p = std::make_unique<Painting>(*pool_, key);
     const double scale = texelScale(*u.drawing, deviceScale, step);
     if (!plan(areaToHold(ink, u.matrix.inverse().apply(stage), scale, screenTexels()), scale, p->plan)) continue;
     const size_t bytes = size_t(p->plan.w) * size_t(p->plan.h) * 4;
-    if (reserved_ + bytes > most || !makeRoom(bytes, frame, u.scene == scene ? kSoonSpares : kLaterSpares)) continue;
+    // A scene that follows this one under its cover may take the room of what the cover
+    // hides, which will not show again.
+    if (reserved_ + bytes > most ||
+        !makeRoom(bytes, frame, u.afterCover || u.scene == scene ? kSoonSpares : kLaterSpares, u.afterCover))
+      continue;
     p->hold = u.drawing;
     p->drawing = p->hold.get();
     p->ink = ink;
@@ -503,12 +510,14 @@ void SdlTextureCache::beginVisit(uint64_t frame) {
   }
 }
 
-bool SdlTextureCache::makeRoom(size_t bytes, uint64_t frame, uint64_t spares) {
+bool SdlTextureCache::makeRoom(size_t bytes, uint64_t frame, uint64_t spares, bool shownOnly) {
   if (bytes_ + reserved_ + bytes <= budget_) return true;
   if (bytes + reserved_ > budget_) return false;
   std::vector<std::pair<uint64_t, Key>> old;
-  for (auto& [k, c] : map_)
-    if (!c.ahead && !c.lasting && c.bytes > 0 && c.lastUsed + spares < frame) old.emplace_back(c.lastUsed, k);
+  for (auto& [k, c] : map_) {
+    const uint64_t last = shownOnly ? c.lastShown : c.lastUsed;
+    if (!c.ahead && !c.lasting && c.bytes > 0 && last + spares < frame) old.emplace_back(last, k);
+  }
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   size_t freed = 0, n = 0;
   const size_t need = bytes_ + reserved_ + bytes - budget_;
@@ -531,11 +540,11 @@ const CachedDrawing* SdlTextureCache::peek(const Drawing& d, double deviceScale,
 bool SdlTextureCache::touch(const Drawing& d, double deviceScale, int step, uint64_t frame) {
   const Key key(d.id(), deviceScale, step);
   if (auto it = map_.find(key); it != map_.end()) {
-    use(it->second, frame);
+    use(it->second, frame, false);
     return true;
   }
   if (!paintings_.count(key)) return false;
-  if (CachedDrawing* near = standIn(key)) use(*near, frame);
+  if (CachedDrawing* near = standIn(key)) use(*near, frame, false);
   return true;  // being painted
 }
 

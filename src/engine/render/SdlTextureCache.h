@@ -66,6 +66,7 @@ struct CachedDrawing {
   Rect opaque{0, 0, -1, -1};
   size_t bytes = 0;
   uint64_t lastUsed = 0;
+  uint64_t lastShown = 0;  // the last frame that drew it, not only hid it under a cover
   // Painted ahead for `scene` and not drawn yet: the first to go.
   bool ahead = false;
   int scene = 0;
@@ -258,8 +259,8 @@ class SdlTextureCache {
   CachedDrawing* standIn(const Key& key);
   // Starts painting `w`, which a stand-in shows meanwhile, after the frames' own pictures.
   void paintSoon(const Wanted& w, const Key& key, uint64_t frame);
-  // Marks `c` used in `frame` (and drawn, if painted ahead).
-  void use(CachedDrawing& c, uint64_t frame);
+  // Marks `c` used in `frame` (and drawn, if painted ahead); `shown`: drawn, not only hidden.
+  void use(CachedDrawing& c, uint64_t frame, bool shown = true);
   // Drops what was painted ahead for scenes other than `scene`.
   void dropAheadOf(int scene);
   // Marks `c` drawn in `frame` of the current visit.
@@ -269,9 +270,9 @@ class SdlTextureCache {
   // Drops what was painted ahead and not drawn, then the least recently used, until
   // `incoming` more bytes fit the budget; never what `frame` used.
   void shrink(uint64_t frame, size_t incoming);
-  // Makes room for `bytes` more painted ahead: free budget, or pictures not drawn for more
-  // than `spares` frames; false when there is not enough.
-  bool makeRoom(size_t bytes, uint64_t frame, uint64_t spares);
+  // Makes room for `bytes` more painted ahead: free budget, or pictures not used for more
+  // than `spares` frames (`shownOnly`: not drawn, hidden or not); false when there is not enough.
+  bool makeRoom(size_t bytes, uint64_t frame, uint64_t spares, bool shownOnly = false);
   // Rasterises and uploads into `c` (empty), counting its bytes.
   void make(const Drawing& d, const Rect& area, double scale, CachedDrawing& c, bool keepTexels);
   // Uploads the tiles of `c`, laid out by rasterise() over `picture`, counting its bytes.

@@ -11,6 +11,9 @@ struct Upcoming {
   DrawingPtr drawing;  // kept alive while it is painted
   Affine matrix;       // local to stage units
   int scene = 0;       // the scene (main timeline frame) it is expected in
+  // That scene follows this one under a cover (the loading sheet): what the cover only hides
+  // now will not show again, and may make room for it.
+  bool afterCover = false;
 };
 
 }  // namespace eng

@@ -57,6 +57,8 @@ void ClosingScene::report(const eng::PhotoResult& r) {
 void ClosingScene::setup() {
   m_.ads().showBannerAd();
   m_.root().stop();
+  // Replay is the way on: the title's entry is painted while the child looks.
+  m_.expectScene(scene::title);
   m_.with("maskanim", [](eng::Clip& c) { c.gotoAndPlay(2); });
   m_.sounds().music("bg1soundChannel");
   m_.with("starMc", [](eng::Clip& c) { c.gotoAndPlay(2); });

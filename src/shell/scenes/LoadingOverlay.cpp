@@ -2,6 +2,7 @@
 
 #include "promo/Ads.h"
 #include "shell/MainClass.h"
+#include "shell/Scenes.h"
 
 namespace game {
 
@@ -12,12 +13,16 @@ LoadingOverlay::LoadingOverlay(MainClass& m) : m_(m) {
 }
 
 void LoadingOverlay::start() {
+  // The sheet closes over this activity and opens on the next scene.
+  m_.expectScene(next(), true);
   m_.with("Loading", [](eng::Clip& c) {
     c.setVisible(true);
     c.gotoAndPlay(2);
   });
 }
 
-void LoadingOverlay::done() { m_.goToScene(m_.state().level1Played == 0 ? scene::chooser : scene::closing); }
+std::string_view LoadingOverlay::next() const { return m_.state().level1Played == 0 ? scene::chooser : scene::closing; }
+
+void LoadingOverlay::done() { m_.goToScene(next()); }
 
 }  // namespace game

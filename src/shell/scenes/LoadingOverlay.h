@@ -2,6 +2,8 @@
 // at its frame 53 leads on by `level1Played`.
 #pragma once
 
+#include <string_view>
+
 namespace game {
 
 class MainClass;
@@ -15,6 +17,9 @@ class LoadingOverlay {
   void done();
 
  private:
+  // The scene done() leads to.
+  std::string_view next() const;
+
   MainClass& m_;
 };
 

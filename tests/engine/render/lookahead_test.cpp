@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/display/Clip.h"
@@ -144,6 +145,64 @@ TEST_F(LookaheadTest, TheNextScenesEntryFromItsSymbolsAlone) {
   // On the last frame there is no next scene to look at.
   stage.root().gotoAndStop(2);
   for (const Upcoming& x : look()) EXPECT_EQ(x.scene, 2);
+}
+
+// Where the game said it goes from this scene: that scene's entry instead of the next frame's;
+// under a cover the scene ends beneath, what the cover hides is not asked for again.
+TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
+  auto root = Symbol::make("Root", 3);
+  const DrawingPtr seen = test::box(0, 0, 10, 10, 0x111111), under = test::box(0, 0, 30, 30, 0x222222),
+                   two = test::box(0, 0, 40, 40, 0x333333), three = test::box(0, 0, 50, 50, 0x444444),
+                   kept = test::box(0, 0, 60, 60, 0x555555);
+  // "kept" stays from the first scene into the third (the unicorn the closing screen takes over).
+  for (const auto& [name, d, first, last] :
+       {std::tuple{"seen", seen, 1, 1}, {"two", two, 2, 2}, {"three", three, 3, 3}, {"kept", kept, 1, 3}}) {
+    auto s = Symbol::make(name);
+    s->draw(d);
+    root->place(name, s, at(0, 0).frames(first, last));
+  }
+  Stage stage;
+  stage.setRoot(root);
+  stage.root().stop();
+  DisplayList list;
+  buildDisplayList(stage.root(), list);
+  const std::vector<Upcoming> hidden{{under, Affine{}, 0}};
+  struct Case {
+    const char* what;
+    Stage::NextScene next;
+    DrawingPtr entry;
+    bool hiddenListed;  // and not the pictures kept into the next scene
+  };
+  const Case cases[] = {
+      {"none said: the next frame", {}, two, true},
+      {"said, the scene goes on", {3, false}, three, true},
+      {"said, the scene ends under its cover", {3, true}, three, false},
+      {"said this scene itself: the next frame", {1, true}, two, true},
+  };
+  Lookahead ahead;
+  for (const Case& c : cases) {
+    bool hiddenListed = false, keptListed = false;
+    std::vector<const Upcoming*> entry;
+    for (const Upcoming& u : ahead.after(list, stage.root(), hidden, c.next)) {
+      if (u.drawing == under) hiddenListed = true;
+      if (u.drawing == kept) {
+        keptListed = true;
+        EXPECT_TRUE(u.scene == 3 && u.afterCover) << c.what;
+        continue;
+      }
+      if (u.scene != 1) entry.push_back(&u);
+    }
+    EXPECT_EQ(keptListed, !c.hiddenListed) << c.what;
+    ASSERT_EQ(entry.size(), 1u) << c.what;
+    EXPECT_EQ(entry[0]->drawing, c.entry) << c.what;
+    EXPECT_EQ(entry[0]->afterCover, !c.hiddenListed) << c.what;
+    EXPECT_EQ(hiddenListed, c.hiddenListed) << c.what;
+  }
+  // The stage forgets where the game said it goes once the main timeline moves on.
+  stage.expectScene(3, true);
+  EXPECT_EQ(stage.expectedScene().frame, 3);
+  stage.root().gotoAndStop(2);
+  EXPECT_EQ(stage.expectedScene().frame, 0);
 }
 
 }  // namespace

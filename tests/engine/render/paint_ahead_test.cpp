@@ -311,4 +311,35 @@ TEST_F(PaintAheadBudget, AnEntryStillExpectedOutlastsWhatWasDrawnLongAgo) {
   EXPECT_EQ(cache.peek(*old, 1, 0), nullptr) << "the picture drawn longest ago went";
 }
 
+// Under the loading sheet the activity ends: the scene after it may take the room of what the
+// sheet only hides, never of what the frame shows or of what that scene shows again; a scene
+// the game merely comes to later may not.
+TEST_F(PaintAheadBudget, TheSceneAfterACoverTakesTheRoomOfWhatTheCoverHides) {
+  for (const bool afterCover : {false, true}) {
+    SdlTextureCache cache(renderer, limits(4 * bytesOf(100)));
+    auto sheet = square(100, 0xffccee), entry = square(100, 0x00ff00);
+    std::vector<std::shared_ptr<Drawing>> scene;
+    for (int i = 0; i < 3; ++i) scene.push_back(square(100, 0x300000u * uint32_t(i + 1)));
+    for (auto& d : scene) cache.get(*d, 1, 0, 1);
+    cache.get(*sheet, 1, 0, 1);
+    cache.paintAhead({}, 1, 1, 1);  // the activity's visit
+    // The first of the scene's pictures shows again after the sheet (the unicorn).
+    std::vector<Upcoming> upcoming{{entry, Affine{}, 2, afterCover}, {scene[0], Affine{}, 2, afterCover}};
+    for (uint64_t frame = 2; frame <= 50; ++frame) {
+      cache.get(*sheet, 1, 0, frame);
+      for (auto& d : scene) cache.touch(*d, 1, 0, frame);  // hidden by the sheet
+      cache.paintAhead(upcoming, 1, 1, frame);
+      settle(cache, 1, 1, frame);
+      cache.evict(frame);
+      EXPECT_LE(cache.bytes(), cache.budget());
+    }
+    EXPECT_EQ(cache.peek(*entry, 1, 0) != nullptr, afterCover) << "after the cover: " << afterCover;
+    EXPECT_NE(cache.peek(*sheet, 1, 0), nullptr) << "the sheet the frame shows stayed";
+    EXPECT_NE(cache.peek(*scene[0], 1, 0), nullptr) << "the picture shown again after the sheet stayed";
+    int kept = 0;
+    for (auto& d : scene) kept += cache.peek(*d, 1, 0) != nullptr;
+    EXPECT_EQ(kept, afterCover ? 2 : 3);
+  }
+}
+
 }  // namespace
