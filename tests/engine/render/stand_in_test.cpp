@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
+
+#include "engine/core/PainterPool.h"
 
 #include "engine/render/CompositorTargets.h"
 #include "engine/render/DisplayItems.h"
@@ -31,6 +34,31 @@ std::shared_ptr<Drawing> badge() {
   return d;
 }
 
+// Keeps every painter of the shared pool busy until released, so that a picture sent to
+// the painters is certainly not painted before the frame that asked for it looks again.
+class BusyPainters {
+ public:
+  BusyPainters() : group_(eng::PainterPool::shared()) {
+    const int n = eng::PainterPool::shared().threads();
+    for (int i = 0; i < n; ++i)
+      group_.post([this] {
+        ++started_;
+        while (!released_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      });
+    while (started_ < n) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ~BusyPainters() { release(); }
+  void release() {
+    released_ = true;
+    group_.wait();
+  }
+
+ private:
+  std::atomic<int> started_{0};
+  std::atomic<bool> released_{false};
+  eng::PainterPool::Group group_;
+};
+
 DisplayList at(const std::shared_ptr<Drawing>& d, double scale) {
   DisplayList list;
   list.items.push_back(item(d, Affine::fromProps(400, 300, scale, scale, 0)));
@@ -46,8 +74,10 @@ TEST(StandIn, AZoomStepIsDrawnFromTheHeldStepUntilItsOwnIsPaintedThenLooksAsIfPa
   const uint64_t paintedBefore = comp->cache().rasterised();
   // One step up (scale 1.1 is step 1): drawn at once from step 0, nothing painted here.
   const DisplayList zoomed = at(d, 1.1);
+  BusyPainters busy;
   ASSERT_TRUE(comp->draw(zoomed));
   EXPECT_EQ(comp->cache().standIns(), 1u);
+  busy.release();
   // The list stays; frames go on being drawn there until the step's own picture is in.
   const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   uint64_t shown = comp->cache().standIns();
