@@ -89,10 +89,11 @@ failed=
 for b in $budgets; do
   run="$dir/memory-${b%%:*}"
   # The game's own line: "line N: peak memory X MB, S of B MB", or the expectation it failed.
-  said=$(grep -E "peak memory" "$run/game.log" | tail -n 1 || true)
+  said=$(grep -E "^line [0-9]+: .*peak memory" "$run/game.log" | tail -n 1 || true)
+  [ -n "$said" ] || said="no figure: the playthrough did not reach its end"
   echo "memory test, window ${b%%:*}: ${said#line *: }"
   if [ "$(cat "$run/code" 2>/dev/null)" != 0 ]; then
-    echo "the game in the window ${b%%:*} did not end within its memory budget of ${b##*:} MB:" >&2
+    echo "the whole game in the window ${b%%:*} failed (its budget: ${b##*:} MB):" >&2
     grep -E "^line [0-9]+: " "$run/game.log" >&2 || tail -n 5 "$run/game.log" >&2
     failed=1
   fi

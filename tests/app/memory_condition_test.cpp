@@ -30,8 +30,10 @@ TEST(PeakMemory, IsTheProcesssHighWaterMarkInMegabytes) {
   ASSERT_GT(kernel, 1) << "no VmHWM in /proc/self/status";
   EXPECT_GT(*before, 1);
   EXPECT_LE(*before, *after);
-  // Within a megabyte of the kernel's figure: the same measure, in the same unit.
-  EXPECT_NEAR(*before, kernel, 1.0);
+  // The same measure in the same unit as the kernel's, read between the two (the peak only
+  // grows; the kernel's two counts of resident pages differ by some pages a thread).
+  EXPECT_GE(kernel, *before - 4);
+  EXPECT_LE(kernel, *after + 4);
 }
 
 TEST(PeakMemory, TellsItsShareOfTheBudget) {
@@ -69,13 +71,16 @@ TEST_F(MemoryConditionTest, HoldsWithinTheBudgetAndFailsOverItTellingThePeakEith
        "line 1: expected memory below -1, saw peak memory PEAK MB, over a budget of -1 MB\n"},
   };
   for (const Case& c : cases) {
+    const std::regex pattern(std::regex_replace(c.said, std::regex("PEAK"), "([0-9]+\\.[0-9])"));
+    const double before = *peakMemoryMb();
     EXPECT_EQ(run(c.script), c.code) << c.script << err.str();
-    const std::string pattern = std::regex_replace(c.said, std::regex("PEAK"), "([0-9]+\\.[0-9])");
+    const double after = *peakMemoryMb();
     std::smatch m;
     const std::string said = err.str();
-    ASSERT_TRUE(std::regex_match(said, m, std::regex(pattern))) << c.script << "said: " << said;
-    // The figure told is the process's own.
-    EXPECT_NEAR(std::stod(m[1]), *peakMemoryMb(), 1.0) << c.script;
+    ASSERT_TRUE(std::regex_match(said, m, pattern)) << c.script << "said: " << said;
+    // The figure told is the process's own peak at that moment (to a tenth of a MB).
+    EXPECT_GE(std::stod(m[1]), before - 0.05) << c.script;
+    EXPECT_LE(std::stod(m[1]), after + 0.05) << c.script;
   }
 }
 
