@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the unit and scenario tests (with short monkey and
 # leak runs) in a normal build and in a clang AddressSanitizer + UndefinedBehaviorSanitizer
-# build, the window test under a virtual X display, the page in headless Chromium, and each
-# fuzz target (linked in the sanitizer build) for a few seconds. Each step prints its name and
-# the seconds since the start. TEST_SKIP_WEB=1 leaves out the page, to time the rest alone.
+# build, the window test under a virtual X display (beside the page and the sanitizer build),
+# the page in headless Chromium, and each fuzz target (linked in the sanitizer build) for a
+# few seconds. Each step prints its name and the seconds since the start. TEST_SKIP_WEB=1
+# leaves out the page, to time the rest alone.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -14,7 +15,9 @@ config=(-G Ninja -DUS_DEBUG_INFO=OFF)
 # A test that hangs fails after two minutes instead of holding the run.
 tests=(--output-on-failure -j"$jobs" --timeout 120)
 step() { echo "== $1 (${SECONDS} s)"; }
-trap 'echo "== done (${SECONDS} s)"' EXIT
+# The window test runs beside the page and the sanitizer build; a run that stops early stops it.
+window_test=
+trap '[ -z "$window_test" ] || kill -- -"$window_test" 2>/dev/null || true; echo "== done (${SECONDS} s)"' EXIT
 
 step "build"
 cmake -S . -B build "${config[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
@@ -22,8 +25,11 @@ cmake --build build -j"$jobs"
 step "tests"
 ctest --test-dir build "${tests[@]}"
 
-step "window test"
-scripts/window-test.sh build/unicorn-salon
+step "window test, in the background: the title captured, the whole game in the window within its memory"
+# Its whole-game runs play in real time for about three and a half minutes, mostly waiting.
+window_log=build/window-test.log
+setsid scripts/window-test.sh build/unicorn-salon >"$window_log" 2>&1 &
+window_test=$!
 
 if [ -z "${TEST_SKIP_WEB:-}" ]; then
   step "web test"
@@ -32,6 +38,14 @@ fi
 
 step "sanitizer build"
 BUILD_JOBS=$jobs scripts/sanitizer-build.sh build-asan
+# The sanitizer tests time painters and threads: they run once the window test is over.
+step "window test"
+window_code=0
+wait "$window_test" || window_code=$?
+window_test=
+cat "$window_log"
+[ "$window_code" = 0 ]
+
 step "sanitizer tests"
 # The normal run's test times order this one, longest first, until it has times of its own.
 costs=Testing/Temporary/CTestCostData.txt

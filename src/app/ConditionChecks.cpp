@@ -9,6 +9,7 @@
 #include "app/GameProbe.h"
 #include "app/Harness.h"
 #include "app/Numbers.h"
+#include "app/PeakMemory.h"
 #include "engine/Runtime.h"
 #include "engine/core/Trace.h"
 
@@ -97,7 +98,17 @@ using Check = Outcome (*)(const Condition&, const Harness&);
 struct CheckRow {
   std::string_view form;  // the form's usage text, as ConditionForms.h writes its row
   Check check;
+  // A form that measures the game also tells what it read when it held (null: it tells
+  // nothing); the replay prints that beside the line.
+  Check reading = nullptr;
 };
+
+// The memory budget's reading: the peak so far and its share of the budget.
+Outcome memoryReading(C c, H) {
+  const std::optional<double> peak = peakMemoryMb();
+  if (!peak) return std::string("no measure of the game's memory here");
+  return peakAgainstBudget(*peak, c.number);
+}
 
 // One row per form of ConditionForms.h, in its order (checked when it builds). A check
 // returns what it saw, which ends the message "expected CONDITION, saw ...". One that needs
@@ -213,6 +224,11 @@ constexpr std::array kChecks = {
     CheckRow{"ad tracking none|shown", [](C c, H h) { return ads::tracking(h.adNetwork(), c.choice); }},
     CheckRow{"ad requests N", [](C c, H h) { return ads::requests(h.adNetwork(), c.number); }},
     CheckRow{"ad child-directed", [](C, H h) { return ads::childDirected(h.adNetwork()); }},
+    CheckRow{"memory below VALUE", [](C c, H h) -> Outcome {
+      const std::optional<double> peak = peakMemoryMb();
+      if (peak && *peak <= c.number) return std::nullopt;
+      return memoryReading(c, h);
+    }, memoryReading},
 };
 
 // Each form has its check, in the same place.
@@ -224,14 +240,25 @@ constexpr bool eachFormChecked() {
 }
 static_assert(eachFormChecked(), "ConditionForms.h and the checks here differ: each form needs its check, in its place");
 
+// The condition's row, or null for a form of some other table.
+const CheckRow* rowOf(const Condition& c) {
+  const Observation* first = kConditionForms.data();
+  if (std::less<>{}(c.form, first) || !std::less<>{}(c.form, first + kChecks.size())) return nullptr;
+  return &kChecks[size_t(c.form - first)];
+}
+
 }  // namespace
 
 Outcome check(const Condition& c, const Harness& h) {
   if (!c.form) return std::string("no condition");
-  const Observation* first = kConditionForms.data();
-  if (std::less<>{}(c.form, first) || !std::less<>{}(c.form, first + kChecks.size()))
-    return "no check for " + describe(c);  // a form of some other table
-  return kChecks[size_t(c.form - first)].check(c, h);
+  const CheckRow* row = rowOf(c);
+  if (!row) return "no check for " + describe(c);
+  return row->check(c, h);
+}
+
+Outcome reading(const Condition& c, const Harness& h) {
+  const CheckRow* row = c.form ? rowOf(c) : nullptr;
+  return row && row->reading ? row->reading(c, h) : std::nullopt;
 }
 
 }  // namespace app

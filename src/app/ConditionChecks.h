@@ -11,4 +11,8 @@ class Harness;
 // ("scene startPage").
 Outcome check(const Condition& c, const Harness& h);
 
+// What a condition that measures the game read, held or not ("peak memory 150.5 MB, 0.94 of
+// 160 MB"); nullopt for the forms that only check.
+Outcome reading(const Condition& c, const Harness& h);
+
 }  // namespace app

@@ -49,6 +49,7 @@ inline constexpr std::array kConditionForms = {
     Observation{"ad", "tracking none|shown"},
     Observation{"ad", "requests N"},
     Observation{"ad", "child-directed"},
+    Observation{"memory", "below VALUE"},  // the game's own peak memory so far, in MB, at most VALUE
 };
 
 constexpr bool allWellFormed() {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <thread>
 
+#include "app/ConditionChecks.h"
 #include "app/FetchPacer.h"
 #include "app/Harness.h"
 #include "app/HarnessCommand.h"
@@ -30,6 +31,9 @@ int Replay::run(const Script& script, std::ostream& err) {
   if (opt_.window || opt_.onStep || opt_.realTime || opt_.fetching) h_.onFrame(step);
   for (const Command& c : script.commands) {
     std::optional<Stop> stop = runOne(c);
+    // A condition that measures the game (its peak memory) tells what it read when it held.
+    const bool checks = c.op == Command::Op::Expect || c.op == Command::Op::WaitFor;
+    const Outcome read = !stop && checks ? reading(c.cond, h_) : std::nullopt;
     step();
     if (!stop && opt_.window && opt_.window->quitRequested()) stop = Stop{kReplayFailed, "the window was closed"};
     if (stop) {
@@ -37,6 +41,7 @@ int Replay::run(const Script& script, std::ostream& err) {
       h_.onFrame(nullptr);
       return stop->code;
     }
+    if (read) err << "line " << c.line << ": " << *read << "\n";
   }
   h_.onFrame(nullptr);
   return kReplayOk;

@@ -14,7 +14,11 @@ WebReplay::WebReplay(Harness& h, Script script, Replay::Options opt)
 
 void WebReplay::end(int code, const Command* at, const std::string& message) {
   exit_ = code;
-  if (at) messages_ += "line " + std::to_string(at->line) + ": " + message + "\n";
+  if (at) say(*at, message);
+}
+
+void WebReplay::say(const Command& at, const std::string& message) {
+  messages_ += "line " + std::to_string(at.line) + ": " + message + "\n";
 }
 
 bool WebReplay::timed(const Command& c, eng::Micros wallTarget) {
@@ -62,6 +66,9 @@ bool WebReplay::turn(eng::Micros wall) {
     } else if (std::optional<Replay::Stop> stop = replay_.runOne(c)) {
       end(stop->code, &c, stop->message);
     }
+    // A condition that measures the game (its peak memory) tells what it read when it held.
+    if (!exit_ && (c.op == Command::Op::Expect || c.op == Command::Op::WaitFor))
+      if (const Outcome read = reading(c.cond, h_)) say(c, *read);
     ++next_;
   }
   if (!exit_) end(kReplayOk, nullptr, "");

@@ -31,6 +31,7 @@ class WebReplay {
   // Moves the clock on for the current wait or waitfor; true when that command is over.
   bool timed(const Command& c, eng::Micros wallTarget);
   void end(int code, const Command* at, const std::string& message);
+  void say(const Command& at, const std::string& message);  // a "line N: ..." message
 
   Harness& h_;
   Script script_;

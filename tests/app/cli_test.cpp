@@ -82,6 +82,9 @@ TEST_F(CliTest, ExitCodesAndMessagesOfAReplay) {
       {"expect frame @ 1e300\n", 2, "line 1: \"1e300\" is not a whole number"},
       {"expect cursor 1e19\n", 2, "line 1: \"1e19\" is not a whole number"},
       // Without --ads test there is no network to ask or answer.
+      // The game's own peak memory against a budget, told whether it held or not.
+      {"wait 10\nexpect memory below 100000\n", 0, "line 2: peak memory "},
+      {"wait 10\nexpect memory below 1\n", 1, "line 2: expected memory below 1, saw peak memory "},
       {"expect ad banner none\n", 1, "line 1: expected ad banner none, saw no simulated ad network (run with --ads test)"},
       {"wait 10\nad dismiss\n", 1, "line 2: no simulated ad network (run with --ads test)"},
   };

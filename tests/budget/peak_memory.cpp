@@ -2,14 +2,13 @@
 // process's own peak resident memory went over the budget.
 //
 //   peak-memory-test SCRIPT.replay BUDGET_MB
-#include <sys/resource.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
 
 #include "app/HeadlessGame.h"
+#include "app/PeakMemory.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
 #include "engine/display/FrameStore.h"
@@ -32,9 +31,12 @@ int main(int argc, char** argv) {
     code = app::Replay(g.harness(), {}).run(script.script, err);
     if (code != app::kReplayOk) std::fprintf(stderr, "the replay failed: %s", err.str().c_str());
   }
-  rusage ru{};
-  getrusage(RUSAGE_SELF, &ru);
-  const double peakMb = double(ru.ru_maxrss) / 1024;
+  const std::optional<double> peak = app::peakMemoryMb();
+  if (!peak) {
+    std::fprintf(stderr, "no measure of the process's peak memory\n");
+    return 1;
+  }
+  const double peakMb = *peak;
   const eng::FrameStore& frames = eng::FrameStore::shared();
   std::printf("peak memory %.1f MB of %.0f MB (%.2f of the budget); painted frames held at most %.1f MB of %.1f MB, %llu painted\n",
               peakMb, budgetMb, peakMb / budgetMb, double(frames.peakBytes()) / (1 << 20),
