@@ -36,6 +36,13 @@ void curtainPiece(Drawing& d, Area area, double bleed, double hole = 0, double h
 void curtainAreas(Drawing& d, const std::vector<Area>& areas, const std::vector<Area>& hearts, double hole,
                   double hx = 400, double hy = 320);
 
+// One cell of the cloth, `cell` (within the piece `piece`), as the whole curtain shows it
+// there: the cloth with the window of half-width `hole` cut out (none at 0), the piece's
+// little heart unless `heart` is false or the window has thinned it, and the window's rim;
+// all cut to the cell on whole pixels, so cells that meet join without a seam.
+void curtainCell(Drawing& d, Area cell, Area piece, double hole, bool heart = true, double hx = 400,
+                 double hy = 320);
+
 // The whole cloth's box, beyond the stage on every side.
 Area clothBox();
 
