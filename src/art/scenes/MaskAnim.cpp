@@ -3,8 +3,9 @@
 //
 // The cloth is cut into pieces along lines between its little hearts. Pieces the window's
 // outline has not reached are plain pictures that never change, under their little hearts
-// until those thin out; pieces inside the window are not drawn, and only the pieces the
-// outline crosses are painted anew on each frame.
+// until those thin out; pieces inside the window are not drawn. A piece the outline crosses
+// is cut into small cells, and only the cells near the outline are painted anew on each
+// frame, each cut to its box on whole pixels so the rim joins across them.
 #include <algorithm>
 #include <array>
 #include <cmath>
