@@ -105,8 +105,8 @@ TEST(Reveal, WindowPicturesKeepToTheCloth) {
   EXPECT_GT(drawn, 5) << "the window is drawn over several frames";
 }
 
-// A frame paints anew only the small cells near the window's rim; the rest of the cloth is
-// plain pictures it has shown before.
+// A frame paints anew only the pieces of cloth near the window's rim (a row's side by side
+// as one cell); the rest of the cloth is plain pictures it has shown before.
 TEST(Reveal, FramePaintsOnlyCellsTheRimCrosses) {
   Frames frames;
   int painted = 0;
@@ -114,17 +114,23 @@ TEST(Reveal, FramePaintsOnlyCellsTheRimCrosses) {
     const double hole = revealWindow(f);
     if (hole <= 0) continue;
     const auto outline = Path().heart(400, 320, hole).flatten(0.05).front();
+    const auto nearest = [&outline](const Area& a) {
+      double d = 1e9;
+      for (const Point& p : outline)
+        d = std::min(d, std::hypot(std::max({a.x0 - p.x, 0.0, p.x - a.x1}), std::max({a.y0 - p.y, 0.0, p.y - a.y1})));
+      return d;
+    };
     for (const eng::DisplayItem& it : frames.at(f).items) {
       if (it.clip->symbol().className != "MaskWindow") continue;
       ++painted;
       const eng::Rect* cell = it.drawing->clip();
       ASSERT_NE(cell, nullptr);
-      double nearest = 1e9;
-      for (const Point& p : outline) {
-        const double dx = std::max({cell->x0 - p.x, 0.0, p.x - cell->x1}), dy = std::max({cell->y0 - p.y, 0.0, p.y - cell->y1});
-        nearest = std::min(nearest, std::hypot(dx, dy));
+      for (size_t c = 0; c + 1 < kCurtainCols.size(); ++c) {
+        const Area piece{kCurtainCols[c], cell->y0, kCurtainCols[c + 1], cell->y1};
+        if (piece.x0 < cell->x0 || piece.x1 > cell->x1) continue;
+        EXPECT_LT(nearest(piece), 16) << "frame " << f << " paints a piece away from the rim at " << piece.x0 << ","
+                                      << piece.y0;
       }
-      EXPECT_LT(nearest, 16) << "frame " << f << " paints a cell away from the rim at " << cell->x0 << "," << cell->y0;
     }
   }
   EXPECT_GT(painted, 20);

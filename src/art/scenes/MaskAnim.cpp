@@ -3,12 +3,13 @@
 //
 // The cloth is cut into pieces along lines between its little hearts. Pieces the window's
 // outline has not reached are plain pictures that never change, under their little hearts
-// until those thin out; pieces inside the window are not drawn. A piece the outline crosses
-// is cut into small cells, and only the cells near the outline are painted anew on each
-// frame, each cut to its box on whole pixels so the rim joins across them.
+// until those thin out; pieces inside the window are not drawn, and only the pieces the
+// outline crosses are painted anew on each frame, a row's side by side as one cell, each
+// cell cut to its box on whole pixels so the rim joins across them.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "art/scenes/Curtain.h"
@@ -121,16 +122,6 @@ const Cells& cells(int f) {
   return all[size_t(std::clamp(f, 0, kMaskFrames))];
 }
 
-// A piece the window's outline crosses is cut into kSplit x kSplit cells, and each frame
-// paints only the cells near the outline; the piece's other cells are open or plain cloth.
-constexpr int kSplit = 2;
-
-Area partOf(const Area& piece, int i, int j) {
-  const double w = (piece.x1 - piece.x0) / kSplit, h = (piece.y1 - piece.y0) / kSplit;
-  return {piece.x0 + i * w, piece.y0 + j * h, i + 1 == kSplit ? piece.x1 : piece.x0 + (i + 1) * w,
-          j + 1 == kSplit ? piece.y1 : piece.y0 + (j + 1) * h};
-}
-
 bool outlineNear(const std::vector<Point>& outline, const Area& a) {
   const Area near{a.x0 - kRimReach, a.y0 - kRimReach, a.x1 + kRimReach, a.y1 + kRimReach};
   for (size_t i = 0; i < outline.size(); ++i)
@@ -154,9 +145,10 @@ eng::SymbolPtr paintedOnce(const char* className, std::function<void(Drawing&)> 
   return s;
 }
 
-// The cells of the pieces the outline crosses, above all the plain cloth: a cell the outline
-// crosses is painted with the frame's window and rim; a plain one is the cloth there, one
-// picture over the frames it shows alike; one wholly in the window is not drawn. The rim's
+// The pieces the window's outline crosses, above all the plain cloth, painted anew on each
+// frame with its window and rim: a row's crossed pieces side by side as one cell, each cell
+// cut to its box on whole pixels so the rim joins across cells. A piece only the rim's
+// sparkles reach is the plain cloth there, one picture over the frames it shows alike. The
 // sparkles ride above, each its own small picture.
 void placeWindowCells(eng::Symbol& m) {
   struct Plain {
@@ -164,7 +156,7 @@ void placeWindowCells(eng::Symbol& m) {
     int first = 0, last = 0;
     bool heart = false;
   };
-  std::vector<Plain> plain(kRows * kCols * kSplit * kSplit);
+  std::vector<Plain> plain(kRows * kCols);
   const auto endPlain = [&m](Plain& p) {
     if (p.picture) m.place("cell", p.picture, eng::at(0, 0).frames(p.first, p.last));
     p.picture = nullptr;
@@ -173,26 +165,29 @@ void placeWindowCells(eng::Symbol& m) {
     const double hole = holeAt(f);
     const bool open = shown(f) && hole > 0;
     const std::vector<Point> outline = open ? Path().heart(kHx, kHy, hole).flatten().front() : std::vector<Point>{};
-    for (size_t r = 0; r < kRows; ++r)
-      for (size_t c = 0; c < kCols; ++c)
-        for (int k = 0; k < kSplit * kSplit; ++k) {
-          Plain& p = plain[((r * kCols + c) * kSplit * kSplit) + size_t(k)];
-          const Area piece = cellOf(c, r), part = partOf(piece, k % kSplit, k / kSplit);
-          const bool window = open && cells(f)[r][c] == Cell::Window;
-          const bool crossed = window && outlineNear(outline, part);
-          const bool outside = window && !crossed && !inside(outline, {(part.x0 + part.x1) / 2, (part.y0 + part.y1) / 2});
-          const bool heart = outside && !heartThinned(c, r, hole);
-          if (p.picture && (!outside || heart != p.heart)) endPlain(p);
-          if (crossed) {
-            m.place("cell", paintedOnce("MaskWindow", [part, piece, hole](Drawing& d) { curtainCell(d, part, piece, hole); }),
-                    eng::at(0, 0).only(f));
-          } else if (outside && !p.picture) {
-            p = {paintedOnce("MaskCell", [part, piece, heart](Drawing& d) { curtainCell(d, part, piece, 0, heart); }), f, f,
-                 heart};
-          } else if (outside) {
-            p.last = f;
-          }
+    for (size_t r = 0; r < kRows; ++r) {
+      std::vector<Area> crossed;  // runs of crossed pieces along the row
+      for (size_t c = 0; c < kCols; ++c) {
+        Plain& p = plain[r * kCols + c];
+        const Area piece = cellOf(c, r);
+        const bool window = open && cells(f)[r][c] == Cell::Window;
+        const bool near = window && outlineNear(outline, piece);
+        const bool outside = window && !near;
+        const bool heart = outside && !heartThinned(c, r, hole);
+        if (p.picture && (!outside || heart != p.heart)) endPlain(p);
+        if (near) {
+          if (!crossed.empty() && crossed.back().x1 == piece.x0) crossed.back().x1 = piece.x1;
+          else crossed.push_back(piece);
+        } else if (outside && !p.picture) {
+          p = {paintedOnce("MaskCell", [piece, heart](Drawing& d) { curtainCell(d, piece, piece, 0, heart); }), f, f, heart};
+        } else if (outside) {
+          p.last = f;
         }
+      }
+      for (const Area& run : crossed)
+        m.place("cell", paintedOnce("MaskWindow", [run, hole](Drawing& d) { curtainCell(d, run, run, hole); }),
+                eng::at(0, 0).only(f));
+    }
   }
   for (Plain& p : plain) endPlain(p);
   for (int f = kOpenFrom; f <= kOpenTo; ++f) {
