@@ -147,10 +147,11 @@ void curtainPiece(Drawing& d, Area area, double bleed, double hole, double hx, d
   cloth(d, plain ? std::vector<Area>{} : std::vector<Area>{area}, {cover}, 1, hole, hx, hy);
 }
 
-void curtainAreas(Drawing& d, const std::vector<Area>& areas, const std::vector<Area>& hearts, double hole, double hx,
-                  double hy) {
-  const Area box = clothBox();
-  cloth(d, hearts, areas, 1, hole, hx, hy, &box);
+void curtainCell(Drawing& d, Area cell, Area piece, double hole, bool heart, double hx, double hy) {
+  // Painted a little past the cell, so the cut falls inside the paint and leaves no soft edge.
+  const Area over{cell.x0 - 1, cell.y0 - 1, cell.x1 + 1, cell.y1 + 1};
+  cloth(d, heart ? std::vector<Area>{piece} : std::vector<Area>{}, {over}, 1, hole, hx, hy, &over);
+  d.clipTo({cell.x0, cell.y0, cell.x1, cell.y1});
 }
 
 Area clothBox() { return {-kMargin, -kMargin, kW + kMargin, kH + kMargin}; }

@@ -4,10 +4,12 @@
 // The cloth is cut into pieces along lines between its little hearts. Pieces the window's
 // outline has not reached are plain pictures that never change, under their little hearts
 // until those thin out; pieces inside the window are not drawn, and only the pieces the
-// outline crosses are painted anew on each frame.
+// outline crosses are painted anew on each frame, a row's side by side as one cell, each
+// cell cut to its box on whole pixels so the rim joins across them.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "art/scenes/Curtain.h"
@@ -120,33 +122,81 @@ const Cells& cells(int f) {
   return all[size_t(std::clamp(f, 0, kMaskFrames))];
 }
 
-// Boxes in a row side by side go as one.
-void addBox(std::vector<Area>& boxes, const Area& a) {
-  if (!boxes.empty() && boxes.back().y0 == a.y0 && boxes.back().y1 == a.y1 && boxes.back().x1 == a.x0)
-    boxes.back().x1 = a.x1;
-  else
-    boxes.push_back(a);
+bool outlineNear(const std::vector<Point>& outline, const Area& a) {
+  const Area near{a.x0 - kRimReach, a.y0 - kRimReach, a.x1 + kRimReach, a.y1 + kRimReach};
+  for (size_t i = 0; i < outline.size(); ++i)
+    if (nearSegment(outline[i], outline[(i + 1) % outline.size()], near)) return true;
+  return false;
 }
 
-// The pieces the window's outline crosses on frame f, as the cloth with its window there;
-// null while it is shut. The window, cut to the cloth, is cut out of those pieces and the
-// open ones.
-DrawingPtr revealFrame(int f) {
-  const double hole = holeAt(f);
-  if (!shown(f) || hole <= 0) return nullptr;
-  const Cells& cs = cells(f);
-  std::vector<Area> crossed, around;
-  for (size_t r = 0; r < kRows; ++r)
-    for (size_t c = 0; c < kCols; ++c) {
-      if (cs[r][c] == Cell::Window) addBox(crossed, cellOf(c, r));
-      if (cs[r][c] == Cell::Window || cs[r][c] == Cell::Open) addBox(around, cellOf(c, r));
+// Whether the window on frame f has thinned out the little heart of the piece at (c, r).
+bool heartThinned(size_t c, size_t r, double hole) {
+  double x, y;
+  if (!clothHeart(cellOf(c, r), x, y)) return true;
+  const double dx = (x - kHx) / hole, dy = (y - kHy) / hole;
+  return dx * dx + dy * dy < 1.6;
+}
+
+// A one-frame picture painted when it shows.
+eng::SymbolPtr paintedOnce(const char* className, std::function<void(Drawing&)> paint) {
+  auto s = eng::Symbol::make(className);
+  s->drawBy([paint = std::move(paint)](Drawing& d, int) { paint(d); }, 1);
+  s->pointer(false, false);
+  return s;
+}
+
+// The pieces the window's outline crosses, above all the plain cloth, painted anew on each
+// frame with its window and rim: a row's crossed pieces side by side as one cell, each cell
+// cut to its box on whole pixels so the rim joins across cells. A piece only the rim's
+// sparkles reach is the plain cloth there, one picture over the frames it shows alike. The
+// sparkles ride above, each its own small picture.
+void placeWindowCells(eng::Symbol& m) {
+  struct Plain {
+    eng::SymbolPtr picture;
+    int first = 0, last = 0;
+    bool heart = false;
+  };
+  std::vector<Plain> plain(kRows * kCols);
+  const auto endPlain = [&m](Plain& p) {
+    if (p.picture) m.place("cell", p.picture, eng::at(0, 0).frames(p.first, p.last));
+    p.picture = nullptr;
+  };
+  for (int f = kOpenFrom; f <= kOpenTo; ++f) {
+    const double hole = holeAt(f);
+    const bool open = shown(f) && hole > 0;
+    const std::vector<Point> outline = open ? Path().heart(kHx, kHy, hole).flatten().front() : std::vector<Point>{};
+    for (size_t r = 0; r < kRows; ++r) {
+      std::vector<Area> crossed;  // runs of crossed pieces along the row
+      for (size_t c = 0; c < kCols; ++c) {
+        Plain& p = plain[r * kCols + c];
+        const Area piece = cellOf(c, r);
+        const bool window = open && cells(f)[r][c] == Cell::Window;
+        const bool near = window && outlineNear(outline, piece);
+        const bool outside = window && !near;
+        const bool heart = outside && !heartThinned(c, r, hole);
+        if (p.picture && (!outside || heart != p.heart)) endPlain(p);
+        if (near) {
+          if (!crossed.empty() && crossed.back().x1 == piece.x0) crossed.back().x1 = piece.x1;
+          else crossed.push_back(piece);
+        } else if (outside && !p.picture) {
+          p = {paintedOnce("MaskCell", [piece, heart](Drawing& d) { curtainCell(d, piece, piece, 0, heart); }), f, f, heart};
+        } else if (outside) {
+          p.last = f;
+        }
+      }
+      for (const Area& run : crossed)
+        m.place("cell", paintedOnce("MaskWindow", [run, hole](Drawing& d) { curtainCell(d, run, run, hole); }),
+                eng::at(0, 0).only(f));
     }
-  if (crossed.empty()) return nullptr;
-  auto d = Drawing::make();
-  curtainAreas(*d, around, crossed, hole, kHx, kHy);
-  const Sparkles sp = sparklesAt(hole);
-  for (const Point& p : sp.at) sparkle(*d, p.x, p.y, sp.r, palette::maneD);
-  return d;
+  }
+  for (Plain& p : plain) endPlain(p);
+  for (int f = kOpenFrom; f <= kOpenTo; ++f) {
+    if (!shown(f)) continue;
+    const Sparkles sp = sparklesAt(holeAt(f));
+    for (const Point& at : sp.at)
+      m.place("sparkle", paintedOnce("MaskSparkle", [at, r = sp.r](Drawing& d) { sparkle(d, at.x, at.y, r, palette::maneD); }),
+              eng::at(0, 0).only(f));
+  }
 }
 
 // Each piece of plain cloth shows until the window's outline reaches it, and its little
@@ -197,8 +247,9 @@ double revealWindow(int frame) { return shown(frame) ? holeAt(frame) : 0; }
 
 eng::SymbolPtr maskAnim() {
   static const eng::SymbolPtr s = [] {
-    auto m = animated("MaskAnim", kMaskFrames, revealFrame);
+    auto m = eng::Symbol::make("MaskAnim", kMaskFrames);
     placePieces(*m);
+    placeWindowCells(*m);
     m->stopAt(1);
     m->stopAt(kMaskFrames);
     m->pointer(false, false);

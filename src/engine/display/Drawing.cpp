@@ -362,11 +362,28 @@ Drawing& Drawing::soft(int divisor) {
 
 // --- boxes and pointer tests
 
-Rect Drawing::bounds() const { return cache().bounds; }
+Drawing& Drawing::clipTo(Rect box) {
+  clipped_ = true;
+  clip_ = box;
+  return changed();
+}
 
-Rect Drawing::inkBounds() const { return cache().ink; }
+namespace {
+
+Rect cut(Rect r, const Rect* clip) {
+  if (!clip || r.empty()) return r;
+  r = {std::max(r.x0, clip->x0), std::max(r.y0, clip->y0), std::min(r.x1, clip->x1), std::min(r.y1, clip->y1)};
+  return r.empty() ? Rect{} : r;
+}
+
+}  // namespace
+
+Rect Drawing::bounds() const { return cut(cache().bounds, clip()); }
+
+Rect Drawing::inkBounds() const { return cut(cache().ink, clip()); }
 
 bool Drawing::contains(Point p) const {
+  if (clipped_ && !clip_.contains(p)) return false;
   const Cache& c = cache();
   if (!c.bounds.contains(p)) return false;
   for (const Cache::Hit& h : c.hits) {

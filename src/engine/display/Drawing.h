@@ -148,6 +148,11 @@ class Drawing {
   // reach past the stage.
   Drawing& soft(int divisor);
   int softness() const { return soft_; }
+  // Cuts the whole drawing to `box`, its edges moved to the nearest whole pixels of whatever
+  // it is painted at, so drawings cut to boxes that meet share each pixel between them once:
+  // no seam, no doubled edge. Not carried by `add`.
+  Drawing& clipTo(Rect box);
+  const Rect* clip() const { return clipped_ ? &clip_ : nullptr; }
 
   const std::vector<Element>& elements() const { return els_; }
   uint64_t id() const { return id_; }
@@ -174,6 +179,8 @@ class Drawing {
   std::vector<bool> ghost_;
   bool ghostOn_ = false;
   int soft_ = 1;
+  bool clipped_ = false;
+  Rect clip_;
   uint64_t id_;
   mutable std::shared_ptr<Cache> cache_;
   mutable size_t elementBytes_ = 0;  // 0: not measured since the last change

@@ -209,6 +209,24 @@ bool clipToInk(cairo_t* cr, const Drawing& d) {
   return x1 > x0 && y1 > y0;
 }
 
+// A drawing cut to a box is cut on whole device pixels, the nearest to the box's edges.
+void cutToBox(cairo_t* cr, const Drawing& d) {
+  const Rect* box = d.clip();
+  if (!box) return;
+  Rect dev;
+  for (Point p : {Point{box->x0, box->y0}, Point{box->x1, box->y0}, Point{box->x0, box->y1}, Point{box->x1, box->y1}}) {
+    cairo_user_to_device(cr, &p.x, &p.y);
+    dev.add(p);
+  }
+  cairo_matrix_t m;
+  cairo_get_matrix(cr, &m);
+  cairo_identity_matrix(cr);
+  const double x0 = std::round(dev.x0), y0 = std::round(dev.y0);
+  cairo_rectangle(cr, x0, y0, std::round(dev.x1) - x0, std::round(dev.y1) - y0);
+  cairo_clip(cr);
+  cairo_set_matrix(cr, &m);
+}
+
 }  // namespace
 
 Letterbox Letterbox::fit(int w, int h, double stageW, double stageH) {
@@ -233,12 +251,14 @@ void drawDrawing(cairo_t* cr, const Drawing& d, double alpha, ColorOffset color)
   if (color.zero() && (alpha >= 1 || singleLayer(d))) {
     cairo_save(cr);
     cairo_set_tolerance(cr, kTolerance);
+    cutToBox(cr, d);
     drawElements(cr, d, alpha);
     cairo_restore(cr);
     return;
   }
   cairo_save(cr);
   cairo_set_tolerance(cr, kTolerance);
+  cutToBox(cr, d);
   if (clipToInk(cr, d)) {
     cairo_push_group(cr);
     drawElements(cr, d, 1);
