@@ -305,21 +305,40 @@ TEST(LoadingOverlay, CoversTheStageOnceInAndBuildsEachPictureOnce) {
   EXPECT_EQ(first[53 - 2], first[60 - 2]) << "after the end it keeps the last picture";
 }
 
-TEST(LoadingOverlay, OnceDownItsSheetIsOpaqueOverTheWholeStage) {
-  // So the window draws nothing beneath it while the overlay plays.
+TEST(LoadingOverlay, ItsSheetIsHeldWholeAsItDropsAndOnceDownIsOpaqueOverTheWholeStage) {
+  // Each band of the sheet is painted whole the first time it shows, so the drop makes no
+  // picture again as more of it comes on the stage; once down, the bands together hide the
+  // stage, so the window draws nothing beneath them while the overlay plays.
   Scene s("Loading", art::ui::loadingOverlay());
   Clip& l = s.clip("Loading");
-  l.gotoAndStop(30);
-  const Clip* sheet = l.child("curtain");
-  ASSERT_NE(sheet, nullptr);
-  ASSERT_NE(sheet->drawing(), nullptr);
   eng::SdlTextureCache cache(nullptr);
-  const eng::CachedDrawing* c = cache.get(*sheet->drawing(), 2, 0, 1, Rect{0, 0, 800, 600});
-  ASSERT_NE(c, nullptr);
-  // At rest the sheet stands where it was drawn: its local units are the stage's.
-  ASSERT_EQ(sheet->stageBounds().y0, sheet->drawing()->bounds().y0);
-  const Rect& o = c->opaque;
-  EXPECT_TRUE(o.x0 <= 0 && o.y0 <= 0 && o.x1 >= 800 && o.y1 >= 600) << o.x0 << "," << o.y0 << " " << o.x1 << "," << o.y1;
+  cache.setOutputSize(1600, 1200);
+  const Rect stage{0, 0, 800, 600};
+  for (int f = 2; f <= 30; ++f) {
+    SCOPED_TRACE(f);
+    l.gotoAndStop(f);
+    Rect opaque{0, 0, -1, -1};
+    for (const char* band : {"curtain", "curtainLow"}) {
+      const Clip* sheet = l.child(band);
+      ASSERT_NE(sheet, nullptr) << band;
+      ASSERT_NE(sheet->drawing(), nullptr) << band;
+      const Rect on = sheet->stageBounds();
+      if (on.y1 <= 0) continue;  // not on the stage yet
+      // The sheet only moves down: its local units are the stage's, shifted.
+      const double dy = on.y0 - sheet->drawing()->bounds().y0;
+      const Rect visible{stage.x0, stage.y0 - dy, stage.x1, stage.y1 - dy};
+      const eng::CachedDrawing* c = cache.get(*sheet->drawing(), 2, 0, uint64_t(f), visible);
+      ASSERT_NE(c, nullptr) << band;
+      EXPECT_FALSE(c->clipped) << band << " held only in part";
+      if (c->opaque.empty()) continue;
+      const Rect o{c->opaque.x0, c->opaque.y0 + dy, c->opaque.x1, c->opaque.y1 + dy};
+      if (opaque.empty()) opaque = o;
+      else if (o.x0 <= opaque.x0 && o.x1 >= opaque.x1 && o.y0 <= opaque.y1 && o.y1 >= opaque.y0) opaque.add(o);
+    }
+    if (f >= 12)
+      EXPECT_TRUE(opaque.x0 <= 0 && opaque.y0 <= 0 && opaque.x1 >= 800 && opaque.y1 >= 600)
+          << opaque.x0 << "," << opaque.y0 << " " << opaque.x1 << "," << opaque.y1;
+  }
 }
 
 // --- variant star

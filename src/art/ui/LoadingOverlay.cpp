@@ -6,7 +6,7 @@
 // fixed pictures moved by their placements frame by frame; only the rainbow while it sweeps
 // in and the small bar while it fills differ from frame to frame. Every picture is built
 // once, with the symbol. The curtain's sheet is opaque, so once down it hides all beneath it
-// and is copied rather than blended; its cloud puffs are a picture of their own.
+// and is copied rather than blended; it is two bands, and its cloud puffs a picture of their own.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -61,12 +61,21 @@ Paint curtainFront() {
                        {{0, palette::skyTop}, {0.45, palette::skyBottom}, {1, lighten(palette::maneA, 0.45)}});
 }
 
-eng::SymbolPtr curtainSheet() {
+// The sheet in two bands, each no larger than the output, so each is painted whole the first
+// time it shows rather than made again, larger, on every frame of the drop; both are opaque, so
+// once down they hide the scene beneath. The lower band overlaps the upper a little and is
+// placed above it, so no seam shows between them; the split runs between the lights.
+constexpr double kSheetTop = kCurtainEdge - 820, kSheetBottom = kCurtainEdge - 10;
+constexpr double kSplit = 260, kOverlap = 2;
+
+eng::SymbolPtr curtainBand(const std::string& name, double top, double bottom) {
   auto d = eng::Drawing::make();
-  d->fill(Path().rect(-20, kCurtainEdge - 820, 840, 810), curtainFront());
+  d->fill(Path().rect(-20, top, 840, bottom - top), curtainFront());
   const double spots[][3] = {{90, 90, 46}, {700, 130, 60}, {160, 420, 34}, {650, 450, 40}, {420, 60, 28}};
-  for (auto& s : spots) d->fill(Path().circle(s[0], s[1], s[2]), Paint::solid(withAlpha(palette::white, 0.28)));
-  return still("LoadingCurtain", d);
+  for (auto& s : spots)
+    if (s[1] - s[2] >= top && s[1] + s[2] <= bottom)
+      d->fill(Path().circle(s[0], s[1], s[2]), Paint::solid(withAlpha(palette::white, 0.28)));
+  return still(name, d);
 }
 
 // The puffs along the sheet's lower edge, over a strip of the sheet painted alike.
@@ -188,10 +197,12 @@ void placeFrame(eng::Symbol& s, int f) {
   const int last = f == kEnd ? 0 : f;
   auto on = [f, last](double x, double y) { return eng::at(x, y).frames(f, last); };
   const double dy = dropAt(f);
-  static const eng::SymbolPtr sheet = curtainSheet(), puffs = curtainPuffs(), big = heart(), shade = heartShadow(),
-                              tw = twinkle();
+  static const eng::SymbolPtr sheet = curtainBand("LoadingCurtain", kSheetTop, kSplit + kOverlap),
+                              sheetLow = curtainBand("LoadingCurtainLow", kSplit, kSheetBottom), puffs = curtainPuffs(),
+                              big = heart(), shade = heartShadow(), tw = twinkle();
 
   s.place("curtain", sheet, on(0, dy));
+  s.place("curtainLow", sheetLow, on(0, dy));
   s.place("curtainPuffs", puffs, on(0, dy));
   for (int i = 0; i < 8; ++i) {
     static const double xs[] = {60, 150, 250, 560, 660, 740, 330, 480};
