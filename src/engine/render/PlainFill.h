@@ -32,6 +32,7 @@ class PlainFill {
   // Both ends of its colour opaque: it hides what it covers whole.
   bool opaque() const { return c0_.a == 255 && c1_.a == 255; }
   bool alongX() const { return alongX_; }
+  bool solid() const { return c0_ == c1_; }
   // The share of pixel column x (row y) it covers, in 256ths.
   int coverX(int x) const { return cover(x0_, x1_, x); }
   int coverY(int y) const { return cover(y0_, y1_, y); }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -49,28 +50,42 @@ int cutAt(const Span* in, int n, double from, double to, Span* out) {
 
 uint8_t offsetChannel(uint8_t c, int off) { return uint8_t(std::clamp(int(c) + off, 0, 255)); }
 
-// The colour of a pixel row (or column) at a time, as rectangles.
-void drawInRows(SDL_Renderer* r, const PlainFill& f, const blend::Tint& tint, const Span* across, int n) {
-  const PlainFill::Pixels t = f.touches();
+// As rectangles: one for each stretch of one colour, one a pixel row (or column) where the
+// colour changes.
+void drawInRows(SDL_Renderer* r, const PlainFill& f, const blend::Tint& tint, const Span* along, int na,
+                const Span* across, int nc) {
   SDL_Rect clip;
   SDL_RenderGetClipRect(r, &clip);
-  int lo = f.alongX() ? t.x0 : t.y0, hi = f.alongX() ? t.x1 : t.y1;
-  if (!SDL_RectEmpty(&clip)) {  // only the rows the clip lets through
-    lo = std::max(lo, f.alongX() ? clip.x : clip.y);
-    hi = std::min(hi, f.alongX() ? clip.x + clip.w : clip.y + clip.h);
-  }
+  const bool clipped = !SDL_RectEmpty(&clip);
+  const int clipLo = f.alongX() ? clip.x : clip.y, clipHi = clipLo + (f.alongX() ? clip.w : clip.h);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-  for (int i = lo; i < hi; ++i) {
-    const Color c = f.straightAt(i + 0.5);
-    const int along = f.alongX() ? f.coverX(i) : f.coverY(i);
-    for (int k = 0; k < n; ++k) {
-      const unsigned a = unsigned(c.a) * unsigned(tint.alpha) * coverage(along, across[k].cover);
+  auto fill = [&](int i0, int i1, int share) {
+    const Color c = f.straightAt((i0 + i1) / 2.0);
+    for (int k = 0; k < nc; ++k) {
+      const unsigned a = unsigned(c.a) * unsigned(tint.alpha) * coverage(share, across[k].cover);
       if (a == 0) continue;
       SDL_SetRenderDrawColor(r, offsetChannel(c.r, tint.r), offsetChannel(c.g, tint.g), offsetChannel(c.b, tint.b),
                              uint8_t((a + 255 * 255 / 2) / (255 * 255)));
       const int a0 = int(across[k].a), a1 = int(across[k].b);
-      const SDL_Rect box = f.alongX() ? SDL_Rect{i, a0, 1, a1 - a0} : SDL_Rect{a0, i, a1 - a0, 1};
+      const SDL_Rect box = f.alongX() ? SDL_Rect{i0, a0, i1 - i0, a1 - a0} : SDL_Rect{a0, i0, a1 - a0, i1 - i0};
       SDL_RenderFillRect(r, &box);
+    }
+  };
+  for (int j = 0; j < na; ++j) {
+    const Span& s = along[j];
+    const int i0 = int(std::floor(s.a)), i1 = int(std::ceil(s.b));
+    if (s.edge) {
+      fill(i0, i1, f.alongX() ? f.coverX(i0) : f.coverY(i0));
+    } else if (f.solid()) {
+      fill(i0, i1, 256);
+    } else {
+      // The pixels whose centres lie before the first stop, and from the last one on: one colour each.
+      const int before = std::clamp(int(std::floor(f.from() - 0.5)) + 1, i0, i1);
+      const int after = std::clamp(int(std::ceil(f.to() - 0.5)), before, i1);
+      if (before > i0) fill(i0, before, 256);
+      if (i1 > after) fill(after, i1, 256);
+      for (int i = clipped ? std::max(before, clipLo) : before, e = clipped ? std::min(after, clipHi) : after; i < e; ++i)
+        fill(i, i + 1, 256);
     }
   }
 }
@@ -82,9 +97,9 @@ void drawPlainQuads(SDL_Renderer* r, const PlainFill& f, const blend::Tint& tint
   Span xs[kMostSpans], ys[kMostSpans], cut[kMostSpans];
   int nx = spansOf(t.x0, w.x0, w.x1, t.x1, [&f](int i) { return f.coverX(i); }, xs);
   int ny = spansOf(t.y0, w.y0, w.y1, t.y1, [&f](int i) { return f.coverY(i); }, ys);
-  if (inRows) return drawInRows(r, f, tint, f.alongX() ? ys : xs, f.alongX() ? ny : nx);
   Span* along = f.alongX() ? xs : ys;
   int& n = f.alongX() ? nx : ny;
+  if (inRows) return drawInRows(r, f, tint, along, n, f.alongX() ? ys : xs, f.alongX() ? ny : nx);
   n = cutAt(along, n, f.from(), f.to(), cut);
   std::copy(cut, cut + n, along);
 
