@@ -54,9 +54,13 @@ uint8_t offsetChannel(uint8_t c, int off) { return uint8_t(std::clamp(int(c) + o
 // colour changes.
 void drawInRows(SDL_Renderer* r, const PlainFill& f, const blend::Tint& tint, const Span* along, int na,
                 const Span* across, int nc) {
+  // Rows one at a time only where the clip (or else the output) lets them through.
   SDL_Rect clip;
   SDL_RenderGetClipRect(r, &clip);
-  const bool clipped = !SDL_RectEmpty(&clip);
+  if (SDL_RectEmpty(&clip)) {
+    clip = {0, 0, 0, 0};
+    SDL_GetRendererOutputSize(r, &clip.w, &clip.h);
+  }
   const int clipLo = f.alongX() ? clip.x : clip.y, clipHi = clipLo + (f.alongX() ? clip.w : clip.h);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   auto fill = [&](int i0, int i1, int share) {
@@ -84,8 +88,7 @@ void drawInRows(SDL_Renderer* r, const PlainFill& f, const blend::Tint& tint, co
       const int after = std::clamp(int(std::ceil(f.to() - 0.5)), before, i1);
       if (before > i0) fill(i0, before, 256);
       if (i1 > after) fill(after, i1, 256);
-      for (int i = clipped ? std::max(before, clipLo) : before, e = clipped ? std::min(after, clipHi) : after; i < e; ++i)
-        fill(i, i + 1, 256);
+      for (int i = std::max(before, clipLo), e = std::min(after, clipHi); i < e; ++i) fill(i, i + 1, 256);
     }
   }
 }
