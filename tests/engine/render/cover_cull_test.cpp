@@ -109,7 +109,9 @@ TEST_P(CoverCull, HiddenItemsAreLeftOutAndTheFrameIsTheSame) {
     // What is hidden and not in hand is listed for painting ahead: the disc, never drawn; the
     // plain backdrop needs no picture.
     ASSERT_EQ(a->hiddenPictures().size(), c.hidden > 0 ? 1u : 0u);
-    if (c.hidden > 0) EXPECT_EQ(a->hiddenPictures()[0].drawing, list.items[1].drawing);
+    if (c.hidden > 0) {
+      EXPECT_EQ(a->hiddenPictures()[0].drawing, list.items[1].drawing);
+    }
   }
 }
 

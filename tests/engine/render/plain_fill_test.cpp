@@ -74,7 +74,9 @@ TEST(PlainRect, FoundFromTheDrawingsOwnOperations) {
     c.build(*d);
     const PlainRect* r = d->plainRect();
     ASSERT_EQ(r != nullptr, c.plain);
-    if (r) EXPECT_EQ(r->alongX, c.alongX);
+    if (r) {
+      EXPECT_EQ(r->alongX, c.alongX);
+    }
   }
   auto d = Drawing::make();
   d->fill(Path().moveTo(40, 60).lineTo(40, 20).lineTo(10, 20).lineTo(10, 60).close(), down(0xff0000, 0x0000ff, 100, 20));
