@@ -222,6 +222,50 @@ struct Flat {
   }
 };
 
+// The four corners of a path that outlines one box, edge by edge along the axes.
+bool boxOf(const std::vector<PathCmd>& cmds, Rect& box) {
+  size_t n = cmds.size();
+  if (n > 0 && cmds[n - 1].op == PathCmd::Op::Close) --n;
+  if (n < 4 || n > 5 || cmds[0].op != PathCmd::Op::Move) return false;
+  Point pts[5];
+  for (size_t i = 0; i < n; ++i) {
+    if (i > 0 && cmds[i].op != PathCmd::Op::Line) return false;
+    pts[i] = cmds[i].p[0];
+  }
+  if (n == 5 && (pts[4].x != pts[0].x || pts[4].y != pts[0].y)) return false;  // back where it began
+  // Each edge runs along one axis, turning at every corner.
+  const bool firstAlongX = pts[0].y == pts[1].y;
+  for (int i = 0; i < 4; ++i) {
+    const Point a = pts[i], b = pts[(i + 1) % 4];
+    const bool alongX = (i % 2 == 0) == firstAlongX;
+    if (alongX ? (a.y != b.y || a.x == b.x) : (a.x != b.x || a.y == b.y)) return false;
+  }
+  box = Rect{std::min(pts[0].x, pts[2].x), std::min(pts[0].y, pts[2].y), std::max(pts[0].x, pts[2].x),
+             std::max(pts[0].y, pts[2].y)};
+  return true;
+}
+
+// Whether the element is a plain rectangle, and which.
+bool plainOf(const Element& e, PlainRect& out) {
+  const auto* s = std::get_if<ShapeEl>(&e);
+  if (!s || s->stroke.width > 0 || !boxOf(s->path.cmds(), out.box)) return false;
+  const Paint& f = s->fill;
+  if (f.kind == Paint::Kind::Solid) {
+    out.c0 = out.c1 = f.color;
+    return true;
+  }
+  if (f.kind != Paint::Kind::Linear || f.stops.size() != 2 || !(f.stops[0].offset < f.stops[1].offset)) return false;
+  const bool alongX = f.p0.y == f.p1.y && f.p0.x != f.p1.x, alongY = f.p0.x == f.p1.x && f.p0.y != f.p1.y;
+  if (!alongX && !alongY) return false;
+  const double a = alongX ? f.p0.x : f.p0.y, b = alongX ? f.p1.x : f.p1.y;
+  out.alongX = alongX;
+  out.from = a + (b - a) * f.stops[0].offset;
+  out.to = a + (b - a) * f.stops[1].offset;
+  out.c0 = f.stops[0].color;
+  out.c1 = f.stops[1].color;
+  return true;
+}
+
 }  // namespace
 
 // Boxes come from the path data when the cache is made.
@@ -236,6 +280,8 @@ struct Drawing::Cache {
   };
   std::vector<Hit> hits;  // the elements that are not ghosts, in drawing order
   Rect bounds, ink;
+  bool isPlain = false;
+  PlainRect plain;
   size_t bytes = 0;
 };
 
@@ -268,6 +314,7 @@ const Drawing::Cache& Drawing::cache() const {
     c->hits.push_back(h);
   }
   c->bytes = sizeof(Cache) + c->hits.capacity() * sizeof(Cache::Hit);
+  c->isPlain = soft_ == 1 && els_.size() == 1 && plainOf(els_[0], c->plain);
   cache_ = std::move(c);
   return *cache_;
 }
@@ -381,6 +428,11 @@ Rect cut(Rect r, const Rect* clip) {
 Rect Drawing::bounds() const { return cut(cache().bounds, clip()); }
 
 Rect Drawing::inkBounds() const { return cut(cache().ink, clip()); }
+
+const PlainRect* Drawing::plainRect() const {
+  const Cache& c = cache();
+  return c.isPlain ? &c.plain : nullptr;
+}
 
 bool Drawing::contains(Point p) const {
   if (clipped_ && !clip_.contains(p)) return false;

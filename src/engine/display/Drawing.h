@@ -122,6 +122,15 @@ struct ImageEl {
 
 using Element = std::variant<ShapeEl, TextEl, ImageEl>;
 
+// A drawing that is one axis-aligned rectangle filled with a solid colour or a two-stop linear
+// gradient along x or y, and nothing else: a renderer can fill it straight, without a picture.
+struct PlainRect {
+  Rect box;                 // local units
+  bool alongX = false;      // the colour changes along x (else along y, or not at all)
+  double from = 0, to = 0;  // along that axis, where c0 ends and where c1 is reached
+  Color c0, c1;             // c0 == c1: a solid colour
+};
+
 class Drawing;
 using DrawingPtr = std::shared_ptr<const Drawing>;
 
@@ -164,6 +173,8 @@ class Drawing {
   // The fill geometry contains p (strokes count with their width; text and images by box).
   // Only the elements whose box holds p are flattened for the test, into reused buffers.
   bool contains(Point p) const;
+  // The drawing as a plain rectangle, or null when it is anything else (found once per id).
+  const PlainRect* plainRect() const;
   // Heap bytes held: the elements, and their boxes once a box or pointer test made them.
   size_t bytes() const;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/display/Stage.h"
+#include "engine/render/SdlPlainQuads.h"
 
 namespace eng {
 
@@ -40,6 +41,17 @@ Rect within(const Rect& r, const Rect& clip) {
 soft::PixelBox centresIn(const Rect& r) {
   return {int(std::ceil(r.x0 - 0.5)), int(std::ceil(r.y0 - 0.5)), int(std::floor(r.x1 - 0.5)) + 1,
           int(std::floor(r.y1 - 0.5)) + 1};
+}
+
+// The item as a plain rectangle in output pixels, when it is one and `m` keeps it axis-aligned:
+// filled straight, it needs no picture.
+bool plainOf(const DisplayItem& it, const Affine& m, PlainFill& out) {
+  const PlainRect* r = it.drawing ? it.drawing->plainRect() : nullptr;
+  return r && PlainFill::place(*r, m, out);
+}
+
+blend::Tint tintOf(const DisplayItem& it, uint8_t alpha) {
+  return {alpha, int(std::lround(it.color.r)), int(std::lround(it.color.g)), int(std::lround(it.color.b))};
 }
 
 // Adds the time until it goes to `ms`: asking the cache for pictures, which paints those it lacks.
@@ -172,10 +184,11 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   // for then.
   wanted_.clear();
   hiddenAhead_.clear();
+  PlainFill plain;
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DisplayItem& it = list.items[i];
     if ((covered && i < cover) || hiddenFlags_[i]) {
-      if (it.drawing &&
+      if (it.drawing && !plainOf(it, toPixels * it.matrix, plain) &&
           !cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame) &&
           channel(it.alpha * 255) > 0)
         hiddenAhead_.push_back({it.drawing, it.matrix, 0});
@@ -192,6 +205,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
 
   if (renderer_) beginThroughRenderer(clip, partial, covered);
   placed_.clear();
+  plains_.clear();
   stats_.items = 0;
   stats_.tiles = 0;
   stats_.hidden = 0;
@@ -242,6 +256,14 @@ void SdlCompositor::beginThroughRenderer(const Rect& clip, bool partial, bool co
 void SdlCompositor::blendPlaced(const soft::PixelBox& area, bool clear, const soft::PixelBox& stage) {
   pieces_.clear();
   for (const Placed& p : placed_) {
+    if (!p.picture) {
+      soft::Piece fill;
+      fill.fill = &plains_[p.fill];
+      fill.tint = p.tint;
+      fill.clip = pixelsOf(p.clip);
+      pieces_.push_back(fill);
+      continue;
+    }
     const CachedDrawing& c = *p.picture;
     // The picture's texels to output pixels.
     const Affine toOut = p.toPixels * Affine{1 / c.scale, 0, 0, 1 / c.scale, c.origin.x, c.origin.y};
@@ -291,6 +313,12 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
     const DisplayItem& it = list.items[i];
     if (hiddenFlags_[i] || !it.drawing || channel(it.alpha * 255) != 255) continue;
     const Affine m = toPixels * it.matrix;
+    if (PlainFill f; plainOf(it, m, f)) {
+      const PlainFill::Pixels w = f.whole();
+      const soft::PixelBox px = pixelsOf(clip);
+      if (f.opaque() && w.x0 <= px.x0 && w.y0 <= px.y0 && w.x1 >= px.x1 && w.y1 >= px.y1) return i;
+      continue;
+    }
     // The box test first: only a picture as large as the repainted part is worth a look.
     if (!upright(m) || !holdsPixels(m.apply(it.drawing->inkBounds()), clip)) continue;
     const Painting timed(stats_.paintMs);
@@ -319,7 +347,13 @@ void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, 
       hiddenFlags_[i] = 1;
       continue;
     }
-    if (alpha != 255 || !upright(m)) continue;
+    if (alpha != 255) continue;
+    if (PlainFill f; plainOf(it, m, f)) {
+      const PlainFill::Pixels w = f.whole();
+      if (f.opaque()) cover_.add(soft::PixelBox{w.x0, w.y0, w.x1, w.y1}.meet(touches));
+      continue;
+    }
+    if (!upright(m)) continue;
     const CachedDrawing* c = cache_.peek(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)));
     if (c && !c->opaque.empty()) cover_.add(centresIn(within(m.apply(c->opaque), clip)).meet(touches));
   }
@@ -332,6 +366,7 @@ void SdlCompositor::want(const DisplayItem& it, const Affine& toPixels, double s
   const double itemScale = axisScale(it.matrix);
   if (!(itemScale > 0) || !it.matrix.invertible()) return;
   const Affine m = toPixels * it.matrix;
+  if (PlainFill f; plainOf(it, m, f)) return;  // filled straight: no picture
   if (const Rect box = m.apply(it.drawing->inkBounds()).inflated(2); !box.overlaps(clip)) {
     // Outside the damage but on screen: kept, not drawn.
     if (box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, SdlTextureCache::scaleStep(itemScale), stats_.frame);
@@ -351,10 +386,22 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
   const Affine m = toPixels * it.matrix;
   const int step = SdlTextureCache::scaleStep(itemScale);
   const Rect box = m.apply(it.drawing->inkBounds()).inflated(2);
+  PlainFill plain;
+  const bool filled = plainOf(it, m, plain);
   // Off the stage (a parked cursor, a panel waiting outside): not worth a texture. Still on
   // screen but outside the damage: kept, not drawn.
   if (!box.overlaps(clip)) {
-    if (box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, step, stats_.frame);
+    if (!filled && box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, step, stats_.frame);
+    return;
+  }
+  if (filled) {  // rows of colour straight into the output
+    ++stats_.items;
+    if (renderer_) {
+      drawPlainQuads(renderer_, plain, tintOf(it, alpha), softwareQuads_);
+    } else {
+      plains_.push_back(plain);
+      placed_.push_back({nullptr, m, tintOf(it, alpha), clip, int(plains_.size() - 1)});
+    }
     return;
   }
   // The part of the drawing the screen can show: all a texture of it needs to hold.
@@ -370,9 +417,7 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
   ++stats_.items;
   if (!renderer_) {
     // Blended once every item has its picture: a later get() may make an earlier one again.
-    const blend::Tint tint{alpha, int(std::lround(it.color.r)), int(std::lround(it.color.g)),
-                           int(std::lround(it.color.b))};
-    placed_.push_back({c, m, tint, clip});
+    placed_.push_back({c, m, tintOf(it, alpha), clip});
     return;
   }
   const bool flashed = tinted && cache_.applyOffset(*it.drawing, *c, it.color);

@@ -13,7 +13,9 @@
 // Either way the stage is letterboxed into the output with black bars. A frame whose list
 // looks exactly like the previous one is not drawn at all; otherwise the damage (the boxes of
 // what changed, and of what was drawn from a stand-in while its own picture is painted) is
-// reported. A sparse picture is drawn as its inked tiles, skipping those
+// reported. A plain rectangle (one box of a solid colour or of a gradient along an axis, shown
+// without turning) needs no picture: its rows of colour are drawn straight into the output,
+// and when opaque it hides what it covers whole. A sparse picture is drawn as its inked tiles, skipping those
 // outside the damage. An opaque picture that covers all that is repainted (a backdrop) is
 // copied without blending, and nothing under it is drawn; nor is an item whose pixels the
 // opaque parts of pictures in hand above it hide together (a curtain of opaque pieces). The
@@ -28,6 +30,7 @@
 #include "engine/render/Cover.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/FrameDiff.h"
+#include "engine/render/PlainFill.h"
 #include "engine/render/SdlTextureCache.h"
 #include "engine/render/SoftCompositor.h"
 #include "engine/render/Upcoming.h"
@@ -110,12 +113,14 @@ class SdlCompositor {
   void blendPlaced(const soft::PixelBox& area, bool clear, const soft::PixelBox& stage);
   SDL_Surface* output() const;
 
-  // A picture placed for the software blend: pixels from its local units, tint, clip.
+  // A picture placed for the software blend: pixels from its local units, tint, clip; or,
+  // without a picture, a plain rectangle of plains_.
   struct Placed {
     const CachedDrawing* picture;
     Affine toPixels;
     blend::Tint tint;
     Rect clip;
+    int fill = -1;
   };
 
   SDL_Renderer* renderer_ = nullptr;
@@ -137,6 +142,7 @@ class SdlCompositor {
   std::vector<Upcoming> hiddenAhead_;
   soft::SoftCompositor soft_;
   std::vector<Placed> placed_;       // kept from frame to frame
+  std::vector<PlainFill> plains_;    // the plain rectangles placed
   std::vector<soft::Piece> pieces_;
   std::vector<uint32_t> staging_;    // the frame in ARGB for a surface of another format
   soft::PixelBox shown_;             // what present() shows of the window's surface

@@ -13,6 +13,7 @@
 
 #include "engine/display/Stage.h"
 #include "engine/render/CairoBackend.h"
+#include "engine/render/PlainFill.h"
 #include "engine/render/Texels.h"
 
 namespace eng {
@@ -436,6 +437,7 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
   const bool painting = !paintings_.empty();
   for (const Upcoming& u : upcoming) {
     if (!u.drawing || !u.matrix.invertible()) continue;
+    if (u.drawing->plainRect() && PlainFill::keepsAxes(u.matrix)) continue;  // filled straight: no picture
     const double itemScale = axisScale(u.matrix);
     if (!(itemScale > 0)) continue;
     const int step = scaleStep(itemScale);

@@ -163,6 +163,56 @@ void drawTurned(const Canvas& c, const Piece& p, const PixelBox& box, Scratch& s
   }
 }
 
+// A plain rectangle: each row of colour filled, or blended where it is not opaque; only the
+// pixels its edges cross take their share of it.
+void drawFill(const Canvas& c, const Piece& p, const PixelBox& box, Scratch& s) {
+  const PlainFill& f = *p.fill;
+  const PlainFill::Pixels t = f.touches(), w = f.whole();
+  const int x0 = std::max(box.x0, t.x0), x1 = std::min(box.x1, t.x1);
+  const int y0 = std::max(box.y0, t.y0), y1 = std::min(box.y1, t.y1);
+  if (x0 >= x1 || y0 >= y1) return;
+  const int n = x1 - x0;
+  const int wx0 = std::clamp(w.x0, x0, x1), wx1 = std::clamp(w.x1, wx0, x1);  // whole columns
+  const bool copy = p.tint.plain() && f.opaque();
+  if (f.alongX()) {  // each column's colour, its share across taken, once for the band
+    s.mixed.resize(size_t(n));
+    for (int k = 0; k < n; ++k) s.mixed[size_t(k)] = covered(f.colourAt(x0 + k), coverage(f.coverX(x0 + k), 256));
+  }
+  s.samples.resize(size_t(n));
+  for (int y = y0; y < y1; ++y) {
+    const int cy = f.coverY(y);
+    uint32_t* dst = c.pixels + size_t(y) * c.stride + x0;
+    if (f.alongX()) {
+      const uint32_t* src = s.mixed.data();
+      if (cy < 256) {
+        for (int k = 0; k < n; ++k) s.samples[size_t(k)] = covered(s.mixed[size_t(k)], coverage(256, cy));
+        src = s.samples.data();
+      }
+      if (copy && cy == 256) {
+        std::memcpy(dst + (wx0 - x0), src + (wx0 - x0), size_t(wx1 - wx0) * 4);
+        blend::overRow(dst, src, wx0 - x0, p.tint);
+        blend::overRow(dst + (wx1 - x0), src + (wx1 - x0), x1 - wx1, p.tint);
+      } else {
+        blend::overRow(dst, src, n, p.tint);
+      }
+      continue;
+    }
+    const uint32_t colour = f.colourAt(y);
+    const uint32_t mid = blend::tinted(covered(colour, coverage(256, cy)), p.tint);
+    if (mid >> 24 == 255) {
+      blend::fillRow(dst + (wx0 - x0), wx1 - wx0, mid);
+    } else if (wx1 > wx0) {
+      std::fill(s.samples.begin(), s.samples.begin() + (wx1 - wx0), mid);
+      blend::overRow(dst + (wx0 - x0), s.samples.data(), wx1 - wx0, blend::Tint{});
+    }
+    auto edge = [&](int x) {
+      dst[x - x0] = blend::over(dst[x - x0], blend::tinted(covered(colour, coverage(f.coverX(x), cy)), p.tint));
+    };
+    for (int x = x0; x < wx0; ++x) edge(x);
+    for (int x = wx1; x < x1; ++x) edge(x);
+  }
+}
+
 }  // namespace
 
 PixelBox PixelBox::meet(const PixelBox& o) const {
@@ -175,6 +225,11 @@ void fill(const Canvas& c, const PixelBox& box) {
 }
 
 void drawPiece(const Canvas& c, const Piece& p, const PixelBox& within, Scratch& s) {
+  if (p.fill) {
+    const PixelBox box = p.clip.meet(within).meet({0, 0, c.width, c.height});
+    if (!box.empty()) drawFill(c, p, box, s);
+    return;
+  }
   if (!p.texels || !p.ink || p.holds.w <= 0 || p.holds.h <= 0 || p.ink->rows() != p.holds.h) return;
   const PixelBox box = p.clip.meet(within).meet({0, 0, c.width, c.height});
   if (box.empty()) return;

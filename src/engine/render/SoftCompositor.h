@@ -4,7 +4,8 @@
 // stretches copied; a scaled one samples two texel rows mixed once per pixel row; a turned one
 // samples four texels per pixel. Each piece is drawn only where its own texels lie, so the
 // tiles of a sparse picture meet without a seam. The item's alpha and the flash's colour offset
-// are applied during the blend. A large area is drawn in bands of rows on several threads.
+// are applied during the blend. A plain rectangle is a piece without texels: its rows of colour
+// are filled straight. A large area is drawn in bands of rows on several threads.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "engine/display/Geometry.h"
 #include "engine/render/Blend.h"
 #include "engine/render/InkRows.h"
+#include "engine/render/PlainFill.h"
 #include "engine/render/Texels.h"
 
 namespace eng::soft {
@@ -39,6 +41,7 @@ struct Piece {
   Affine toPixels;                   // the picture's texel space to output pixels
   blend::Tint tint;
   PixelBox clip;                     // the output pixels it may touch
+  const PlainFill* fill = nullptr;   // instead of texels: a plain rectangle, filled
 };
 
 // Rows reused from frame to frame by one drawing thread.

@@ -106,8 +106,12 @@ TEST_P(CoverCull, HiddenItemsAreLeftOutAndTheFrameIsTheSame) {
       for (size_t i = 0; i < got.pixels.size(); ++i) differ += got.pixels[i] != want.pixels[i];
       EXPECT_EQ(differ, 0u) << "frame " << frame;
     }
-    // What is hidden and not in hand is listed for painting ahead; what is in hand is not.
-    EXPECT_TRUE(a->hiddenPictures().empty());
+    // What is hidden and not in hand is listed for painting ahead: the disc, never drawn; the
+    // plain backdrop needs no picture.
+    ASSERT_EQ(a->hiddenPictures().size(), c.hidden > 0 ? 1u : 0u);
+    if (c.hidden > 0) {
+      EXPECT_EQ(a->hiddenPictures()[0].drawing, list.items[1].drawing);
+    }
   }
 }
 
@@ -125,10 +129,10 @@ TEST_P(CoverCull, WhatIsHiddenAndNotInHandIsListedForLater) {
   const uint64_t before = comp->cache().rasterised();
   ASSERT_TRUE(comp->draw(list));
   EXPECT_EQ(comp->stats().hidden, 2);
-  EXPECT_EQ(comp->cache().rasterised() - before, 1u) << "only the dot in front";
-  ASSERT_EQ(comp->hiddenPictures().size(), 2u);
-  EXPECT_EQ(comp->hiddenPictures()[0].drawing, list.items[0].drawing);
-  EXPECT_EQ(comp->hiddenPictures()[1].drawing, list.items[1].drawing);
+  EXPECT_EQ(comp->cache().rasterised() - before, 0u) << "the dot in front is filled plain";
+  // The disc, not the plain backdrop: that needs no picture.
+  ASSERT_EQ(comp->hiddenPictures().size(), 1u);
+  EXPECT_EQ(comp->hiddenPictures()[0].drawing, list.items[1].drawing);
 }
 
 }  // namespace

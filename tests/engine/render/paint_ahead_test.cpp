@@ -24,9 +24,10 @@ using eng::SdlTextureCache;
 using eng::Upcoming;
 using eng::testing::item;
 
+// Round-cornered: a plain box would be filled without a picture.
 std::shared_ptr<Drawing> square(double side, uint32_t rgb = 0x8844cc) {
   auto d = Drawing::make();
-  d->fill(Path().rect(0, 0, side, side), Paint::solid(Color::hex(rgb)));
+  d->fill(Path().roundRect(0, 0, side, side, 4), Paint::solid(Color::hex(rgb)));
   return d;
 }
 
@@ -63,7 +64,8 @@ DisplayList aheadPictures() {
   list.items.push_back(item(photo, Affine::translate(600, 60)));
   auto panorama = Drawing::make();
   panorama->fill(Path().rect(0, 0, 4000, 200),
-                 Paint::linear({0, 0}, {4000, 0}, {{0, Color::hex(0x44aa44)}, {1, Color::hex(0x2255aa)}}));
+                 Paint::linear({0, 0}, {4000, 0},
+                               {{0, Color::hex(0x44aa44)}, {0.5, Color::hex(0x33aa88)}, {1, Color::hex(0x2255aa)}}));
   list.items.push_back(item(panorama, Affine::translate(-100, 380)));
   list.items.push_back(item(square(80, 0xcc0055), Affine::translate(120, 420), 0.6));
   return list;

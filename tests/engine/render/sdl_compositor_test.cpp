@@ -64,6 +64,13 @@ DisplayList scene() {
   return l;
 }
 
+// The items that need a picture: a plain rectangle is filled without one.
+size_t pictured(const DisplayList& l) {
+  size_t n = 0;
+  for (const DisplayItem& it : l.items) n += it.drawing->plainRect() == nullptr;
+  return n;
+}
+
 struct SizeCase {
   int w, h;
 };
@@ -135,7 +142,7 @@ TEST_P(Compositor, StillFrameIsNotDrawnAgainAndOnlyTheDamageIsRepainted) {
   ASSERT_TRUE(comp->repaintsDamageOnly());
   DisplayList list = scene();
   ASSERT_TRUE(comp->draw(list));
-  EXPECT_EQ(comp->stats().rasterised, list.items.size());
+  EXPECT_EQ(comp->stats().rasterised, pictured(list));
   EXPECT_FALSE(comp->draw(list));
   EXPECT_FALSE(comp->stats().drew);
 
@@ -201,7 +208,7 @@ TEST_P(Compositor, ChangesOffTheStageDrawNothing) {
   list.items.back().matrix = Affine::translate(2900, 300);
   EXPECT_FALSE(comp->draw(list));
   EXPECT_EQ(comp->cache().count(), textures);
-  EXPECT_EQ(textures, list.items.size() - 1);
+  EXPECT_EQ(textures, pictured(list) - 1);
 }
 
 TEST_P(Compositor, ScaledUpItemIsRasterisedAtItsScale) {
@@ -256,7 +263,8 @@ TEST_P(Compositor, OpaqueBackdropHidesWhatIsUnderIt) {
       {"on a fractional edge", {-0.3, -0.3, 800.6, 600.6}, Affine{}, 1, 2, 2},
       {"scaled to cover", {0, 0, 400, 300}, Affine::scale(2, 2), 1, 2, 2},
       {"translucent", {0, 0, 800, 600}, Affine{}, 0.98, 0, 0},
-      {"short of an edge", {0, 0, 799, 600}, Affine{}, 1, 0, 2},
+      // Filled without a picture, it is known opaque at once: the dot under it is left out.
+      {"short of an edge", {0, 0, 799, 600}, Affine{}, 1, 1, 2},
       {"turned", {-200, -200, 1000, 800}, Affine::fromProps(400, 300, 1, 1, 180) * Affine::translate(-400, -300), 1, 0, 0},
   };
   for (const Case& c : cases) {
@@ -356,7 +364,7 @@ TEST_P(Compositor, SparsePictureIsDrawnFromItsInkedTiles) {
     // Less kept than the whole picture, and more than one tile drawn.
     EXPECT_LT(tiles->cache().bytes(), plain->cache().bytes() * 3 / 4);
     EXPECT_GT(tiles->stats().tiles, 3);
-    EXPECT_EQ(plain->stats().tiles, 2);
+    EXPECT_EQ(plain->stats().tiles, 1);  // the overlay whole; the white is filled
 
     const eng::Image got = tiles->read();
     const Difference toRef = compare(ref, got), toWhole = compare(plain->read(), got);
