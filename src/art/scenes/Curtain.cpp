@@ -156,6 +156,12 @@ void curtainCell(Drawing& d, Area cell, Area piece, double hole, bool heart, dou
 
 Area clothBox() { return {-kMargin, -kMargin, kW + kMargin, kH + kMargin}; }
 
+std::vector<Point> clothHeartCentres() {
+  std::vector<Point> out;
+  eachHeart([&out](double x, double y) { out.push_back({x, y}); });
+  return out;
+}
+
 bool clothHeart(Area area, double& x, double& y) {
   bool found = false;
   eachHeart([&](double hx, double hy) {

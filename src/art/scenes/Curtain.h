@@ -43,6 +43,9 @@ Area clothBox();
 // One of the cloth's soft little hearts, centred on (x, y), at the cloth's opacity `alpha`.
 void clothHeartAt(Drawing& d, double x, double y, double alpha = 1);
 
+// The centres of all the cloth's little hearts.
+std::vector<Point> clothHeartCentres();
+
 // Whether a little heart of the cloth has its centre in `area`, and where.
 bool clothHeart(Area area, double& x, double& y);
 

@@ -100,17 +100,25 @@ DrawingPtr twinkles(int f) {
   return d;
 }
 
-// The curtain the logo fades into: one picture, faded by the alpha of its placement on each
-// frame of the fade, so the fade repaints nothing.
+// The curtain the logo fades into, as the closed reveal shows it: the plain cloth, which the
+// window fills without a picture, and its little hearts over it, one small picture placed at
+// each; all faded by the alpha of their placements, so the fade repaints nothing.
 void placeVeil(eng::Symbol& logo) {
   auto cloth = Drawing::make();
-  curtain(*cloth, 1);
+  curtainPiece(*cloth, clothBox(), 0, 0, 400, 320, true);
   const eng::SymbolPtr veil = picture("LogoVeil", cloth);
+  auto heartDrawing = Drawing::make();
+  clothHeartAt(*heartDrawing, 0, 0);
+  const eng::SymbolPtr heart = picture("LogoVeilHeart", heartDrawing);
+  const std::vector<Point> hearts = clothHeartCentres();
   for (int f = 76; f < kLogoAdvanceFrame; ++f) {
     const double a = smoothstep(span(f, 76, kLogoAdvanceFrame));
-    if (a > 0) logo.place("veil", veil, eng::at(0, 0).only(f).fade(a));
+    if (a <= 0) continue;
+    logo.place("veil", veil, eng::at(0, 0).only(f).fade(a));
+    for (const Point& h : hearts) logo.place("veilHeart", heart, eng::at(h.x, h.y).only(f).fade(a));
   }
   logo.place("veil", veil, eng::at(0, 0).frames(kLogoAdvanceFrame, 0));
+  for (const Point& h : hearts) logo.place("veilHeart", heart, eng::at(h.x, h.y).frames(kLogoAdvanceFrame, 0));
 }
 
 }  // namespace
