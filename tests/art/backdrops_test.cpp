@@ -33,4 +33,30 @@ TEST(Backdrops, TheLogoAndTheClosingStageReachLittlePastTheStage) {
   }
 }
 
+// The logo's fade into the curtain paints nothing large: the cloth is a plain rectangle the
+// window fills without a picture, its little hearts one small picture placed at each.
+TEST(Backdrops, TheLogosVeilIsPlainClothAndSmallHearts) {
+  const eng::SymbolPtr logo = art::scenes::studioLogo();
+  int veils = 0, hearts = 0;
+  for (const eng::Placement& p : logo->placements) {
+    if (p.name != "veil" && p.name != "veilHeart") continue;
+    ASSERT_TRUE(p.symbol && p.symbol->drawing) << p.name;
+    const eng::DrawingPtr d = p.symbol->drawing(1);
+    ASSERT_TRUE(d) << p.name;
+    if (p.name == "veil") {
+      ++veils;
+      EXPECT_NE(d->plainRect(), nullptr) << "the veil's cloth is one plain rectangle";
+      const eng::Rect ink = d->inkBounds();
+      EXPECT_TRUE(ink.x0 <= 0 && ink.y0 <= 0 && ink.x1 >= eng::kStageWidth && ink.y1 >= eng::kStageHeight)
+          << "the veil covers the stage";
+    } else {
+      ++hearts;
+      const eng::Rect ink = d->inkBounds();
+      EXPECT_LE((ink.x1 - ink.x0) * (ink.y1 - ink.y0), 40.0 * 40.0) << "a heart is a small picture";
+    }
+  }
+  EXPECT_GT(veils, 0);
+  EXPECT_GT(hearts, veils) << "the cloth's hearts are placed over it";
+}
+
 }  // namespace
