@@ -60,13 +60,16 @@
 #include "app/HeadlessGame.h"
 #include "app/Replay.h"
 #include "app/ReplayScript.h"
+#include "art/Library.h"
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
 #include "engine/display/FrameStore.h"
+#include "engine/platform/SdlBlankFrame.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
 #include "engine/render/SdlCompositor.h"
 #include "engine/render/SdlLookahead.h"
+#include "engine/render/SdlOpeningPaint.h"
 #include "report.h"
 
 namespace {
@@ -130,7 +133,7 @@ struct Target {
                                 r == Renderer::OpenGL ? SDL_WINDOW_OPENGL : 0);
       if (window && r == Renderer::OpenGL) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
       if (window && r == Renderer::SdlSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-      if (window && r == Renderer::Software && !SDL_GetWindowSurface(window)) {
+      if (window && r == Renderer::Software && !eng::showBlankFrame(window)) {  // as the game's window starts
         SDL_DestroyWindow(window);
         window = nullptr;
       }
@@ -140,8 +143,11 @@ struct Target {
     if (!window && surface && r == Renderer::SdlSoftware) renderer = SDL_CreateSoftwareRenderer(surface);
   }
   bool ok() const { return renderer || surface || window; }
-  std::unique_ptr<eng::SdlCompositor> compositor(eng::SdlTextureCache::Limits limits) const {
+  // `early`: the cache the game's start paints its first frame into while the window opens.
+  std::unique_ptr<eng::SdlCompositor> compositor(eng::SdlTextureCache::Limits limits,
+                                                 std::unique_ptr<eng::SdlTextureCache> early = nullptr) const {
     if (renderer) return std::make_unique<eng::SdlCompositor>(renderer, limits);
+    if (window && early) return std::make_unique<eng::SdlCompositor>(window, std::move(early));
     if (window) return std::make_unique<eng::SdlCompositor>(window, limits);
     return std::make_unique<eng::SdlCompositor>(surface, limits);
   }
@@ -243,6 +249,12 @@ void printSlowFrames(const char* renderer, const std::map<std::string, SceneTime
 
 PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
   PassResult out;
+  eng::SdlTextureCache::Limits limits;
+  limits.rasterThreads = rasterThreads;
+  // The software window starts as the game's does: the first frame's pictures painted while
+  // the window opens.
+  std::unique_ptr<eng::SdlTextureCache> early;
+  if (which == Renderer::Software) early = eng::paintOpening(*art::openingFrame(), kW, kH, limits);
   Target target(which);
   if (which != Renderer::Cairo && !target.ok()) {
     std::fprintf(stderr, "%s: no renderer (%s)\n", nameOf(which), SDL_GetError());
@@ -254,9 +266,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
     app::Harness& h = world.harness();
 
     std::unique_ptr<eng::SdlCompositor> comp;
-    eng::SdlTextureCache::Limits limits;
-    limits.rasterThreads = rasterThreads;
-    if (target.ok()) comp = target.compositor(limits);
+    if (target.ok()) comp = target.compositor(limits, std::move(early));
     eng::CairoBackend cairo;
     eng::Image image;
     eng::DisplayList list;

@@ -97,9 +97,11 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
   eng::net::CurlFetcher* curl = nullptr;  // made with the game's runtime
   app::HeadlessGame world(settingsFor(o, seed, curl), app::HeadlessGame::Start::Later);
   eng::Runtime& rt = world.runtime();
-  // The art library is built on a thread of its own while the window opens; the game waits
-  // for it only once the window is up. The sounds (when they are heard) are made on threads
-  // of their own once the first frame is on screen: nothing sounds before the title.
+  // The art library is built on a thread of its own while the window opens, and the window
+  // has the logo's first frame (built alone) painted on the painters meanwhile; the game
+  // waits for the library only once the window is up. The sounds (when they are heard) are
+  // made on threads of their own once the first frame is on screen: nothing sounds before
+  // the title.
   if (!o.headless) rt.sounds().holdMakers();
   art::loadSounds(rt.sounds(), rt.mixer().hearsSamples());
   auto library = std::async(std::launch::async, [] { art::symbols(); });
@@ -125,6 +127,7 @@ int run(const app::Options& o, std::chrono::steady_clock::time_point launched) {
     wo.width = o.width;
     wo.height = o.height;
     wo.launched = launched;
+    wo.opening = art::openingFrame().get();
     window = std::make_unique<eng::SdlHost>(rt, wo);
     if (!window->ok()) {
       std::cerr << "cannot open the window (replays can run with --headless)\n";

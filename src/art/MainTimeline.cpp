@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "art/Library.h"
 #include "art/level1/braids/Braids.h"
 #include "art/level1/ui/Level1Ui.h"
 #include "art/level2/Level2.h"
@@ -31,8 +32,10 @@ constexpr const char* kLabels[] = {"startPage", "selectPage", "level1", "level2"
 // Where the treats scene stands the unicorn; the closing screen's arch is drawn around it.
 constexpr eng::Point kModel = level3::layout::kModel;
 
+void placeLogo(eng::Symbol& root) { root.place("logo", sc::studioLogo(), at(0, 0).only(kLogo)); }
+
 void placeBackdrops(eng::Symbol& root) {
-  root.place("logo", sc::studioLogo(), at(0, 0).only(kLogo));
+  placeLogo(root);
   root.place("bg", sc::titleBackdrop(), at(0, 0).only(kTitle));
   root.place("bg", sc::chooserBackdrop(), at(0, 0).only(kChooser));
   root.place("bg", sc::salonBackdrop(), at(0, 0).only(kLevel1));
@@ -131,6 +134,15 @@ eng::SymbolPtr mainTimeline() {
       root->script(f, [op](eng::Clip& c) { c.call(op); });
     }
     return eng::SymbolPtr(root);
+  }();
+  return s;
+}
+
+eng::SymbolPtr openingFrame() {
+  static const eng::SymbolPtr s = [] {
+    auto first = eng::Symbol::make("", kLogo);
+    placeLogo(*first);
+    return eng::SymbolPtr(first);
   }();
   return s;
 }

@@ -2,6 +2,7 @@
 // one object from scene to scene, and the small clips whose frames the game relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/Runtime.h"
 #include "engine/display/Clip.h"
 #include "engine/render/DisplayList.h"
+#include "engine/render/SdlLookahead.h"
 
 namespace {
 
@@ -312,3 +314,21 @@ TEST(ArtLibraryIndex, EveryFrameShowsTheSameDrawingEachTimeItIsAsked) {
 }
 
 }  // namespace
+
+// The window paints the opening frame's pictures while it opens: they must be the very
+// pictures, under the very transforms, that the main timeline's first frame draws.
+TEST_F(MainTimelineTest, TheOpeningFrameIsWhatTheFirstFrameDraws) {
+  eng::Lookahead look;
+  const std::vector<eng::Upcoming> opening = look.opening(*art::openingFrame());
+  ASSERT_FALSE(opening.empty());
+  startMain();
+  eng::DisplayList list;
+  eng::buildDisplayList(root(), list);
+  for (const eng::Upcoming& u : opening) {
+    const bool drawn = std::any_of(list.items.begin(), list.items.end(), [&](const eng::DisplayItem& it) {
+      return it.drawing && it.drawing->id() == u.drawing->id() && it.matrix.a == u.matrix.a &&
+             it.matrix.d == u.matrix.d && it.matrix.tx == u.matrix.tx && it.matrix.ty == u.matrix.ty;
+    });
+    EXPECT_TRUE(drawn) << "a picture painted ahead that the first frame does not draw";
+  }
+}

@@ -9,10 +9,12 @@
 
 #include "engine/Runtime.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlBlankFrame.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/platform/SdlRenderer.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/SdlCompositor.h"
+#include "engine/render/SdlOpeningPaint.h"
 
 namespace eng {
 
@@ -29,6 +31,10 @@ constexpr int kAppForeground = 2;
 }  // namespace
 
 SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt), launched_(opt.launched) {
+  // The first frame's pictures are painted meanwhile, for the size asked for (a high-density
+  // screen's pixels are known only once the window is open: then they are not used).
+  std::unique_ptr<SdlTextureCache> early;
+  if (opt.opening) early = paintOpening(*opt.opening, std::max(1, opt.width), std::max(1, opt.height));
   // The device's Back key comes to the game instead of closing the activity.
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
   // A click that brings the window to the front is a click in the game too.
@@ -52,7 +58,12 @@ SdlHost::SdlHost(Runtime& rt, Options opt) : rt_(rt), launched_(opt.launched) {
     return;
   }
   renderer_ = how.renderer;
-  compositor_ = renderer_ ? std::make_unique<SdlCompositor>(renderer_) : std::make_unique<SdlCompositor>(window_);
+  if (renderer_) {
+    compositor_ = std::make_unique<SdlCompositor>(renderer_);
+  } else {
+    compositor_ = std::make_unique<SdlCompositor>(window_, std::move(early));
+    showBlankFrame(window_);
+  }
   // Trying renderers may hide and show the window again; none of that is the player's doing.
   SDL_PumpEvents();
   SDL_FlushEvent(SDL_WINDOWEVENT);

@@ -26,6 +26,7 @@ namespace eng {
 
 class Runtime;
 class SdlCompositor;
+struct Symbol;
 class UrlOpener;
 
 class SdlHost : public Host {
@@ -36,6 +37,9 @@ class SdlHost : public Host {
     bool software = false;  // the software compositor even where a GPU is (see SdlRenderer.h)
     // When the program started: the first frame on screen logs how long it took.
     std::chrono::steady_clock::time_point launched = std::chrono::steady_clock::now();
+    // The timeline the game shows: the pictures of its first frame are painted while the
+    // window opens (see SdlOpeningPaint.h). Null: the first frame paints them.
+    const Symbol* opening = nullptr;
   };
   explicit SdlHost(Runtime& rt) : SdlHost(rt, Options{}) {}
   SdlHost(Runtime& rt, Options opt);

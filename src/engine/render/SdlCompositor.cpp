@@ -70,7 +70,7 @@ class Painting {
 }  // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
-    : renderer_(r), cache_(r, limits) {
+    : renderer_(r), ownCache_(std::make_unique<SdlTextureCache>(r, limits)), cache_(*ownCache_) {
   // The software renderer draws into a surface that keeps its pixels from frame to frame.
   SDL_RendererInfo info;
   keepsPixels_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -78,10 +78,16 @@ SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
 }
 
 SdlCompositor::SdlCompositor(SDL_Window* w, SdlTextureCache::Limits limits)
-    : window_(w), cache_(nullptr, limits), keepsPixels_(true) {}
+    : SdlCompositor(w, std::make_unique<SdlTextureCache>(nullptr, limits)) {}
+
+SdlCompositor::SdlCompositor(SDL_Window* w, std::unique_ptr<SdlTextureCache> cache)
+    : window_(w),
+      ownCache_(cache ? std::move(cache) : std::make_unique<SdlTextureCache>(nullptr)),
+      cache_(*ownCache_),
+      keepsPixels_(true) {}
 
 SdlCompositor::SdlCompositor(SDL_Surface* s, SdlTextureCache::Limits limits)
-    : surface_(s), cache_(nullptr, limits), keepsPixels_(true) {}
+    : surface_(s), ownCache_(std::make_unique<SdlTextureCache>(nullptr, limits)), cache_(*ownCache_), keepsPixels_(true) {}
 
 void SdlCompositor::setTopInset(double px) {
   if (px == top_) return;

@@ -23,6 +23,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/display/Geometry.h"
@@ -59,6 +60,9 @@ class SdlCompositor {
   explicit SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits = {});
   // In software into the window's own surface; present() shows what was repainted.
   explicit SdlCompositor(SDL_Window* w, SdlTextureCache::Limits limits = {});
+  // In software into the window's own surface, with `cache` made before the window (pictures
+  // painted ahead for its first frame; see SdlOpeningPaint.h); null: a cache of its own.
+  SdlCompositor(SDL_Window* w, std::unique_ptr<SdlTextureCache> cache);
   // In software into `s`, a 32-bit surface that outlives the compositor (offscreen).
   explicit SdlCompositor(SDL_Surface* s, SdlTextureCache::Limits limits = {});
 
@@ -126,7 +130,8 @@ class SdlCompositor {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Window* window_ = nullptr;    // its surface is the output
   SDL_Surface* surface_ = nullptr;  // the output in software, as of the last draw
-  SdlTextureCache cache_;
+  std::unique_ptr<SdlTextureCache> ownCache_;
+  SdlTextureCache& cache_;
   FrameDiff diff_, overDiff_;
   double top_ = 0;
   Letterbox box_;

@@ -47,7 +47,7 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
     entryNext_ = to;
     entryCovered_ = covered;
     entry_.clear();
-    entryOf(root, to);
+    entryOf(root.symbol(), to);
     for (Upcoming& u : entry_) u.afterCover = covered;
   }
   out_.insert(out_.end(), entry_.begin(), entry_.end());
@@ -72,8 +72,15 @@ void Lookahead::lastingUnder(const DisplayList& drawn, const Clip& root, int nex
   }
 }
 
-void Lookahead::entryOf(const Clip& root, int next) {
-  const Symbol& timeline = root.symbol();
+const std::vector<Upcoming>& Lookahead::opening(const Symbol& timeline) {
+  scene_ = 0;  // before the first frame: everything the first frame places is new
+  entryOf_ = -1;
+  entry_.clear();
+  entryOf(timeline, 1);
+  return entry_;
+}
+
+void Lookahead::entryOf(const Symbol& timeline, int next) {
   if (next < 1 || next > timeline.frames) return;
   for (const Placement& p : timeline.placements) {
     if (!p.symbol || !p.visible || p.alpha <= 0 || !p.spans(next, timeline.frames) || p.spans(scene_, timeline.frames))

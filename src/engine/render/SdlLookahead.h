@@ -39,6 +39,9 @@ class Lookahead {
   const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root, const std::vector<Upcoming>& hidden,
                                      Stage::NextScene next = {});
   const std::vector<Upcoming>& after(const DisplayList& drawn, const Clip& root) { return after(drawn, root, none_); }
+  // The pictures `timeline` shows on its first frame, from the symbols' definitions alone:
+  // what the window's first frame draws, painted while the window opens.
+  const std::vector<Upcoming>& opening(const Symbol& timeline);
   // The scene of the last frame looked at: the main timeline's frame.
   int scene() const { return scene_; }
 
@@ -58,7 +61,7 @@ class Lookahead {
   // kFrames, where a clip stopped bare at its start is played from), and those of its children.
   void entry(const Symbol& s, const Affine& m, int scene, int depth);
   // The entry of main timeline frame `next` after this scene.
-  void entryOf(const Clip& root, int next);
+  void entryOf(const Symbol& timeline, int next);
   // The pictures of `drawn` whose clips the main timeline keeps into the scene `next`.
   void lastingUnder(const DisplayList& drawn, const Clip& root, int next);
 

@@ -403,3 +403,84 @@ TEST(SdlHost, AnOverlayStripTakesItsPointerAndTheStageLetterboxesBelowIt) {
   EXPECT_EQ(got.at(30, 300) & 0xFFFFFF, 0x000000u) << "a bar beside the narrower stage";
   w.rt.setOverlay(nullptr);
 }
+
+namespace {
+
+// A timeline whose first frame shows a gradient backdrop over the stage and a star on it
+// (neither a plain box, which would be filled without a picture).
+eng::SymbolPtr openingTimeline(uint32_t centre) {
+  auto backdrop = eng::Drawing::make();
+  backdrop->fill(eng::Path().rect(0, 0, 800, 600),
+                 eng::Paint::radial({400, 280}, 560, {{0, eng::Color::hex(centre)}, {1, eng::Color::hex(0xf3d6f0)}}));
+  auto bg = eng::Symbol::make("Backdrop");
+  bg->draw(backdrop);
+  auto starDrawing = eng::Drawing::make();
+  starDrawing->fill(eng::Path().star(0, 0, 60, 25), eng::Paint::solid(eng::Color::hex(0xffcc33)),
+                    {eng::Color::hex(0x552266), 4});
+  auto star = eng::Symbol::make("Star");
+  star->draw(starDrawing);
+  auto root = eng::Symbol::make("Root", 2);
+  root->place("bg", bg, eng::at(0, 0).only(1));
+  root->place("star", star, eng::at(400, 300).scale(1.5).only(1));
+  return root;
+}
+
+struct Opened {
+  eng::Image shown, reference;
+  uint64_t aheadDrawn = 0;
+  bool software = false;
+};
+
+// The first frame of a window of `w` x `h` showing `shows`, its start painting `opening`
+// (or nothing), and the reference renderer's picture of it.
+Opened firstFrame(const eng::SymbolPtr& shows, const eng::Symbol* opening, int w, int h) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  eng::Runtime rt;
+  rt.stage().setRoot(shows);
+  SdlHost::Options opt;
+  opt.width = w;
+  opt.height = h;
+  opt.opening = opening;
+  SdlHost host(rt, opt);
+  Opened out;
+  if (!host.ok()) return out;
+  host.present();
+  out.software = host.compositor().software();
+  out.shown = host.compositor().read();
+  out.aheadDrawn = host.compositor().cache().aheadDrawn();
+  eng::DisplayList list;
+  eng::buildDisplayList(rt.stage().root(), list);
+  eng::CairoBackend().render(list, out.shown.width, out.shown.height, out.reference);
+  return out;
+}
+
+// The window's first frame painted while the window opens: it finds its pictures painted
+// ahead and shows exactly what a window that paints them itself shows; a guess for another
+// timeline is never drawn.
+TEST(SdlHost, TheFirstFrameFindsItsPicturesPaintedWhileTheWindowOpened) {
+  const eng::SymbolPtr shown = openingTimeline(0xfffafd), other = openingTimeline(0x80c8ff);
+  struct Case {
+    const char* what;
+    const eng::Symbol* opening;
+    int w, h;
+    uint64_t aheadDrawn;  // the backdrop and the star, or nothing
+  };
+  const Case cases[] = {
+      {"painted while the window opens", shown.get(), 800, 600, 2},
+      {"at twice the scale", shown.get(), 1600, 1200, 2},
+      {"letterboxed", shown.get(), 1000, 600, 2},
+      {"without painting ahead", nullptr, 800, 600, 0},
+      {"a guess for another timeline", other.get(), 800, 600, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Opened plain = firstFrame(shown, nullptr, c.w, c.h);
+    const Opened got = firstFrame(shown, c.opening, c.w, c.h);
+    ASSERT_TRUE(got.software) << "the window draws in software on SDL's dummy driver";
+    EXPECT_EQ(got.aheadDrawn, c.aheadDrawn);
+    EXPECT_TRUE(got.shown.pixels == plain.shown.pixels) << "the same as when the first frame paints its pictures";
+    EXPECT_LT(badShare(got.shown, got.reference), 0.002);
+  }
+}
+
+}  // namespace
