@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Clip.h"
@@ -182,16 +183,11 @@ TEST(LookaheadPlaced, TheChildrenAPlayingClipPlacesNext) {
     SCOPED_TRACE("frame " + std::to_string(c.at));
     c.playing ? p.gotoAndPlay(c.at) : p.gotoAndStop(c.at);
     buildDisplayList(stage.root(), list);
-    std::vector<uint64_t> got;
-    for (const Upcoming& u : ahead.after(list, stage.root()))
-      if (u.scene == 1) {
-        got.push_back(u.drawing->id());
-        EXPECT_EQ(u.matrix.a, 2);
-        EXPECT_EQ(u.matrix.tx, 110);
-        EXPECT_EQ(u.matrix.ty, 64);
-      }
-    std::vector<uint64_t> want;
-    for (int f : c.expected) want.push_back(cellOf[size_t(f)]);
+    // Each where the parent (at 100, 50, twice the size) will show it.
+    const Affine where = Affine::fromProps(110, 64, 2, 2, 0);
+    std::vector<std::pair<uint64_t, Affine>> got, want;
+    for (const Upcoming& u : ahead.after(list, stage.root())) got.emplace_back(u.drawing->id(), u.matrix);
+    for (int f : c.expected) want.emplace_back(cellOf[size_t(f)], where);
     EXPECT_EQ(got, want);
   }
 }
