@@ -2,6 +2,7 @@
 // with its window, at whole and at fractional scales, on every frame it shows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "engine/display/Stage.h"
 #include "engine/render/CairoBackend.h"
 #include "engine/render/DisplayList.h"
+#include "engine/render/SdlLookahead.h"
 
 namespace art::scenes {
 namespace {
@@ -186,6 +188,41 @@ TEST(Reveal, CellsJoinAcrossTheirEdges) {
       EXPECT_GT(rimPixels, 0) << "case " << k << ": the rim crosses the cells";
     }
   }
+}
+
+// The cells each frame paints anew are known a frame ahead, so the window paints them
+// between frames: every per-frame picture new to a frame was listed by the lookahead after
+// the frame before, the same drawing where the frame draws it.
+TEST(Reveal, EveryFramesCellsAreForetoldTheFrameBefore) {
+  auto root = eng::Symbol::make("Root");
+  root->place("maskanim", maskAnim());
+  eng::Stage stage;
+  stage.setRoot(root);
+  eng::Clip& reveal = *stage.root().find("maskanim");
+  eng::Lookahead ahead;
+  eng::DisplayList list;
+  std::vector<eng::Upcoming> foretold;
+  std::vector<uint64_t> before, now;  // the per-frame pictures of the frame before, and this one's
+  int checked = 0;
+  for (int f = 2; f <= kMaskFrames; ++f) {
+    reveal.gotoAndPlay(f);
+    eng::buildDisplayList(stage.root(), list);
+    now.clear();
+    for (const eng::DisplayItem& it : list.items) {
+      if (!it.clip->symbol().painted) continue;
+      now.push_back(it.drawing->id());
+      if (f == 2 || std::find(before.begin(), before.end(), it.drawing->id()) != before.end()) continue;
+      const bool listed = std::any_of(foretold.begin(), foretold.end(), [&it](const eng::Upcoming& u) {
+        return u.drawing->id() == it.drawing->id() && u.matrix.tx == it.matrix.tx && u.matrix.ty == it.matrix.ty &&
+               u.matrix.a == it.matrix.a;
+      });
+      EXPECT_TRUE(listed) << it.clip->symbol().className << " on frame " << f;
+      ++checked;
+    }
+    foretold = ahead.after(list, stage.root());
+    std::swap(before, now);
+  }
+  EXPECT_GT(checked, 100) << "the window's cells and sparkles over its frames";
 }
 
 }  // namespace

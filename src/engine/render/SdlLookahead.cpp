@@ -30,13 +30,20 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
     lastingUnder(drawn, root, to);
   std::swap(seen_, lastSeen_);
   seen_.clear();
+  parents_.clear();
   for (const DisplayItem& it : drawn.items) {
     if (!it.clip || !it.drawing) continue;
     const Seen* before = lastSeen(it.clip);
     const double scale = axisScale(it.matrix);
     nextFrames(it, before);
     zoom(it, scale, before);
-    seen_.push_back(Seen{it.clip, seen_.size(), scale, it.clip->currentFrame()});
+    arriving(it, before);
+    if (const Clip* p = it.clip->parent(); p && p->parent() && p->isPlaying() &&
+        std::find(parents_.begin(), parents_.end(), p) == parents_.end()) {
+      parents_.push_back(p);
+      placedNext(*p);
+    }
+    seen_.push_back(Seen{it.clip, seen_.size(), scale, it.clip->currentFrame(), {it.matrix.tx, it.matrix.ty}});
   }
   // By clip, a clip's items in their order: its last one is the last of its run.
   std::sort(seen_.begin(), seen_.end(),
@@ -85,7 +92,7 @@ void Lookahead::entryOf(const Symbol& timeline, int next) {
   for (const Placement& p : timeline.placements) {
     if (!p.symbol || !p.visible || p.alpha <= 0 || !p.spans(next, timeline.frames) || p.spans(scene_, timeline.frames))
       continue;
-    entry(*p.symbol, Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), next, 0);
+    entry(*p.symbol, Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), next, 0, entry_);
     if (entry_.size() >= kEntryPictures) break;
   }
 }
@@ -133,14 +140,47 @@ void Lookahead::zoom(const DisplayItem& it, double now, const Seen* was) {
   }
 }
 
-void Lookahead::entry(const Symbol& s, const Affine& m, int scene, int depth) {
-  // Pictures painted per frame are left out: asking for them would paint them here.
-  if (s.drawing && !s.painted)
-    if (DrawingPtr d = s.drawing(1); shows(d)) entry_.push_back({std::move(d), m, scene});
+void Lookahead::entry(const Symbol& s, const Affine& m, int scene, int depth, std::vector<Upcoming>& into,
+                      bool painted) {
+  // Unless asked for, pictures painted per frame are left out: asking for them paints them.
+  if (s.drawing && (painted || !s.painted))
+    if (DrawingPtr d = s.drawing(1); shows(d)) into.push_back({std::move(d), m, scene});
   if (depth >= kEntryDepth) return;
   for (const Placement& p : s.placements)
     if (p.symbol && p.visible && p.alpha > 0 && p.first <= 1 + kFrames)
-      entry(*p.symbol, m * Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), scene, depth + 1);
+      entry(*p.symbol, m * Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), scene, depth + 1, into,
+            painted);
+}
+
+void Lookahead::arriving(const DisplayItem& it, const Seen* was) {
+  if (!was) return;
+  const Point step{it.matrix.tx - was->place.x, it.matrix.ty - was->place.y};
+  if (step.x == 0 && step.y == 0) return;
+  const Rect stage = Rect::of(0, 0, kStageWidth, kStageHeight);
+  const Rect ink = it.drawing->inkBounds();
+  if (it.matrix.apply(ink).overlaps(stage)) return;  // on it already: drawn or kept
+  for (int k = 1; k <= kFrames; ++k) {
+    Affine then = it.matrix;
+    then.tx += step.x * k;
+    then.ty += step.y * k;
+    if (then.apply(ink).overlaps(stage)) {
+      out_.push_back({it.drawing, then, scene_});
+      return;
+    }
+  }
+}
+
+void Lookahead::placedNext(const Clip& parent) {
+  const Symbol& s = parent.symbol();
+  if (s.placements.empty()) return;
+  const Affine m = parent.stageMatrix();
+  for (int f = parent.currentFrame() + 1; f <= std::min(s.frames, parent.currentFrame() + kFrames); ++f) {
+    for (const Placement& p : s.placements)
+      if (p.first == f && p.symbol && p.visible && p.alpha > 0)
+        entry(*p.symbol, m * Affine::fromProps(p.x, p.y, p.scaleX, p.scaleY, p.rotation), scene_, kEntryDepth - 1,
+              out_, true);
+    if (s.scripts.count(f)) break;  // it may stop or go elsewhere there
+  }
 }
 
 }  // namespace eng

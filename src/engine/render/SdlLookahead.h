@@ -3,6 +3,10 @@
 // - the next frames of clips that are playing their own pictures (a twinkle, a brush
 //   stroke), where they stand now, up to a frame with a script (which may stop or jump); and
 //   of clips that the game moves on frame by frame (a curtain), as far again as they moved;
+// - the children a playing clip places from its next frames on (the reveal's cells, each
+//   painted for one frame), on the same frames;
+// - pictures off the stage moving onto it (the title's unicorn sliding in), where they
+//   arrive if they keep moving as they did;
 // - pictures whose scale is moving (a zoom) at the next scale steps the motion reaches;
 // - the pictures of the frame just drawn that were hidden under opaque ones (the scene under
 //   a closed curtain), which show as soon as what hides them goes: first of all;
@@ -52,14 +56,21 @@ class Lookahead {
     size_t at = 0;  // its item's place in the frame's list
     double scale = 0;
     int frame = 0;
+    Point place;  // its item's origin on the stage
   };
   // How `c` stood in the last frame (its last item, when it drew several); null if it did not draw.
   const Seen* lastSeen(const Clip* c) const;
   void nextFrames(const DisplayItem& it, const Seen* was);
   void zoom(const DisplayItem& it, double scale, const Seen* was);
+  // The picture of `it`, off the stage now, where it comes onto it if it keeps moving.
+  void arriving(const DisplayItem& it, const Seen* was);
+  // The children that `parent`, playing, places on its next frames (once per clip a frame).
+  void placedNext(const Clip& parent);
   // The pictures `s` shows on its first frames under `m` (the one it starts on and the next
   // kFrames, where a clip stopped bare at its start is played from), and those of its children.
-  void entry(const Symbol& s, const Affine& m, int scene, int depth);
+  // `painted`: per-frame drawings too, which are painted here as they are asked for.
+  void entry(const Symbol& s, const Affine& m, int scene, int depth, std::vector<Upcoming>& into,
+             bool painted = false);
   // The entry of main timeline frame `next` after this scene.
   void entryOf(const Symbol& timeline, int next);
   // The pictures of `drawn` whose clips the main timeline keeps into the scene `next`.
@@ -76,6 +87,7 @@ class Lookahead {
   // This frame's clips and the last's, the last's in clip order; kept from frame to frame, so
   // looking ahead allocates nothing once the vectors have grown.
   std::vector<Seen> seen_, lastSeen_;
+  std::vector<const Clip*> parents_;  // this frame's parents of drawn clips, looked at
   int scene_ = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/display/Clip.h"
@@ -145,6 +146,95 @@ TEST_F(LookaheadTest, TheNextScenesEntryFromItsSymbolsAlone) {
   // On the last frame there is no next scene to look at.
   stage.root().gotoAndStop(2);
   for (const Upcoming& x : look()) EXPECT_EQ(x.scene, 2);
+}
+
+// A playing clip's children that come on its next frames (each painted for its one frame,
+// as the reveal's cells are): listed where they will stand, up to a frame with a script.
+TEST(LookaheadPlaced, TheChildrenAPlayingClipPlacesNext) {
+  auto parent = Symbol::make("Parent", 5);
+  parent->place("cloth", test::boxSymbol("Cloth", 10, 10));  // drawn on every frame
+  std::vector<uint64_t> cellOf(6);  // the cell's picture on each frame, by id
+  for (int f = 2; f <= 5; ++f) {
+    auto cell = Symbol::make("Cell");
+    cell->drawBy([f](Drawing& d, int) { d.fill(Path().rect(10 * f, 0, 10, 10), Paint::solid(Color::hex(0x808080))); }, 1);
+    parent->place("cell", cell, at(5, 7).only(f));
+    cellOf[size_t(f)] = cell->drawing(1)->id();
+  }
+  parent->script(4, [](Clip&) {});  // may stop there
+  auto root = Symbol::make("Root");
+  root->place("parent", parent, at(100, 50).scale(2));
+  Stage stage;
+  stage.setRoot(root);
+  Clip& p = *stage.root().find("parent");
+  struct Case {
+    int at;
+    bool playing;
+    std::vector<int> expected;  // frames whose cells are expected next
+  };
+  const Case cases[] = {
+      {1, true, {2, 3}},  // two frames on
+      {3, true, {4}},     // frame 4 has a script
+      {5, true, {}},      // its last frame
+      {2, false, {}},     // stopped: nothing comes
+  };
+  Lookahead ahead;
+  DisplayList list;
+  for (const Case& c : cases) {
+    SCOPED_TRACE("frame " + std::to_string(c.at));
+    c.playing ? p.gotoAndPlay(c.at) : p.gotoAndStop(c.at);
+    buildDisplayList(stage.root(), list);
+    // Each where the parent (at 100, 50, twice the size) will show it.
+    const Affine where = Affine::fromProps(110, 64, 2, 2, 0);
+    std::vector<std::pair<uint64_t, Affine>> got, want;
+    for (const Upcoming& u : ahead.after(list, stage.root())) got.emplace_back(u.drawing->id(), u.matrix);
+    for (int f : c.expected) want.emplace_back(cellOf[size_t(f)], where);
+    EXPECT_EQ(got, want);
+  }
+}
+
+// A picture off the stage that moves towards it (the title's unicorn sliding in under the
+// curtain) is listed where it comes onto the stage if it keeps moving as it did.
+TEST(LookaheadPlaced, APictureMovingOntoTheStage) {
+  auto root = Symbol::make("Root");
+  root->place("slider", test::boxSymbol("Slider", 100, 100));
+  Stage stage;
+  stage.setRoot(root);
+  Clip& slider = *stage.root().find("slider");
+  struct Case {
+    const char* what;
+    Point from, to;
+    bool listed;
+    Point at;  // where it is expected
+  };
+  const Case cases[] = {
+      {"arrives in two frames", {-200, 200}, {-150, 200}, true, {-50, 200}},
+      {"arrives in one frame", {-190, 200}, {-110, 200}, true, {-30, 200}},
+      {"from above", {300, -300}, {300, -150}, true, {300, 0}},
+      {"too far to arrive soon", {-400, 200}, {-350, 200}, false, {}},
+      {"held still off the stage", {-150, 200}, {-150, 200}, false, {}},
+      {"moving away", {-150, 200}, {-200, 200}, false, {}},
+      {"on the stage already", {100, 200}, {150, 200}, false, {}},
+  };
+  for (const Case& c : cases) {
+    Lookahead ahead;
+    DisplayList list;
+    // Seen where it was, then where it is.
+    slider.setX(c.from.x);
+    slider.setY(c.from.y);
+    buildDisplayList(stage.root(), list);
+    ahead.after(list, stage.root());
+    slider.setX(c.to.x);
+    slider.setY(c.to.y);
+    buildDisplayList(stage.root(), list);
+    const Upcoming* found = nullptr;
+    for (const Upcoming& u : ahead.after(list, stage.root()))
+      if (u.drawing == slider.drawing()) found = &u;
+    EXPECT_EQ(found != nullptr, c.listed) << c.what;
+    if (found) {
+      EXPECT_EQ(found->matrix.tx, c.at.x) << c.what;
+      EXPECT_EQ(found->matrix.ty, c.at.y) << c.what;
+    }
+  }
 }
 
 // Where the game said it goes from this scene: that scene's entry instead of the next frame's;
