@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/display/Clip.h"
+#include "engine/render/SdlCompositor.h"
 #include "engine/render/SdlTextureCache.h"
 
 namespace eng {
@@ -25,7 +26,7 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   const int to = next.frame > 0 && next.frame != scene_ ? next.frame : scene_ + 1;
   const bool covered = next.covered && to == next.frame;
   if (!covered)
-    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_});
+    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_, false, true});
   else
     lastingUnder(drawn, root, to);
   std::swap(seen_, lastSeen_);
@@ -59,6 +60,12 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   }
   out_.insert(out_.end(), entry_.begin(), entry_.end());
   return out_;
+}
+
+void Lookahead::paintAhead(const DisplayList& drawn, const Stage& stage, SdlCompositor& comp) {
+  // after() first: it finds the scene the cache paints for.
+  const std::vector<Upcoming>& next = after(drawn, stage.root(), comp.hiddenPictures(), stage.expectedScene());
+  comp.cache().paintAhead(next, comp.letterbox().scale, scene_, comp.stats().frame);
 }
 
 void Lookahead::lastingUnder(const DisplayList& drawn, const Clip& root, int next) {

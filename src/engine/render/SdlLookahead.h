@@ -29,6 +29,7 @@
 namespace eng {
 
 class Clip;
+class SdlCompositor;
 struct Symbol;
 
 class Lookahead {
@@ -48,6 +49,9 @@ class Lookahead {
   const std::vector<Upcoming>& opening(const Symbol& timeline);
   // The scene of the last frame looked at: the main timeline's frame.
   int scene() const { return scene_; }
+  // Between frames: the pictures expected after the frame `comp` just drew of `stage` (its
+  // list `drawn`), handed to the compositor's cache to paint ahead for this scene.
+  void paintAhead(const DisplayList& drawn, const Stage& stage, SdlCompositor& comp);
 
  private:
   // How a clip stood in the last frame looked at.

@@ -274,7 +274,10 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
     bool hiddenListed = false, keptListed = false;
     std::vector<const Upcoming*> entry;
     for (const Upcoming& u : ahead.after(list, stage.root(), hidden, c.next)) {
-      if (u.drawing == under) hiddenListed = true;
+      if (u.drawing == under) {
+        hiddenListed = true;
+        EXPECT_TRUE(u.hidden && u.scene == 1) << c.what << ": hidden in this scene, sure to show";
+      }
       if (u.drawing == kept) {
         keptListed = true;
         EXPECT_TRUE(u.scene == 3 && u.afterCover) << c.what;
