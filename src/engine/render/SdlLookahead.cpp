@@ -26,7 +26,7 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   const int to = next.frame > 0 && next.frame != scene_ ? next.frame : scene_ + 1;
   const bool covered = next.covered && to == next.frame;
   if (!covered)
-    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_, false, true});
+    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_, false, u.hidden});
   else
     lastingUnder(drawn, root, to);
   std::swap(seen_, lastSeen_);

@@ -241,7 +241,7 @@ void SdlTextureCache::use(CachedDrawing& c, uint64_t frame, bool shown) {
   used(c, frame);
   if (shown) c.lastShown = frame;
   if (c.ahead) {
-    c.ahead = false;
+    c.ahead = c.hidden = false;
     ++aheadDrawn_;
   }
 }

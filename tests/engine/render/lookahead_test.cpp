@@ -256,7 +256,7 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
   stage.root().stop();
   DisplayList list;
   buildDisplayList(stage.root(), list);
-  const std::vector<Upcoming> hidden{{under, Affine{}, 0}};
+  const std::vector<Upcoming> hidden{{under, Affine{}, 0, false, true}};
   struct Case {
     const char* what;
     Stage::NextScene next;
@@ -276,7 +276,7 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
     for (const Upcoming& u : ahead.after(list, stage.root(), hidden, c.next)) {
       if (u.drawing == under) {
         hiddenListed = true;
-        EXPECT_TRUE(u.hidden && u.scene == 1) << c.what << ": hidden in this scene, sure to show";
+        EXPECT_TRUE(u.hidden && u.scene == 1) << c.what << ": hidden in this scene, as sure to show as it was";
       }
       if (u.drawing == kept) {
         keptListed = true;
