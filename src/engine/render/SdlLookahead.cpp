@@ -22,11 +22,14 @@ bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
 const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Clip& root,
                                               const std::vector<Upcoming>& hidden, Stage::NextScene next) {
   out_.clear();
+  sceneFrames_ = root.currentFrame() == scene_ ? sceneFrames_ + 1 : 0;
   scene_ = root.currentFrame();
+  // Under the cover of the scene's entry (the reveal's closed cloth), what it hides is sure to show.
+  const bool entering = sceneFrames_ < kEntryFrames;
   const int to = next.frame > 0 && next.frame != scene_ ? next.frame : scene_ + 1;
   const bool covered = next.covered && to == next.frame;
   if (!covered)
-    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_, false, u.hidden});
+    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_, false, u.hidden && entering});
   else
     lastingUnder(drawn, root, to);
   std::swap(seen_, lastSeen_);
