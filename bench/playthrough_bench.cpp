@@ -308,9 +308,7 @@ PassResult runPass(Renderer which, const std::vector<app::Script>& scripts) {
         if (comp->draw(list)) comp->present();
         if (target.renderer) SDL_RenderFlush(target.renderer);  // offscreen, drawn only now
         drawn = Clock::now();
-        comp->cache().paintAhead(lookahead.after(list, rt.stage().root(), comp->hiddenPictures(), rt.stage().expectedScene()), comp->letterbox().scale,
-                                 lookahead.scene(),
-                                 comp->stats().frame);
+        lookahead.paintAhead(list, rt.stage(), *comp);
       } else {
         cairo.render(list, kW, kH, image);
       }

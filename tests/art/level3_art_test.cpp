@@ -364,14 +364,18 @@ TEST_F(Level3, CursorFramesCarryTheirThingsOnTheHotSpot) {
 TEST_F(Level3, ClosingScreenFlashBurstsAndFades) {
   rt.stage().root().gotoAndStop(layout::kScene + 1);
   Clip& flash = clip("flashMc");
+  // The width of the white the flash shows, its veil's.
+  auto white = [&flash] {
+    const Clip* veil = flash.child("veil");
+    return veil && veil->drawing() ? veil->drawing()->inkBounds().width() : 0.0;
+  };
   EXPECT_FALSE(flash.isPlaying());
-  EXPECT_TRUE(!flash.drawing() || flash.drawing()->inkBounds().empty());
+  EXPECT_EQ(white(), 0);
   flash.gotoAndPlay(2);
-  ASSERT_TRUE(flash.drawing());
-  EXPECT_GE(flash.drawing()->inkBounds().width(), 800);
+  EXPECT_GE(white(), 800);
   ticks(30);
   EXPECT_FALSE(flash.isPlaying());
-  EXPECT_TRUE(!flash.drawing() || flash.drawing()->inkBounds().empty());
+  EXPECT_EQ(white(), 0);
   EXPECT_EQ(rt.stage().hitTest(400, 300) == &flash, false);
   Clip& camera = clip("cameraBut");
   EXPECT_EQ(rt.stage().hitTest(camera.x(), camera.y()), &camera);

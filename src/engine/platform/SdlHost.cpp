@@ -308,9 +308,7 @@ void SdlHost::present() {
   const bool drew = compositor_->draw(list_, &overList_, pixelsPerPoint);
   if (drew) compositor_->present();
   // Until the next frame is due, the painters paint what it is expected to draw.
-  if (stage.hasRoot())
-    compositor_->cache().paintAhead(lookahead_.after(list_, stage.root(), compositor_->hiddenPictures(), stage.expectedScene()), compositor_->letterbox().scale,
-                                    lookahead_.scene(), compositor_->stats().frame);
+  if (stage.hasRoot()) lookahead_.paintAhead(list_, stage, *compositor_);
   if (!drew) return;
   const double drawMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
   frameTimes_.add(drawMs);

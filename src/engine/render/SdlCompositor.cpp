@@ -14,6 +14,8 @@ namespace eng {
 namespace {
 
 constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+// An item's hidden flag: hidden by the opaque parts above it; and by those of pictures alone.
+constexpr char kHidden = 1, kUnderPicture = 2;
 constexpr int kTurnedPiece = 256;  // texels
 
 uint8_t channel(double v) { return uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
@@ -187,17 +189,20 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   // Every picture on the stage is marked used before any is painted, so that making room for
   // the new ones never pushes out one this frame shows outside its damage or under a cover.
   // A hidden item's picture is kept for when the cover goes, or, not in hand, painted ahead
-  // for then.
+  // for then, unless an opaque picture hides it too (under a backdrop, the unicorn's sky),
+  // which stays when a curtain opens.
   wanted_.clear();
   hiddenAhead_.clear();
   PlainFill plain;
+  const bool underPicture = covered && !plainOf(list.items[cover], toPixels * list.items[cover].matrix, plain);
   for (size_t i = 0; i < list.items.size(); ++i) {
     const DisplayItem& it = list.items[i];
     if ((covered && i < cover) || hiddenFlags_[i]) {
+      const bool under = hiddenFlags_[i] == kUnderPicture || (!hiddenFlags_[i] && underPicture);
       if (it.drawing && !plainOf(it, toPixels * it.matrix, plain) &&
           !cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame) &&
-          channel(it.alpha * 255) > 0)
-        hiddenAhead_.push_back({it.drawing, it.matrix, 0});
+          channel(it.alpha * 255) > 0 && !under)
+        hiddenAhead_.push_back({it.drawing, it.matrix, 0, false, true});
     } else {
       want(it, toPixels, box_.scale, clip, stageBox);
     }
@@ -339,6 +344,7 @@ void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, 
   hiddenFlags_.assign(list.items.size(), 0);
   if (!culling_) return;
   cover_.clear();
+  pictureCover_.clear();
   for (size_t i = list.items.size(); i-- > 0;) {
     const DisplayItem& it = list.items[i];
     const uint8_t alpha = channel(it.alpha * 255);
@@ -349,19 +355,21 @@ void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, 
     // All it may touch: its ink, its picture's padding and the filtering beyond.
     const soft::PixelBox touches = pixelsOf(within(m.apply(ink).inflated(3), clip));
     if (touches.empty()) continue;
-    if (cover_.hides(touches)) {
-      hiddenFlags_[i] = 1;
-      continue;
-    }
+    const bool hidden = cover_.hides(touches);
+    if (hidden) hiddenFlags_[i] = pictureCover_.hides(touches) ? kUnderPicture : kHidden;
     if (alpha != 255) continue;
     if (PlainFill f; plainOf(it, m, f)) {
       const PlainFill::Pixels w = f.whole();
-      if (f.opaque()) cover_.add(soft::PixelBox{w.x0, w.y0, w.x1, w.y1}.meet(touches));
+      if (f.opaque() && !hidden) cover_.add(soft::PixelBox{w.x0, w.y0, w.x1, w.y1}.meet(touches));
       continue;
     }
     if (!upright(m)) continue;
     const CachedDrawing* c = cache_.peek(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)));
-    if (c && !c->opaque.empty()) cover_.add(centresIn(within(m.apply(c->opaque), clip)).meet(touches));
+    if (!c || c->opaque.empty()) continue;
+    // A hidden picture still hides what lies under it once the cover above goes.
+    const soft::PixelBox opaque = centresIn(within(m.apply(c->opaque), clip)).meet(touches);
+    if (!hidden) cover_.add(opaque);
+    pictureCover_.add(opaque);
   }
 }
 

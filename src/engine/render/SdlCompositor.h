@@ -81,8 +81,9 @@ class SdlCompositor {
   // Whether items hidden by the opaque pictures above them are left out (on unless a test
   // compares with every item drawn).
   void setCulling(bool on) { culling_ = on; }
-  // The pictures of the last frame's hidden items that are not in hand: for painting ahead,
-  // since they show when what hides them goes.
+  // The pictures of the last frame's hidden items that are not in hand and that show as soon
+  // as what hides them goes (`Upcoming::hidden`: under a closed curtain): for painting ahead.
+  // Not those an opaque picture hides too (a floor under the unicorn's sky): that stays.
   const std::vector<Upcoming>& hiddenPictures() const { return hiddenAhead_; }
 
   // The output's size in pixels; false when there is none (the window lost its surface).
@@ -142,8 +143,9 @@ class SdlCompositor {
   Stats stats_;
   std::vector<SdlTextureCache::Wanted> wanted_;  // kept from frame to frame
   bool culling_ = true;
-  Cover cover_;
-  std::vector<char> hiddenFlags_;      // by item of the frame being drawn
+  Cover cover_, pictureCover_;  // opaque parts above: of all, and of pictures alone
+  // By item of the frame being drawn: 0 shown, else hidden (kUnderPicture: by pictures too).
+  std::vector<char> hiddenFlags_;
   std::vector<Upcoming> hiddenAhead_;
   soft::SoftCompositor soft_;
   std::vector<Placed> placed_;       // kept from frame to frame

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/display/Clip.h"
+#include "engine/render/SdlCompositor.h"
 #include "engine/render/SdlTextureCache.h"
 
 namespace eng {
@@ -21,11 +22,14 @@ bool shows(const DrawingPtr& d) { return d && !d->elements().empty(); }
 const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Clip& root,
                                               const std::vector<Upcoming>& hidden, Stage::NextScene next) {
   out_.clear();
+  sceneFrames_ = root.currentFrame() == scene_ ? sceneFrames_ + 1 : 0;
   scene_ = root.currentFrame();
+  // Under the cover of the scene's entry (the reveal's closed cloth), what it hides is sure to show.
+  const bool entering = sceneFrames_ < kEntryFrames;
   const int to = next.frame > 0 && next.frame != scene_ ? next.frame : scene_ + 1;
   const bool covered = next.covered && to == next.frame;
   if (!covered)
-    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_});
+    for (const Upcoming& u : hidden) out_.push_back({u.drawing, u.matrix, scene_, false, u.hidden && entering});
   else
     lastingUnder(drawn, root, to);
   std::swap(seen_, lastSeen_);
@@ -59,6 +63,12 @@ const std::vector<Upcoming>& Lookahead::after(const DisplayList& drawn, const Cl
   }
   out_.insert(out_.end(), entry_.begin(), entry_.end());
   return out_;
+}
+
+void Lookahead::paintAhead(const DisplayList& drawn, const Stage& stage, SdlCompositor& comp) {
+  // after() first: it finds the scene the cache paints for.
+  const std::vector<Upcoming>& next = after(drawn, stage.root(), comp.hiddenPictures(), stage.expectedScene());
+  comp.cache().paintAhead(next, comp.letterbox().scale, scene_, comp.stats().frame);
 }
 
 void Lookahead::lastingUnder(const DisplayList& drawn, const Clip& root, int next) {

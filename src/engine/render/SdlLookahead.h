@@ -29,6 +29,7 @@
 namespace eng {
 
 class Clip;
+class SdlCompositor;
 struct Symbol;
 
 class Lookahead {
@@ -36,6 +37,9 @@ class Lookahead {
   // Frames of a playing clip looked at beyond the one drawn; frames a zoom is followed for
   // (it crosses a scale step every few frames, and each step paints all its pictures anew).
   static constexpr int kFrames = 2, kZoomFrames = 4;
+  // A scene's first frames, while the reveal's cloth over its entry is closed: what a cover
+  // hides then is listed as sure to show (`Upcoming::hidden`), later as a guess.
+  static constexpr int kEntryFrames = kFrames + 1;
 
   // The pictures expected after `drawn`, which `root` (the main timeline) drew, `hidden` the
   // pictures it hid that the window does not hold, `next` where the game said it goes from
@@ -48,6 +52,9 @@ class Lookahead {
   const std::vector<Upcoming>& opening(const Symbol& timeline);
   // The scene of the last frame looked at: the main timeline's frame.
   int scene() const { return scene_; }
+  // Between frames: the pictures expected after the frame `comp` just drew of `stage` (its
+  // list `drawn`), handed to the compositor's cache to paint ahead for this scene.
+  void paintAhead(const DisplayList& drawn, const Stage& stage, SdlCompositor& comp);
 
  private:
   // How a clip stood in the last frame looked at.
@@ -89,6 +96,7 @@ class Lookahead {
   std::vector<Seen> seen_, lastSeen_;
   std::vector<const Clip*> parents_;  // this frame's parents of drawn clips, looked at
   int scene_ = 0;
+  int sceneFrames_ = 0;  // frames looked at in this scene before the last
 };
 
 }  // namespace eng

@@ -56,7 +56,7 @@ struct SdlTextureCache::Painting {
   const Drawing* drawing = nullptr;
   Rect ink;
   Plan plan;
-  bool keepTexels = false, ahead = false;
+  bool keepTexels = false, ahead = false, hidden = false;
   int scene = 0;
   size_t reserved = 0;
   std::unique_ptr<uint32_t[]> picture;
@@ -241,7 +241,7 @@ void SdlTextureCache::use(CachedDrawing& c, uint64_t frame, bool shown) {
   used(c, frame);
   if (shown) c.lastShown = frame;
   if (c.ahead) {
-    c.ahead = false;
+    c.ahead = c.hidden = false;
     ++aheadDrawn_;
   }
 }
@@ -310,6 +310,7 @@ void SdlTextureCache::collect(Painting& p, uint64_t frame, Change::Why why, bool
   p.c.step = p.key.step;
   p.c.lastUsed = frame;
   p.c.ahead = p.ahead;
+  p.c.hidden = p.hidden;
   p.c.scene = p.scene;
   reserved_ -= p.reserved;
   p.reserved = 0;
@@ -456,19 +457,22 @@ void SdlTextureCache::paintAhead(const std::vector<Upcoming>& upcoming, double d
     const double scale = texelScale(*u.drawing, deviceScale, step);
     if (!plan(areaToHold(ink, u.matrix.inverse().apply(stage), scale, screenTexels()), scale, p->plan)) continue;
     const size_t bytes = size_t(p->plan.w) * size_t(p->plan.h) * 4;
-    // A scene that follows this one under its cover may take the room of what the cover
-    // hides, which will not show again.
-    if (reserved_ + bytes > most ||
+    // What a cover of this scene hides is sure to show: the budget alone bounds it. A scene
+    // that follows this one under its cover may take the room of what the cover hides, which
+    // will not show again.
+    const bool hidden = u.hidden && u.scene == scene;
+    if ((!hidden && reserved_ + bytes > most) ||
         !makeRoom(bytes, frame, u.afterCover || u.scene == scene ? kSoonSpares : kLaterSpares, u.afterCover))
       continue;
     p->hold = u.drawing;
     p->drawing = p->hold.get();
     p->ink = ink;
     p->ahead = true;
+    p->hidden = hidden;
     p->scene = u.scene;
     p->reserved = bytes;
     reserved_ += bytes;
-    start(*p, PainterPool::When::Later);
+    start(*p, hidden ? PainterPool::When::Soon : PainterPool::When::Later);
     paintings_.emplace(key, std::move(p));
   }
 }
@@ -735,13 +739,13 @@ void SdlTextureCache::evict(uint64_t frame) {
 
 void SdlTextureCache::shrink(uint64_t frame, size_t incoming) {
   if (bytes_ + incoming <= budget_) return;
-  // What was painted ahead for this scene's next frames and not drawn goes first, then the
-  // least recently used (a later scene's entry painted ahead counts as used while it is still
-  // expected), those that last after the others.
+  // What was painted ahead for this scene's next frames and not drawn goes first (but for
+  // what a cover hides, sure to show), then the least recently used (a later scene's entry
+  // painted ahead counts as used while it is still expected), those that last after the others.
   std::vector<std::pair<std::pair<int, uint64_t>, Key>> old;
   for (auto& [k, c] : map_)
-    if ((c.ahead || c.lastUsed < frame) && c.bytes > 0)
-      old.emplace_back(std::pair(c.ahead && c.scene == scene_ ? 0 : c.lasting ? 2 : 1, c.lastUsed), k);
+    if (((c.ahead && !c.hidden) || c.lastUsed < frame) && c.bytes > 0)
+      old.emplace_back(std::pair(c.ahead && !c.hidden && c.scene == scene_ ? 0 : c.lasting ? 2 : 1, c.lastUsed), k);
   std::sort(old.begin(), old.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (auto& [rank, k] : old) {
     if (bytes_ + incoming <= budget_) break;

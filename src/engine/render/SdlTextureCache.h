@@ -67,8 +67,10 @@ struct CachedDrawing {
   size_t bytes = 0;
   uint64_t lastUsed = 0;
   uint64_t lastShown = 0;  // the last frame that drew it, not only hid it under a cover
-  // Painted ahead for `scene` and not drawn yet: the first to go.
-  bool ahead = false;
+  // Painted ahead for `scene` and not drawn yet: the first to go, unless `hidden`: painted
+  // for a picture a cover of that scene hides (shown as soon as the cover goes), kept like
+  // one in use.
+  bool ahead = false, hidden = false;
   int scene = 0;
   // The scene visit it was last drawn in, and from which frame; drawn in two visits, it lasts.
   uint64_t visit = 0, visitFrom = 0;
@@ -140,7 +142,9 @@ class SdlTextureCache {
   // One with a stand-in is painted on the pool for a later frame instead.
   void rasteriseAhead(const std::vector<Wanted>& wanted, uint64_t frame);
   // Between frames: starts painting, for later, those of `upcoming` the cache lacks, while
-  // the budget has room beside what `frame` drew. On a change of `scene`, what was painted
+  // the budget has room beside what `frame` drew. Pictures a cover of `scene` hides now
+  // (`Upcoming::hidden`) are painted first and all at once, within the budget alone; other
+  // guesses only within what `aheadScreens` leaves. On a change of `scene`, what was painted
   // ahead for another scene and not drawn yet is dropped.
   void paintAhead(const std::vector<Upcoming>& upcoming, double deviceScale, int scene, uint64_t frame);
   // Pictures painted ahead whose painting is still going on.

@@ -256,7 +256,7 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
   stage.root().stop();
   DisplayList list;
   buildDisplayList(stage.root(), list);
-  const std::vector<Upcoming> hidden{{under, Affine{}, 0}};
+  const std::vector<Upcoming> hidden{{under, Affine{}, 0, false, true}};
   struct Case {
     const char* what;
     Stage::NextScene next;
@@ -269,12 +269,15 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
       {"said, the scene ends under its cover", {3, true}, three, false},
       {"said this scene itself: the next frame", {1, true}, two, true},
   };
-  Lookahead ahead;
   for (const Case& c : cases) {
+    Lookahead ahead;  // on the scene's first frame: what is hidden shows when the cover goes
     bool hiddenListed = false, keptListed = false;
     std::vector<const Upcoming*> entry;
     for (const Upcoming& u : ahead.after(list, stage.root(), hidden, c.next)) {
-      if (u.drawing == under) hiddenListed = true;
+      if (u.drawing == under) {
+        hiddenListed = true;
+        EXPECT_TRUE(u.hidden && u.scene == 1) << c.what << ": hidden in this scene, as sure to show as it was";
+      }
       if (u.drawing == kept) {
         keptListed = true;
         EXPECT_TRUE(u.scene == 3 && u.afterCover) << c.what;
@@ -288,6 +291,16 @@ TEST(LookaheadNextScene, TheEntryOfTheSceneTheGameSaidComesNext) {
     EXPECT_EQ(entry[0]->afterCover, !c.hiddenListed) << c.what;
     EXPECT_EQ(hiddenListed, c.hiddenListed) << c.what;
   }
+  // Past the scene's first frames (the entry's cloth open), what is hidden is only a guess.
+  Lookahead later;
+  for (int f = 0; f < Lookahead::kEntryFrames; ++f) later.after(list, stage.root(), hidden);
+  bool listed = false;
+  for (const Upcoming& u : later.after(list, stage.root(), hidden))
+    if (u.drawing == under) {
+      listed = true;
+      EXPECT_FALSE(u.hidden);
+    }
+  EXPECT_TRUE(listed);
   // The stage forgets where the game said it goes once the main timeline moves on.
   stage.expectScene(3, true);
   EXPECT_EQ(stage.expectedScene().frame, 3);

@@ -313,6 +313,44 @@ TEST_F(PaintAheadBudget, AnEntryStillExpectedOutlastsWhatWasDrawnLongAgo) {
   EXPECT_EQ(cache.peek(*old, 1, 0), nullptr) << "the picture drawn longest ago went";
 }
 
+// What a cover of this scene hides (the entry under the reveal's closed cloth) shows as soon
+// as it opens: all of it is painted at once, beyond what guesses may take, within the budget
+// alone, and when room runs short the guesses go before it.
+TEST_F(PaintAheadBudget, WhatACoverHidesIsPaintedAtOnceAndKeptOverGuesses) {
+  SdlTextureCache::Limits l = limits(6 * bytesOf(100));
+  l.aheadScreens = 1.5 / 6;  // guesses: one picture at a time
+  SdlTextureCache cache(renderer, l);
+  std::vector<std::shared_ptr<Drawing>> hidden, guesses;
+  std::vector<Upcoming> upcoming, later;
+  for (int i = 0; i < 8; ++i) {  // more than the budget holds
+    hidden.push_back(square(100, 0x200000u * uint32_t(i + 1)));
+    upcoming.push_back({hidden.back(), Affine{}, 1, false, true});
+  }
+  later.assign(upcoming.begin(), upcoming.begin() + 4);  // the four still hidden later on
+  for (int i = 0; i < 2; ++i) {
+    guesses.push_back(square(100, 0x002000u * uint32_t(i + 1)));
+    upcoming.push_back({guesses.back(), Affine{}, 1});
+    later.push_back(upcoming.back());
+  }
+  cache.paintAhead(upcoming, 1, 1, 1);
+  EXPECT_EQ(cache.paintingAhead(), 6u) << "as many hidden ones as the budget holds, at once; no guess";
+  EXPECT_LE(cache.bytes() + cache.reserved(), cache.budget());
+  settle(cache, 1, 1, 1);
+  // Two of them show and go on: room for the guesses, one a frame.
+  for (int i = 4; i < 6; ++i) ASSERT_NE(cache.get(*hidden[size_t(i)], 1, 0, 2), nullptr);
+  for (uint64_t frame = 3; frame <= 4; ++frame) {
+    cache.paintAhead(later, 1, 1, frame);
+    settle(cache, 1, 1, frame);
+  }
+  for (auto& d : guesses) ASSERT_NE(cache.peek(*d, 1, 0), nullptr);
+  // A frame draws two new pictures: the guesses make room, not what the cover hides.
+  for (int i = 0; i < 2; ++i) cache.get(*square(100, 0x000020u * uint32_t(i + 1)), 1, 0, 5);
+  cache.evict(5);
+  EXPECT_LE(cache.bytes(), cache.budget());
+  for (size_t i = 0; i < 4; ++i) EXPECT_NE(cache.peek(*hidden[i], 1, 0), nullptr) << "hidden picture " << i << " went";
+  for (auto& d : guesses) EXPECT_EQ(cache.peek(*d, 1, 0), nullptr) << "a guess stayed";
+}
+
 // Under the loading sheet the activity ends: the scene after it may take the room of what the
 // sheet only hides, never of what the frame shows or of what that scene shows again; a scene
 // the game merely comes to later may not.
