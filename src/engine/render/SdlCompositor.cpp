@@ -72,7 +72,7 @@ class Painting {
 }  // namespace
 
 SdlCompositor::SdlCompositor(SDL_Renderer* r, SdlTextureCache::Limits limits)
-    : renderer_(r), ownCache_(std::make_unique<SdlTextureCache>(r, limits)), cache_(*ownCache_) {
+    : renderer_(r), cache_(std::make_unique<SdlTextureCache>(r, limits)) {
   // The software renderer draws into a surface that keeps its pixels from frame to frame.
   SDL_RendererInfo info;
   keepsPixels_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
@@ -84,12 +84,11 @@ SdlCompositor::SdlCompositor(SDL_Window* w, SdlTextureCache::Limits limits)
 
 SdlCompositor::SdlCompositor(SDL_Window* w, std::unique_ptr<SdlTextureCache> cache)
     : window_(w),
-      ownCache_(cache ? std::move(cache) : std::make_unique<SdlTextureCache>(nullptr)),
-      cache_(*ownCache_),
+      cache_(cache ? std::move(cache) : std::make_unique<SdlTextureCache>(nullptr)),
       keepsPixels_(true) {}
 
 SdlCompositor::SdlCompositor(SDL_Surface* s, SdlTextureCache::Limits limits)
-    : surface_(s), ownCache_(std::make_unique<SdlTextureCache>(nullptr, limits)), cache_(*ownCache_), keepsPixels_(true) {}
+    : surface_(s), cache_(std::make_unique<SdlTextureCache>(nullptr, limits)), keepsPixels_(true) {}
 
 void SdlCompositor::setTopInset(double px) {
   if (px == top_) return;
@@ -136,7 +135,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     outW_ = w;
     outH_ = h;
     box_ = Letterbox::fitBelow(w, h, top_, kStageWidth, kStageHeight);
-    cache_.setOutputSize(w, h);
+    cache_->setOutputSize(w, h);
     diff_.reset();
   }
   static const DisplayList kNothing;
@@ -175,7 +174,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   ++stats_.frame;
   stats_.drew = true;
   stats_.paintMs = 0;
-  const uint64_t rasterisedBefore = cache_.rasterised();
+  const uint64_t rasterisedBefore = cache_->rasterised();
   // Items hidden by opaque pictures in hand above them first: those are not painted to be
   // looked at as a cover. Drawing starts at an opaque cover of the repainted part, if there
   // is one.
@@ -200,7 +199,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     if ((covered && i < cover) || hiddenFlags_[i]) {
       const bool under = hiddenFlags_[i] == kUnderPicture || (!hiddenFlags_[i] && underPicture);
       if (it.drawing && !plainOf(it, toPixels * it.matrix, plain) &&
-          !cache_.touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame) &&
+          !cache_->touch(*it.drawing, box_.scale, SdlTextureCache::scaleStep(axisScale(it.matrix)), stats_.frame) &&
           channel(it.alpha * 255) > 0 && !under)
         hiddenAhead_.push_back({it.drawing, it.matrix, 0, false, true});
     } else {
@@ -211,7 +210,7 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
     for (const DisplayItem& it : over->items) want(it, overPixels, overScale, overClip, output);
   {
     const Painting timed(stats_.paintMs);
-    cache_.rasteriseAhead(wanted_, stats_.frame);
+    cache_->rasteriseAhead(wanted_, stats_.frame);
   }
 
   if (renderer_) beginThroughRenderer(clip, partial, covered);
@@ -241,10 +240,10 @@ bool SdlCompositor::draw(const DisplayList& list, const DisplayList* over, doubl
   else
     blendPlaced(partial ? pixelsOf(clip) : soft::PixelBox{0, 0, w, h}, !covered, partial ? soft::PixelBox{} : pixelsOf(clip));
 
-  stats_.rasterised = cache_.rasterised() - rasterisedBefore;
-  cache_.evict(stats_.frame);
-  stats_.textures = cache_.count();
-  stats_.textureBytes = cache_.bytes();
+  stats_.rasterised = cache_->rasterised() - rasterisedBefore;
+  cache_->evict(stats_.frame);
+  stats_.textures = cache_->count();
+  stats_.textureBytes = cache_->bytes();
   return true;
 }
 
@@ -333,7 +332,7 @@ size_t SdlCompositor::coverIndex(const DisplayList& list, const Affine& toPixels
     // The box test first: only a picture as large as the repainted part is worth a look.
     if (!upright(m) || !holdsPixels(m.apply(it.drawing->inkBounds()), clip)) continue;
     const Painting timed(stats_.paintMs);
-    const CachedDrawing* c = cache_.get(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)),
+    const CachedDrawing* c = cache_->get(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)),
                                         stats_.frame, m.inverse().apply(onScreen));
     if (c && !c->opaque.empty() && holdsPixels(m.apply(c->opaque), clip)) return i;
   }
@@ -364,7 +363,7 @@ void SdlCompositor::markHidden(const DisplayList& list, const Affine& toPixels, 
       continue;
     }
     if (!upright(m)) continue;
-    const CachedDrawing* c = cache_.peek(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)));
+    const CachedDrawing* c = cache_->peek(*it.drawing, scale, SdlTextureCache::scaleStep(axisScale(it.matrix)));
     if (!c || c->opaque.empty()) continue;
     // A hidden picture still hides what lies under it once the cover above goes.
     const soft::PixelBox opaque = centresIn(within(m.apply(c->opaque), clip)).meet(touches);
@@ -383,7 +382,7 @@ void SdlCompositor::want(const DisplayItem& it, const Affine& toPixels, double s
   if (PlainFill f; plainOf(it, m, f)) return;  // filled straight: no picture
   if (const Rect box = m.apply(it.drawing->inkBounds()).inflated(2); !box.overlaps(clip)) {
     // Outside the damage but on screen: kept, not drawn.
-    if (box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, SdlTextureCache::scaleStep(itemScale), stats_.frame);
+    if (box.overlaps(onScreen)) cache_->touch(*it.drawing, scale, SdlTextureCache::scaleStep(itemScale), stats_.frame);
     return;
   }
   wanted_.push_back({it.drawing, scale, SdlTextureCache::scaleStep(itemScale), m.inverse().apply(onScreen),
@@ -405,7 +404,7 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
   // Off the stage (a parked cursor, a panel waiting outside): not worth a texture. Still on
   // screen but outside the damage: kept, not drawn.
   if (!box.overlaps(clip)) {
-    if (!filled && box.overlaps(onScreen)) cache_.touch(*it.drawing, scale, step, stats_.frame);
+    if (!filled && box.overlaps(onScreen)) cache_->touch(*it.drawing, scale, step, stats_.frame);
     return;
   }
   if (filled) {  // rows of colour straight into the output
@@ -424,7 +423,7 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
   CachedDrawing* c = nullptr;
   {
     const Painting timed(stats_.paintMs);
-    c = cache_.get(*it.drawing, scale, step, stats_.frame, visible, tinted && renderer_);
+    c = cache_->get(*it.drawing, scale, step, stats_.frame, visible, tinted && renderer_);
   }
   if (!c) return;
   if (c->step != step) standIns_.add(box);
@@ -434,7 +433,7 @@ void SdlCompositor::drawItem(const DisplayItem& it, const Affine& toPixels, doub
     placed_.push_back({c, m, tintOf(it, alpha), clip});
     return;
   }
-  const bool flashed = tinted && cache_.applyOffset(*it.drawing, *c, it.color);
+  const bool flashed = tinted && cache_->applyOffset(*it.drawing, *c, it.color);
   // The software renderer places an upright quad on whole pixels, cutting off the
   // fractions of its corners: given whole pixels, neighbouring tiles meet without a gap.
   const bool snap = softwareQuads_ && upright(m);

@@ -96,7 +96,7 @@ class SdlCompositor {
   bool repaintsDamageOnly() const { return keepsPixels_; }
   // Composited by our own blending rather than an SDL renderer.
   bool software() const { return renderer_ == nullptr; }
-  SdlTextureCache& cache() { return cache_; }
+  SdlTextureCache& cache() { return *cache_; }
 
  private:
   // Draws the item through the renderer, or in software places its picture for blendPlaced().
@@ -131,8 +131,7 @@ class SdlCompositor {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Window* window_ = nullptr;    // its surface is the output
   SDL_Surface* surface_ = nullptr;  // the output in software, as of the last draw
-  std::unique_ptr<SdlTextureCache> ownCache_;
-  SdlTextureCache& cache_;
+  std::unique_ptr<SdlTextureCache> cache_;  // never null: made here or handed in
   FrameDiff diff_, overDiff_;
   double top_ = 0;
   Letterbox box_;
