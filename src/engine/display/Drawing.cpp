@@ -417,11 +417,7 @@ Drawing& Drawing::clipTo(Rect box) {
 
 namespace {
 
-Rect cut(Rect r, const Rect* clip) {
-  if (!clip || r.empty()) return r;
-  r = {std::max(r.x0, clip->x0), std::max(r.y0, clip->y0), std::min(r.x1, clip->x1), std::min(r.y1, clip->y1)};
-  return r.empty() ? Rect{} : r;
-}
+Rect cut(const Rect& r, const Rect* clip) { return clip && !r.empty() ? r.meet(*clip) : r; }
 
 }  // namespace
 

@@ -38,6 +38,11 @@ struct Rect {
     if (empty() || o.empty()) return false;
     return std::min(x1, o.x1) > std::max(x0, o.x0) && std::min(y1, o.y1) > std::max(y0, o.y0);
   }
+  // The part both hold; empty when they do not meet.
+  Rect meet(const Rect& o) const {
+    const Rect m{std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    return m.empty() ? Rect{} : m;
+  }
   Rect inflated(double d) const { return empty() ? *this : Rect{x0 - d, y0 - d, x1 + d, y1 + d}; }
 };
 
