@@ -12,9 +12,7 @@ namespace {
 
 const eng::Rect kStage{0, 0, eng::kStageWidth, eng::kStageHeight};
 
-eng::Rect onStage(const eng::Rect& b) {
-  return {std::max(b.x0, kStage.x0), std::max(b.y0, kStage.y0), std::min(b.x1, kStage.x1), std::min(b.y1, kStage.y1)};
-}
+eng::Rect onStage(const eng::Rect& b) { return b.meet(kStage); }
 
 // Walks the visible part of the tree; `takes`: the pointer may still reach this clip (no
 // ancestor makes its parts one object).
